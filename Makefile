@@ -1,0 +1,44 @@
+# mekolit: the few targets a user types.
+#   make demo   build the module and run the plane truss example in Octave
+#   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
+
+BUILD       ?= build
+BUILD_ASAN  ?= build-asan
+OCTAVE      ?= octave --no-gui --quiet --no-window-system
+JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+
+BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
+SOURCES := $(wildcard host/*.cpp host/*.h model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h)
+
+.PHONY: all demo test deps module unit unit-asan octave-test clean
+
+all: module
+
+deps:
+	@scripts/ensure_deps.sh $(BASE_PACKAGES)
+
+module: deps toolbox/mekolit.mex
+
+toolbox/mekolit.mex: $(SOURCES) toolbox/make_mekolit.m
+	cd toolbox && $(OCTAVE) --eval "make_mekolit"
+
+demo: module
+	$(OCTAVE) --eval "addpath('toolbox'); addpath('examples'); demo_truss"
+
+unit: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	$(BUILD)/mekolit_tests --gtest_brief=1
+
+unit-asan: deps
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DMEKOLIT_SANITIZE=ON >/dev/null
+	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	$(BUILD_ASAN)/mekolit_tests --gtest_brief=1
+
+octave-test: module
+	$(OCTAVE) --eval "addpath('tests/octave'); run_octave_tests"
+
+test: unit unit-asan octave-test
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN) toolbox/build toolbox/mekolit.mex

@@ -1,0 +1,83 @@
+#include "assembly/assembly.h"
+#include "assembly/band_index.h"
+#include "elements/element_table.h"
+#include "model/mem_alloc.h"
+#include "model/trace_point.h"
+
+namespace {
+
+// Adds one element into the system, onto representatives: the upper triangle
+// of elem_ke (row length m = nd*nn) into the band, elem_fe into the loads. The
+// nodes are row[0..nn-1]; every pair of positions is visited once (j >= i).
+void scatter_element(double* band_matrix, double* load_vector, int32_t band_width, const int32_t* link_table,
+                     const double* elem_ke, const double* elem_fe, const int32_t* row, int32_t nd, int32_t nn,
+                     int32_t n_dof)
+{
+    const int32_t m = nd * nn;
+    for (int32_t i = 0; i < nn; ++i) {
+        const int32_t Ni = row[i];
+        const int32_t base_i = (Ni - 1) * n_dof;
+        for (int32_t j = i; j < nn; ++j) {
+            const int32_t Nj = row[j];
+            const int32_t base_j = (Nj - 1) * n_dof;
+            if (Nj == Ni) {
+                for (int32_t a = 0; a < nd; ++a)
+                    for (int32_t b = a; b < nd; ++b)
+                        band_matrix[band_index(link_table, base_i + a, base_i + b, band_width)] +=
+                            elem_ke[(i * nd + a) * m + i * nd + b];
+            } else if (Nj > Ni) {
+                for (int32_t a = 0; a < nd; ++a)
+                    for (int32_t b = 0; b < nd; ++b)
+                        band_matrix[band_index(link_table, base_i + a, base_j + b, band_width)] +=
+                            elem_ke[(i * nd + a) * m + j * nd + b];
+            } else {
+                // band_index puts the lower DOF first: same entries, loops swapped
+                for (int32_t a = 0; a < nd; ++a)
+                    for (int32_t b = 0; b < nd; ++b)
+                        band_matrix[band_index(link_table, base_j + a, base_i + b, band_width)] +=
+                            elem_ke[(i * nd + b) * m + j * nd + a];
+            }
+            trace_point(10, Ni, Nj);
+        }
+        for (int32_t a = 0; a < nd; ++a)
+            load_vector[representative(link_table, base_i + a)] += elem_fe[i * nd + a];
+        trace_point(20, Ni, row[nn - 1]);
+    }
+}
+
+}  // namespace
+
+int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
+                        int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                        int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
+                        const double* ep, const int32_t* link_table)
+{
+    (void)n_node;
+    const int32_t n = n_dof * n_enode;
+    double* elem_ke = static_cast<double*>(mem_calloc(n * n, 8));
+    double* elem_fe = elem_ke != nullptr ? static_cast<double*>(mem_calloc(n, 8)) : nullptr;
+    if (elem_fe == nullptr) {
+        trace_point(400, 410);
+        mem_free(elem_ke);
+        return 0;
+    }
+
+    zero_doubles(band_matrix, n_eq * band_width);
+    trace_point(0, 0, 0);
+    for (int32_t e = 0; e < n_elem; ++e) {
+        zero_doubles(elem_ke, n * n);
+        zero_doubles(elem_fe, n);
+        int32_t elem_ndof = n_dof;
+        int32_t elem_nnode = n_enode;
+        const int32_t done = element_matrices(e + 1, xy, km, et, ep, n_enode, n_coord, &elem_ndof, &elem_nnode,
+                                              n_epar, elem_ke, elem_fe);
+        // A failed element has written nothing and would add only zeros.
+        if (done == 0) continue;
+        scatter_element(band_matrix, load_vector, band_width, link_table, elem_ke, elem_fe, km + e * n_enode,
+                        elem_ndof, elem_nnode, n_dof);
+    }
+    trace_point(1000, 0, 0);
+    mem_free(elem_ke);
+    mem_free(elem_fe);
+    return 1;
+}

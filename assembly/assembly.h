@@ -1,0 +1,60 @@
+// System assembly and constraints on the band storage of band_index.h.
+// All arrays are the model arrays in their store layouts; sizes are passed
+// next to them.
+#pragma once
+
+#include <cstdint>
+
+// Turns the li labels in link_table (DOF-major, entry a*n_node + k for DOF a of
+// node index k) in place into tie targets (node-major): entry g is 0, or the
+// highest DOF of g's label group, which is greater than g. Returns 1, or 0
+// when its scratch array could not be had (link_table then unchanged).
+int32_t link_dofs(int32_t* link_table, int32_t n_node, int32_t n_dof);
+
+// Band width from the element incidences and the tie targets; stores
+// n_node*n_dof into *n_eq. An element counts et field 1 nodes when its code is
+// nonzero, otherwise n_enode.
+int32_t compute_band_width(const int32_t* km, const int32_t* et, const int32_t* link_table, int32_t n_elem,
+                           int32_t n_enode, int32_t n_dof, int32_t n_node, int32_t* n_eq);
+
+// The largest difference of owner nodes (the node owning a DOF's
+// representative) over all pairs of DOFs that the assembly forms for elements
+// with a routine, their DOF and node counts taken from their types; elements
+// with code 0 have derived_code. Zero when there are none.
+int32_t assembled_pair_span(const int32_t* km, const int32_t* et, const int32_t* link_table, int32_t n_elem,
+                            int32_t n_enode, int32_t n_dof, int32_t derived_code);
+
+// Sets count doubles to 0.0 (nothing when count <= 0).
+void zero_doubles(double* array, int32_t count);
+
+// Adds every element's stiffness (upper triangle) into band_matrix and its
+// element vector into load_vector, onto representatives. load_vector holds the
+// nodal loads on entry. Returns 1, or 0 when the element buffers could not be
+// had; then neither array was changed.
+int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
+                        int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                        int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
+                        const double* ep, const int32_t* link_table);
+
+// Sum of |diagonal| over the first count equations, in increasing order,
+// divided by count.
+double mean_abs_diagonal(const double* band_matrix, int32_t band_width, int32_t count);
+
+// Eliminates global DOF k with the known value: moves value times its column to
+// the right-hand side, clears its row and column, sets its diagonal to
+// diagonal and its right-hand side to value*diagonal.
+void eliminate_dof(double* band_matrix, double* load_vector, int32_t band_width, int32_t k, double value,
+                   int32_t count, double diagonal);
+
+// Imposes nonzero prescribed displacements, then supports (highest digit
+// first), per node; then decouples every tied DOF.
+void apply_supports(double* band_matrix, double* load_vector, int32_t band_width, const int32_t* support_code,
+                    int32_t n_node, int32_t n_dof, const int32_t* link_table, const double* pu);
+
+// Turns the first two DOFs of every node flagged 1 into the displacement along
+// its skew angle (free) and across it (suppressed). Needs n_dof >= 2.
+void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_width, int32_t n_node,
+                         int32_t n_dof, const int32_t* skew_flag, const double* skew_data);
+
+// Adds sc[g] to the diagonal of every equation g.
+void add_springs(double* band_matrix, int32_t band_width, const double* sc, int32_t n_node, int32_t n_dof);

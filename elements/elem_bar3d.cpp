@@ -1,0 +1,11 @@
+// Placeholder until the element family is written.
+#include "elements/element.h"
+
+MEKOLIT_ELEMENT_ROUTINE(elem_bar3d)
+{
+    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
+    *elem_ndof = 3;
+    *elem_nnode = 2;
+    return 0;
+}
+

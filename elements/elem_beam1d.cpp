@@ -1,0 +1,27 @@
+// Placeholder until the element family is written.
+#include "elements/element.h"
+
+MEKOLIT_ELEMENT_ROUTINE(elem_beam1d)
+{
+    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
+    *elem_ndof = 2;
+    *elem_nnode = 2;
+    return 0;
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_foundation)
+{
+    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
+    *elem_ndof = 2;
+    *elem_nnode = 2;
+    return 0;
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_mass)
+{
+    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
+    *elem_ndof = 2;
+    *elem_nnode = 2;
+    return 0;
+}
+

@@ -1,0 +1,59 @@
+// The element contract shared by every element routine.
+//
+// A routine fills, for the element with the 1-based number e:
+//   *elem_ndof, *elem_nnode  DOFs per node and node count of the element, set
+//                            first, before any test, so they hold the
+//                            element's values also when it returns 0;
+//   elem_ke   m x m stiffness matrix, row-major with row length
+//             m = elem_ndof*elem_nnode, in element DOF order (DOF a of local
+//             node i is i*elem_ndof + a); only entries with column >= row are
+//             read, zeros need not be written;
+//   elem_fe   m entries of the element vector (equivalent nodal loads).
+// Both buffers arrive zero-filled and hold n_dof*n_enode (resp. its square)
+// doubles of the model, which is at least m (m*m).
+//
+// km, xy and ep are the model arrays, strided by n_enode, n_coord and n_epar:
+// node at local position i is km[(e-1)*n_enode + i], coordinate k of node N
+// is xy[(N-1)*n_coord + k], parameter p is ep[(e-1)*n_epar + p].
+//
+// Result: 1 when the buffers hold the element, 0 when there is no element
+// (degenerate geometry or no routine); a routine that returns 0 has written
+// nothing into elem_ke or elem_fe.
+#pragma once
+
+#include <cstdint>
+
+using element_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
+                                    int32_t n_enode, int32_t n_coord, int32_t* elem_ndof,
+                                    int32_t* elem_nnode, int32_t n_epar, double* elem_ke,
+                                    double* elem_fe);
+
+// Declares one element routine with the contract's signature.
+#define MEKOLIT_ELEMENT_ROUTINE(name)                                                           \
+    int32_t name(int32_t e, const double* xy, const int32_t* km, const double* ep,              \
+                 int32_t n_enode, int32_t n_coord, int32_t* elem_ndof, int32_t* elem_nnode,     \
+                 int32_t n_epar, double* elem_ke, double* elem_fe)
+
+MEKOLIT_ELEMENT_ROUTINE(elem_bar2d);              // code 10
+MEKOLIT_ELEMENT_ROUTINE(elem_beam1d);             // code 15
+MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_foundation);  // code 17
+MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_mass);        // code 10015
+MEKOLIT_ELEMENT_ROUTINE(elem_frame2d);            // code 20
+MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_mass);       // code 10020
+MEKOLIT_ELEMENT_ROUTINE(elem_bar3d);              // code 110
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d);            // code 120
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane);         // code 1036
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane);        // code 1416
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar);        // code 2036
+
+// Extension point for element types outside the table: same contract. This
+// module's own writes nothing and returns 0.
+MEKOLIT_ELEMENT_ROUTINE(user_element);
+
+// Message buffer of the degenerate line elements (Latin-1 text).
+extern char elem_msg[320];
+
+// Length test shared by the two-node line elements. Returns 1 when L >= 1e-8;
+// otherwise formats "Element%6ld hat die L\xE4nge%12.6g" with e and L into
+// elem_msg, hands it to trace_point and returns 0 (also for L not a number).
+int32_t line_length_ok(int32_t e, double L);

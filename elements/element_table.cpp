@@ -1,0 +1,36 @@
+#include "elements/element_table.h"
+
+namespace {
+
+// In the order in which the dispatch tests the codes.
+const element_kind element_table[] = {
+    //  code   routine                 ndof nnode ncoord nepar
+    {10, elem_bar2d, 2, 2, 2, 1},
+    {15, elem_beam1d, 2, 2, 1, 3},
+    {17, elem_beam1d_foundation, 2, 2, 1, 4},
+    {10015, elem_beam1d_mass, 2, 2, 1, 2},
+    {20, elem_frame2d, 3, 2, 2, 4},
+    {10020, elem_frame2d_mass, 3, 2, 2, 3},
+    {110, elem_bar3d, 3, 2, 3, 1},
+    {120, elem_frame3d, 6, 2, 3, 6},
+    {1036, elem_tri3_plane, 2, 3, 2, 3},
+    {1416, elem_quad8_plane, 2, 8, 2, 3},
+    {2036, elem_tri6_scalar, 1, 6, 2, 0},
+};
+
+}  // namespace
+
+const element_kind* element_kind_of(int32_t code)
+{
+    for (const element_kind& kind : element_table)
+        if (kind.code == code) return &kind;
+    return nullptr;
+}
+
+int32_t element_type_of(int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar)
+{
+    for (const element_kind& kind : element_table)
+        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode && kind.nepar == n_epar)
+            return kind.code;
+    return 0;
+}

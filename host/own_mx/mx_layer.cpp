@@ -1,0 +1,144 @@
+#include "host/own_mx/mx_layer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <cstdint>
+#include <set>
+
+struct mxArray {
+    mxClassID cls;
+    mwSize m, n;
+    bool complex, sparse;
+    void* data;
+};
+
+namespace {
+
+struct error_exit {
+    std::string text;
+};
+
+std::set<void*>& call_blocks()
+{
+    static std::set<void*> blocks;
+    return blocks;
+}
+
+std::size_t class_size(mxClassID cls)
+{
+    switch (cls) {
+    case mxLOGICAL_CLASS: case mxINT8_CLASS: case mxUINT8_CLASS: return 1;
+    case mxCHAR_CLASS: case mxINT16_CLASS: case mxUINT16_CLASS: return 2;
+    case mxSINGLE_CLASS: case mxINT32_CLASS: case mxUINT32_CLASS: return 4;
+    case mxDOUBLE_CLASS: case mxINT64_CLASS: case mxUINT64_CLASS: return 8;
+    default: return 0;
+    }
+}
+
+double value_as_double(const mxArray* a, std::size_t k)
+{
+    const void* d = a->data;
+    switch (a->cls) {
+    case mxDOUBLE_CLASS: return static_cast<const double*>(d)[k];
+    case mxSINGLE_CLASS: return static_cast<const float*>(d)[k];
+    case mxLOGICAL_CLASS: return static_cast<const bool*>(d)[k] ? 1.0 : 0.0;
+    case mxINT8_CLASS: return static_cast<const int8_t*>(d)[k];
+    case mxUINT8_CLASS: return static_cast<const uint8_t*>(d)[k];
+    case mxINT16_CLASS: return static_cast<const int16_t*>(d)[k];
+    case mxUINT16_CLASS: return static_cast<const uint16_t*>(d)[k];
+    case mxINT32_CLASS: return static_cast<const int32_t*>(d)[k];
+    case mxUINT32_CLASS: return static_cast<const uint32_t*>(d)[k];
+    case mxINT64_CLASS: return static_cast<double>(static_cast<const int64_t*>(d)[k]);
+    case mxUINT64_CLASS: return static_cast<double>(static_cast<const uint64_t*>(d)[k]);
+    case mxCHAR_CLASS: return static_cast<const uint16_t*>(d)[k];
+    default: return 0.0;
+    }
+}
+
+}  // namespace
+
+mwSize mxGetM(const mxArray* a) { return a->m; }
+mwSize mxGetN(const mxArray* a) { return a->n; }
+double* mxGetPr(const mxArray* a) { return static_cast<double*>(a->data); }
+void* mxGetData(const mxArray* a) { return a->data; }
+mxClassID mxGetClassID(const mxArray* a) { return a->cls; }
+bool mxIsComplex(const mxArray* a) { return a->complex; }
+bool mxIsSparse(const mxArray* a) { return a->sparse; }
+bool mxIsLogical(const mxArray* a) { return a->cls == mxLOGICAL_CLASS; }
+
+bool mxIsNumeric(const mxArray* a)
+{
+    return a->cls == mxDOUBLE_CLASS || a->cls == mxSINGLE_CLASS || (a->cls >= mxINT8_CLASS && a->cls <= mxUINT64_CLASS);
+}
+
+double mxGetScalar(const mxArray* a)
+{
+    if (a->m == 0 || a->n == 0 || class_size(a->cls) == 0) return 0.0;
+    return value_as_double(a, 0);
+}
+
+void* mxCalloc(mwSize count, mwSize size)
+{
+    void* p = std::calloc(count > 0 ? count : 1, size > 0 ? size : 1);
+    if (p == nullptr) mexErrMsgTxt("Out of memory in mxCalloc.");  // the host's own exit
+    call_blocks().insert(p);
+    return p;
+}
+
+void mxFree(void* pointer)
+{
+    if (pointer == nullptr) return;
+    call_blocks().erase(pointer);
+    std::free(pointer);
+}
+
+mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity)
+{
+    return mx_create(mxDOUBLE_CLASS, m, n, complexity == mxCOMPLEX, false);
+}
+
+void mexErrMsgTxt(const char* text)
+{
+    throw error_exit{text};
+}
+
+mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex, bool sparse)
+{
+    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr};
+    const std::size_t bytes = m * n * class_size(cls);
+    a->data = std::calloc(bytes > 0 ? bytes : 1, 1);
+    return a;
+}
+
+mxArray* mx_double(mwSize m, mwSize n, const double* column_major)
+{
+    mxArray* a = mx_create(mxDOUBLE_CLASS, m, n);
+    if (m * n > 0) std::memcpy(a->data, column_major, m * n * sizeof(double));
+    return a;
+}
+
+void mx_destroy(mxArray* a)
+{
+    if (a == nullptr) return;
+    std::free(a->data);
+    delete a;
+}
+
+mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mx_result result;
+    try {
+        mexFunction(nlhs, plhs, nrhs, prhs);
+    } catch (const error_exit& exit) {
+        result.failed = true;
+        result.message = exit.text;
+    }
+    for (void* p : call_blocks()) std::free(p);
+    call_blocks().clear();
+    return result;
+}
+
+std::size_t mx_live_blocks()
+{
+    return call_blocks().size();
+}

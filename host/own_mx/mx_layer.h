@@ -1,0 +1,72 @@
+// A small stand-in for the host's extension interface, for driving
+// mexFunction from tests and fuzzers: sizes, values of every numeric class in
+// column-major order, zero-filled call memory, new matrices, and an error exit
+// that does not return (it throws; mx_run catches it like the host).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+typedef std::size_t mwSize;
+
+enum mxClassID {
+    mxUNKNOWN_CLASS,
+    mxCELL_CLASS,
+    mxSTRUCT_CLASS,
+    mxLOGICAL_CLASS,
+    mxCHAR_CLASS,
+    mxVOID_CLASS,
+    mxDOUBLE_CLASS,
+    mxSINGLE_CLASS,
+    mxINT8_CLASS,
+    mxUINT8_CLASS,
+    mxINT16_CLASS,
+    mxUINT16_CLASS,
+    mxINT32_CLASS,
+    mxUINT32_CLASS,
+    mxINT64_CLASS,
+    mxUINT64_CLASS,
+    mxFUNCTION_CLASS
+};
+
+enum mxComplexity { mxREAL = 0, mxCOMPLEX };
+
+struct mxArray;
+
+// --- what the module uses -------------------------------------------------
+mwSize mxGetM(const mxArray* a);
+mwSize mxGetN(const mxArray* a);
+double mxGetScalar(const mxArray* a);  // first value as a double, 0 when empty
+double* mxGetPr(const mxArray* a);     // real part, column-major
+void* mxGetData(const mxArray* a);
+mxClassID mxGetClassID(const mxArray* a);
+bool mxIsComplex(const mxArray* a);
+bool mxIsSparse(const mxArray* a);
+bool mxIsNumeric(const mxArray* a);
+bool mxIsLogical(const mxArray* a);
+void* mxCalloc(mwSize count, mwSize size);  // released when the call ends
+void mxFree(void* pointer);
+mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
+[[noreturn]] void mexErrMsgTxt(const char* text);
+
+extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+
+// --- what tests use -------------------------------------------------------
+// A new m x n array of the class, zero-filled. complex and sparse only set the
+// flags the module asks about.
+mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex = false, bool sparse = false);
+// A double matrix from values in column-major order.
+mxArray* mx_double(mwSize m, mwSize n, const double* column_major);
+void mx_destroy(mxArray* a);
+
+struct mx_result {
+    bool failed = false;   // the call ended through mexErrMsgTxt
+    std::string message;   // its text
+};
+
+// Calls mexFunction as the host does: catches the error exit and releases
+// all call memory that was not freed. Outputs belong to the caller.
+mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+
+// Call-memory blocks alive right now (0 between calls).
+std::size_t mx_live_blocks();

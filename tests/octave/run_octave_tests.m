@@ -1,0 +1,20 @@
+% Runs the test blocks of every test_*.m file here and of every toolbox
+% function, prints one summary line, and exits non-zero on a failure.
+here = fileparts (mfilename ('fullpath'));
+root = fileparts (fileparts (here));
+addpath (fullfile (root, 'toolbox'));
+addpath (here);
+files = [dir(fullfile (here, 'test_*.m')); dir(fullfile (root, 'toolbox', '*.m'))];
+passed = 0;
+failed = 0;
+for i = 1:numel (files)
+  file = fullfile (files(i).folder, files(i).name);
+  [n, nmax] = test (file, 'quiet', stdout);
+  passed += n;
+  failed += nmax - n;
+  if n < nmax
+    printf ('  FAILED in %s: %d of %d\n', files(i).name, nmax - n, nmax);
+  end
+end
+printf ('Octave tests: %d passed, %d failed\n', passed, failed);
+exit (failed > 0);

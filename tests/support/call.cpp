@@ -1,0 +1,84 @@
+#include "tests/support/call.h"
+
+#include <cstdint>
+#include <cstring>
+
+matrix::matrix(std::size_t rows, std::size_t cols, std::initializer_list<double> row_major)
+    : m(rows), n(cols), values(rows * cols, 0.0)
+{
+    std::size_t k = 0;
+    for (double v : row_major) {
+        if (k >= rows * cols) break;
+        values[(k % cols) * rows + k / cols] = v;
+        ++k;
+    }
+}
+
+matrix matrix::zeros(std::size_t rows, std::size_t cols)
+{
+    matrix x;
+    x.m = rows;
+    x.n = cols;
+    x.values.assign(rows * cols, 0.0);
+    return x;
+}
+
+namespace {
+
+template <typename T>
+void fill(void* data, const std::vector<double>& v)
+{
+    T* out = static_cast<T*>(data);
+    for (std::size_t k = 0; k < v.size(); ++k) out[k] = static_cast<T>(v[k]);
+}
+
+mxArray* to_host(const matrix& x)
+{
+    mxArray* a = mx_create(x.cls, x.m, x.n, x.complex, x.sparse);
+    void* d = mxGetData(a);
+    switch (x.cls) {
+    case mxDOUBLE_CLASS: fill<double>(d, x.values); break;
+    case mxSINGLE_CLASS: fill<float>(d, x.values); break;
+    case mxLOGICAL_CLASS: fill<unsigned char>(d, x.values); break;
+    case mxINT8_CLASS: fill<int8_t>(d, x.values); break;
+    case mxUINT8_CLASS: fill<uint8_t>(d, x.values); break;
+    case mxINT16_CLASS: fill<int16_t>(d, x.values); break;
+    case mxUINT16_CLASS: fill<uint16_t>(d, x.values); break;
+    case mxINT32_CLASS: fill<int32_t>(d, x.values); break;
+    case mxUINT32_CLASS: fill<uint32_t>(d, x.values); break;
+    case mxINT64_CLASS: fill<int64_t>(d, x.values); break;
+    case mxUINT64_CLASS: fill<uint64_t>(d, x.values); break;
+    case mxCHAR_CLASS: fill<uint16_t>(d, x.values); break;
+    default: break;
+    }
+    return a;
+}
+
+matrix from_host(const mxArray* a)
+{
+    matrix x = matrix::zeros(mxGetM(a), mxGetN(a));
+    if (!x.values.empty()) std::memcpy(x.values.data(), mxGetPr(a), x.values.size() * sizeof(double));
+    return x;
+}
+
+}  // namespace
+
+call_result run_mekolit(const std::vector<matrix>& inputs, int nlhs)
+{
+    std::vector<mxArray*> prhs;
+    for (const matrix& x : inputs) prhs.push_back(to_host(x));
+    mxArray* plhs[3] = {nullptr, nullptr, nullptr};
+    const mx_result r = mx_run(nlhs, plhs, static_cast<int>(prhs.size()),
+                               const_cast<const mxArray**>(prhs.data()));
+    call_result out;
+    out.failed = r.failed;
+    out.message = r.message;
+    if (!r.failed && plhs[0] && plhs[1] && plhs[2]) {
+        out.status = mxGetPr(plhs[0])[0];
+        out.band = from_host(plhs[1]);
+        out.load = from_host(plhs[2]);
+    }
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+    return out;
+}

@@ -1,0 +1,36 @@
+// Drives mexFunction through the own mx layer with plain matrices.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "host/own_mx/mx_layer.h"
+
+// A dense matrix given row by row in the test and kept column-major.
+struct matrix {
+    std::size_t m = 0, n = 0;
+    std::vector<double> values;  // column-major
+    mxClassID cls = mxDOUBLE_CLASS;
+    bool complex = false, sparse = false;
+
+    matrix() = default;
+    matrix(std::size_t rows, std::size_t cols, std::initializer_list<double> row_major);
+    static matrix scalar(double v) { return matrix(1, 1, {v}); }
+    static matrix empty() { return matrix(0, 0, {}); }
+    static matrix zeros(std::size_t rows, std::size_t cols);
+    double operator()(std::size_t r, std::size_t c) const { return values[c * m + r]; }
+    double& operator()(std::size_t r, std::size_t c) { return values[c * m + r]; }
+    matrix as(mxClassID c) const { matrix x = *this; x.cls = c; return x; }
+};
+
+struct call_result {
+    bool failed = false;
+    std::string message;
+    double status = -1;
+    matrix band;  // n_eq x band_width
+    matrix load;  // n_eq x 1
+};
+
+// Runs mekolit with the inputs (nlhs 3 unless given).
+call_result run_mekolit(const std::vector<matrix>& inputs, int nlhs = 3);

@@ -1,0 +1,54 @@
+function make_mekolit ()
+% MAKE_MEKOLIT  Build the mekolit module from its sources.
+%
+%   make_mekolit   compiles the C++ sources beside this toolbox folder into
+%                  mekolit.mex (Octave) or mekolit.<mexext> (MATLAB) in this
+%                  folder. Run it once after installing or updating; then
+%                  addpath this folder and call mekolit.
+%
+%   The sources are compiled as C++17 without floating-point contraction or
+%   fast-math, so that every platform executes the arithmetic in the order
+%   the sources give it.
+
+  here = fileparts (mfilename ('fullpath'));
+  root = fileparts (here);
+  folders = {'host', 'model', 'assembly', 'elements'};
+  sources = {};
+  for i = 1:numel (folders)
+    found = dir (fullfile (root, folders{i}, '*.cpp'));
+    for j = 1:numel (found)
+      sources{end+1} = fullfile (root, folders{i}, found(j).name); %#ok<AGROW>
+    end
+  end
+  build = fullfile (here, 'build');
+  if ~exist (build, 'dir')
+    mkdir (build);
+  end
+
+  if exist ('OCTAVE_VERSION', 'builtin')
+    old = getenv ('CXXFLAGS');
+    setenv ('CXXFLAGS', '-O2 -std=c++17 -ffp-contract=off -fno-fast-math -Wall -Wextra');
+    objects = cell (size (sources));
+    for i = 1:numel (sources)
+      [~, name] = fileparts (sources{i});
+      objects{i} = fullfile (build, [name '.o']);
+      [out, status] = mkoctfile ('-c', ['-I' root], sources{i}, '-o', objects{i});
+      if status ~= 0
+        setenv ('CXXFLAGS', old);
+        error ('make_mekolit: compiling %s failed:\n%s', sources{i}, out);
+      end
+    end
+    [out, status] = mkoctfile ('--mex', '-o', fullfile (here, 'mekolit.mex'), objects{:});
+    setenv ('CXXFLAGS', old);
+    if status ~= 0
+      error ('make_mekolit: linking failed:\n%s', out);
+    end
+  else
+    if ispc ()
+      flags = 'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise';
+    else
+      flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off -fno-fast-math';
+    end
+    mex (['-I' root], flags, '-outdir', here, '-output', 'mekolit', sources{:});
+  end
+end
