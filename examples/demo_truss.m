@@ -12,11 +12,11 @@
 xy = [0 0; 4 0; 2 3; 6 3];                  % node coordinates
 km = [1 2; 1 3; 2 3; 3 4; 2 4];             % bars: node numbers
 ep = 2.1e5 * 10 * ones (5, 1);              % EA of every bar
-kr = [1 1; 0 1; 0 0; 0 0];                  % 1 marks a fixed DOF (u, v)
+kr = [1 1; 0 0; 0 0; 0 0];                  % 1 marks a fixed DOF (u, v)
 bk = [0 0; 0 0; 0 0; 0 -10];                % nodal loads (Fx, Fy)
 sc = zeros (4, 2);                          % no springs
 li = zeros (4, 2);                          % no tied DOFs
-pu = [0 0; 0 -1e-3; 0 0; 0 0];              % settlement of node 2
+pu = [0 0; 0 -1e-3; 0 0; 0 0];              % node 2: v prescribed (a roller that settles)
 
 [status, B, f] = mekolit (xy, km, ep, kr, bk, sc, li, pu);
 printf ('status: %d\n', status);

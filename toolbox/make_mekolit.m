@@ -1,10 +1,12 @@
-function make_mekolit ()
+function make_mekolit (outdir)
 % MAKE_MEKOLIT  Build the mekolit module from its sources.
 %
 %   make_mekolit   compiles the C++ sources beside this toolbox folder into
 %                  mekolit.mex (Octave) or mekolit.<mexext> (MATLAB) in this
 %                  folder. Run it once after installing or updating; then
 %                  addpath this folder and call mekolit.
+%   make_mekolit (outdir)   puts the module (and its object files) into
+%                  outdir instead.
 %
 %   The sources are compiled as C++17 without floating-point contraction or
 %   fast-math, so that every platform executes the arithmetic in the order
@@ -20,7 +22,13 @@ function make_mekolit ()
       sources{end+1} = fullfile (root, folders{i}, found(j).name); %#ok<AGROW>
     end
   end
-  build = fullfile (here, 'build');
+  if nargin < 1
+    outdir = here;
+  end
+  if ~exist (outdir, 'dir')
+    mkdir (outdir);
+  end
+  build = fullfile (outdir, 'build');
   if ~exist (build, 'dir')
     mkdir (build);
   end
@@ -38,7 +46,7 @@ function make_mekolit ()
         error ('make_mekolit: compiling %s failed:\n%s', sources{i}, out);
       end
     end
-    [out, status] = mkoctfile ('--mex', '-o', fullfile (here, 'mekolit.mex'), objects{:});
+    [out, status] = mkoctfile ('--mex', '-o', fullfile (outdir, 'mekolit.mex'), objects{:});
     setenv ('CXXFLAGS', old);
     if status ~= 0
       error ('make_mekolit: linking failed:\n%s', out);
@@ -49,6 +57,6 @@ function make_mekolit ()
     else
       flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off -fno-fast-math';
     end
-    mex (['-I' root], flags, '-outdir', here, '-output', 'mekolit', sources{:});
+    mex (['-I' root], flags, '-outdir', outdir, '-output', 'mekolit', sources{:});
   end
 end

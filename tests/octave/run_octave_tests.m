@@ -4,6 +4,10 @@ here = fileparts (mfilename ('fullpath'));
 root = fileparts (fileparts (here));
 addpath (fullfile (root, 'toolbox'));
 addpath (here);
+% MEKOLIT_MEX_DIR: a folder with a privately built module, used first.
+if ~isempty (getenv ('MEKOLIT_MEX_DIR'))
+  addpath (getenv ('MEKOLIT_MEX_DIR'));
+end
 files = [dir(fullfile (here, 'test_*.m')); dir(fullfile (root, 'toolbox', '*.m'))];
 passed = 0;
 failed = 0;
