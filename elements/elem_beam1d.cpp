@@ -1,27 +1,122 @@
-// Placeholder until the element family is written.
+// Line beams (codes 15, 17, 10015): a straight two-node beam in bending on a
+// line with one coordinate x per node; DOFs (w, phi) per node, phi = dw/dx.
+// All three write the full 4 x 4 Hermite bending matrix (EI/L^3)*Kpattern:
+//   code 15     (EI, q1, q2):     plus the element vector of a line load that
+//                                 varies linearly from q1 at local node 1 to
+//                                 q2 at local node 2;
+//   code 17     (EI, q1, q2, kb): plus an elastic foundation kb*L/420*Mpattern
+//                                 in the matrix, and the same element vector;
+//   code 10015  (EI, mu):         stiffness only; the consistent mass matrix
+//                                 mu*L/420*Mpattern is beam1d_mass_matrix's.
+// L = |x2 - x1|, so the node order along x does not matter.
+#include <cmath>
+
 #include "elements/element.h"
+#include "elements/mass_matrices.h"
+
+namespace {
+
+const double one_20th = 0.05;
+const double one_60th = 1.0 / 60.0;
+const double one_420th = 1.0 / 420.0;
+
+// Element length from the first coordinate of the two nodes.
+double beam_length(int32_t e, const double* xy, const int32_t* km, int32_t n_enode, int32_t n_coord)
+{
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    const double x1 = xy[(nodes[0] - 1) * n_coord];
+    const double x2 = xy[(nodes[1] - 1) * n_coord];
+    return std::fabs(x2 - x1);
+}
+
+// K = (EI/L^3)*Kpattern, all 16 entries.
+void bending_matrix(double EI, double L, double* K)
+{
+    const double k12 = 12 * EI / (L * L * L);
+    const double k6 = 6 * EI / (L * L);
+    const double k4 = 4 * EI / L;
+    const double k2 = 2 * EI / L;
+    K[0] = k12;   K[1] = k6;    K[2] = -k12;  K[3] = k6;
+    K[4] = k6;    K[5] = k4;    K[6] = -k6;   K[7] = k2;
+    K[8] = -k12;  K[9] = -k6;   K[10] = k12;  K[11] = -k6;
+    K[12] = k6;   K[13] = k2;   K[14] = -k6;  K[15] = k4;
+}
+
+// M = f*Mpattern, all 16 entries; Mpattern is that of the cubic shape
+// functions, integral of N^T*N along the element times 420/L.
+void pattern_matrix(double L, double f, double* M)
+{
+    const double m156 = 156 * f;
+    const double m54 = 54 * f;
+    const double m22 = 22 * L * f;
+    const double m13 = 13 * L * f;
+    const double m4 = 4 * L * L * f;
+    const double m3 = 3 * L * L * f;
+    M[0] = m156;  M[1] = m22;   M[2] = m54;   M[3] = -m13;
+    M[4] = m22;   M[5] = m4;    M[6] = m13;   M[7] = -m3;
+    M[8] = m54;   M[9] = m13;   M[10] = m156; M[11] = -m22;
+    M[12] = -m13; M[13] = -m3;  M[14] = -m22; M[15] = m4;
+}
+
+// Consistent nodal loads of the linearly varying line load q1 .. q2.
+void line_load_vector(double q1, double q2, double L, double* fe)
+{
+    fe[0] = (7 * q1 + 3 * q2) * L * one_20th;
+    fe[1] = (3 * q1 + 2 * q2) * L * L * one_60th;
+    fe[2] = (3 * q1 + 7 * q2) * L * one_20th;
+    fe[3] = (2 * q1 + 3 * q2) * L * L * -one_60th;
+}
+
+}  // namespace
 
 MEKOLIT_ELEMENT_ROUTINE(elem_beam1d)
 {
-    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
-    *elem_ndof = 2;
     *elem_nnode = 2;
-    return 0;
+    *elem_ndof = 2;
+    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    if (!line_length_ok(e, L)) return 0;
+
+    const double* p = ep + (e - 1) * n_epar;
+    bending_matrix(p[0], L, elem_ke);
+    line_load_vector(p[1], p[2], L, elem_fe);
+    return 1;
 }
 
 MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_foundation)
 {
-    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
-    *elem_ndof = 2;
     *elem_nnode = 2;
-    return 0;
+    *elem_ndof = 2;
+    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    if (!line_length_ok(e, L)) return 0;
+
+    const double* p = ep + (e - 1) * n_epar;
+    double bedding[16];
+    bending_matrix(p[0], L, elem_ke);
+    pattern_matrix(L, p[3] * L * one_420th, bedding);
+    for (int i = 0; i < 16; ++i) elem_ke[i] = elem_ke[i] + bedding[i];
+    line_load_vector(p[1], p[2], L, elem_fe);
+    return 1;
 }
 
 MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_mass)
 {
-    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
-    *elem_ndof = 2;
+    (void)elem_fe;  // no element vector: the mass matrix is not a load
     *elem_nnode = 2;
-    return 0;
+    *elem_ndof = 2;
+    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    if (!line_length_ok(e, L)) return 0;
+
+    bending_matrix(ep[(e - 1) * n_epar], L, elem_ke);
+    return 1;
 }
 
+int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                           int32_t n_coord, int32_t n_epar, double mass[16])
+{
+    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    if (!line_length_ok(e, L)) return 0;
+
+    const double mu = ep[(e - 1) * n_epar + 1];
+    pattern_matrix(L, mu * L * one_420th, mass);
+    return 1;
+}

@@ -1,0 +1,27 @@
+// Consistent mass matrices of the line beam (code 10015) and the plane frame
+// (code 10020).
+//
+// The element routines of these codes deliver the stiffness alone; the
+// assembly never adds a mass matrix. These functions compute it on request
+// into a buffer of the caller's that holds exactly the element's m*m doubles,
+// row-major with row length m, both triangles, in element DOF order.
+//
+// e is the 1-based element number; xy, km and ep are the model arrays with
+// their strides n_coord, n_enode and n_epar, as for the element routines.
+// The mass per unit length mu is the element's second parameter (beam:
+// EI, mu) resp. third parameter (frame: EI, EA, mu).
+//
+// Result: 1 when mass holds the matrix; 0 for a degenerate element (length
+// below 1e-8 or not a number), which is reported through elem_msg and
+// trace_point like the element routines, and mass is left untouched.
+#pragma once
+
+#include <cstdint>
+
+// Line beam, DOFs (w1, phi1, w2, phi2): m = 4.
+int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                           int32_t n_coord, int32_t n_epar, double mass[16]);
+
+// Plane frame in global axes, DOFs (u1, v1, phi1, u2, v2, phi2): m = 6.
+int32_t frame2d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                            int32_t n_coord, int32_t n_epar, double mass[36]);
