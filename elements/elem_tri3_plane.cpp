@@ -1,11 +1,50 @@
-// Placeholder until the element family is written.
+// Constant-strain triangle (code 1036), plane stress: three nodes with (x, y)
+// and the translations u, v each; parameters t (thickness), E, nu. Writes the
+// upper triangle of the 6 x 6 stiffness t*A*Bt*D*B in closed form, no element
+// vector. The area enters as |A|, so the node order (clockwise or not) does
+// not matter. Returns 0, writing nothing and saying nothing, when
+// |4*A*(1 - nu*nu)| is below 1e-8 or not a number (collinear nodes, nu = 1).
+#include <cmath>
+
 #include "elements/element.h"
 
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
 {
-    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
-    *elem_ndof = 2;
+    (void)elem_fe;
     *elem_nnode = 3;
-    return 0;
-}
+    *elem_ndof = 2;
 
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    const double* p1 = xy + (nodes[0] - 1) * n_coord;
+    const double* p2 = xy + (nodes[1] - 1) * n_coord;
+    const double* p3 = xy + (nodes[2] - 1) * n_coord;
+    const double* par = ep + (e - 1) * n_epar;
+    const double t = par[0];
+    const double E = par[1];
+    const double nu = par[2];
+    const double x1 = p1[0], y1 = p1[1];
+    const double x2 = p2[0], y2 = p2[1];
+    const double x3 = p3[0], y3 = p3[1];
+
+    const double S = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+    const double A = std::fabs(S * 0.5);
+    const double g = (1.0 - nu) * 0.5;
+    const double Dn = A * (1.0 - nu * nu) * 4.0;
+    if (!(std::fabs(Dn) >= 1e-8)) return 0;
+    const double f = (E * t) / Dn;
+
+    const double a[3] = {x3 - x2, x1 - x3, x2 - x1};
+    const double b[3] = {y2 - y3, y3 - y1, y1 - y2};
+
+    double* K = elem_ke;
+    for (int k = 0; k < 3; ++k) {
+        for (int m = k; m < 3; ++m) {
+            const int r = 2 * k, c = 2 * m;
+            K[r * 6 + c] = f * (b[k] * b[m] + g * a[k] * a[m]);
+            K[r * 6 + c + 1] = f * (nu * b[k] * a[m] + g * a[k] * b[m]);
+            if (m != k) K[(r + 1) * 6 + c] = f * (nu * a[k] * b[m] + g * b[k] * a[m]);
+            K[(r + 1) * 6 + c + 1] = f * (a[k] * a[m] + g * b[k] * b[m]);
+        }
+    }
+    return 1;
+}
