@@ -1,0 +1,214 @@
+// Line beams (codes 15, 17, 10015) and the consistent beam mass matrix.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "elements/element.h"
+#include "elements/mass_matrices.h"
+#include "tests/support/call.h"
+#include "tests/support/test_hooks.h"
+
+namespace {
+
+// One beam element numbered e between x1 and x2, buffers pre-filled with a
+// sentinel so that a write shows even where the expected value is 0.
+struct beam_call {
+    std::vector<double> xy;
+    std::vector<int32_t> km;
+    std::vector<double> ep;
+    double ke[16], fe[4];
+    int32_t ndof = -1, nnode = -1;
+    int32_t e, n_epar;
+
+    beam_call(double x1, double x2, std::vector<double> params, int32_t elem = 1)
+        : xy{x1, x2}, e(elem), n_epar(static_cast<int32_t>(params.size()))
+    {
+        km.assign(2 * static_cast<std::size_t>(e), 1);
+        km[2 * (e - 1)] = 1;
+        km[2 * (e - 1) + 1] = 2;
+        ep.assign(params.size() * static_cast<std::size_t>(e), 0.0);
+        for (std::size_t p = 0; p < params.size(); ++p) ep[(e - 1) * params.size() + p] = params[p];
+    }
+    void clear(double v)
+    {
+        for (double& x : ke) x = v;
+        for (double& x : fe) x = v;
+    }
+    int32_t run(element_routine routine)
+    {
+        clear(0.0);
+        return routine(e, xy.data(), km.data(), ep.data(), 2, 1, &ndof, &nnode, n_epar, ke, fe);
+    }
+};
+
+// Textbook bending stiffness of the Hermite beam: (EI/L^3)*Kpattern.
+std::vector<double> bending(double EI, double L)
+{
+    const double k = EI / (L * L * L);
+    return {12 * k,      6 * L * k,     -12 * k,     6 * L * k,      //
+            6 * L * k,   4 * L * L * k, -6 * L * k,  2 * L * L * k,  //
+            -12 * k,     -6 * L * k,    12 * k,      -6 * L * k,     //
+            6 * L * k,   2 * L * L * k, -6 * L * k,  4 * L * L * k};
+}
+
+struct beam_case {
+    const char* name;
+    element_routine routine;
+    double x1, x2;
+    std::vector<double> params;
+    std::vector<double> ke;  // all 16 entries
+    std::vector<double> fe;  // 4 entries
+};
+
+}  // namespace
+
+TEST(Beam1d, StiffnessAndLoadVectors)
+{
+    const std::vector<double> k_8_2 = {12, 12, -12, 12, 12, 16, -12, 8, -12, -12, 12, -12, 12, 8, -12, 16};
+    const std::vector<beam_case> cases = {
+        {"uniform load", elem_beam1d, 0, 2, {8, 1, 1}, k_8_2, {1, 1.0 / 3, 1, -1.0 / 3}},
+        {"nodes in falling x", elem_beam1d, 2, 0, {8, 1, 1}, k_8_2, {1, 1.0 / 3, 1, -1.0 / 3}},
+        {"triangular load falling", elem_beam1d, 0, 6, {1, 10, 0}, bending(1, 6), {21, 18, 9, -12}},
+        {"triangular load rising", elem_beam1d, 0, 6, {1, 0, 10}, bending(1, 6), {9, 12, 21, -18}},
+        {"foundation kb = 210", elem_beam1d_foundation, 0, 2, {8, 1, 1, 210},
+         {168, 56, 42, -14, 56, 32, 14, -4, 42, 14, 168, -56, -14, -4, -56, 32}, {1, 1.0 / 3, 1, -1.0 / 3}},
+        {"foundation kb = 0 is the plain beam", elem_beam1d_foundation, 0, 2, {8, 1, 1, 0}, k_8_2,
+         {1, 1.0 / 3, 1, -1.0 / 3}},
+        {"foundation, falling x", elem_beam1d_foundation, 2, 0, {8, 1, 1, 210},
+         {168, 56, 42, -14, 56, 32, 14, -4, 42, 14, 168, -56, -14, -4, -56, 32}, {1, 1.0 / 3, 1, -1.0 / 3}},
+        {"mass code: stiffness, no element vector", elem_beam1d_mass, 0, 2, {8, 210}, k_8_2, {0, 0, 0, 0}},
+    };
+    for (const beam_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        beam_call b(c.x1, c.x2, c.params);
+        ASSERT_EQ(b.run(c.routine), 1);
+        EXPECT_EQ(b.ndof, 2);
+        EXPECT_EQ(b.nnode, 2);
+        for (int i = 0; i < 16; ++i) EXPECT_NEAR(b.ke[i], c.ke[i], 1e-12 * std::fabs(c.ke[i]) + 1e-14) << "ke " << i;
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(b.fe[i], c.fe[i], 1e-14) << "fe " << i;
+    }
+}
+
+TEST(Beam1d, LoadVectorIsExactForPowerOfTwoLength)
+{
+    // With L = 2 and q = 1 the element vector multiplies by the held
+    // constants 0.05 and 1/60 (negated for the last moment) and nothing else.
+    beam_call b(0, 2, {8, 1, 1});
+    ASSERT_EQ(b.run(elem_beam1d), 1);
+    EXPECT_EQ(b.fe[0], 10 * 2 * 0.05);
+    EXPECT_EQ(b.fe[1], 5.0 * 2 * 2 * (1.0 / 60.0));
+    EXPECT_EQ(b.fe[3], 5.0 * 2 * 2 * -(1.0 / 60.0));
+}
+
+TEST(Beam1d, MassMatrixRows)
+{
+    // mu = 210, L = 2: mu*L/420 = 1, so the matrix is Mpattern itself.
+    beam_call b(0, 2, {8, 210});
+    double mass[16];
+    ASSERT_EQ(beam1d_mass_matrix(1, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass), 1);
+    const double expected[16] = {156, 44, 54, -26, 44, 16, 26, -12, 54, 26, 156, -44, -26, -12, -44, 16};
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(mass[i], expected[i], 1e-12) << i;
+
+    // Total mass: a rigid translation w = 1 gives sum of the w-w entries =
+    // mu*L for any length.
+    beam_call c(1, 4.5, {1, 3});
+    ASSERT_EQ(beam1d_mass_matrix(1, c.xy.data(), c.km.data(), c.ep.data(), 2, 1, 2, mass), 1);
+    EXPECT_NEAR(mass[0] + mass[2] + mass[8] + mass[10], 3 * 3.5, 1e-12);
+}
+
+TEST(Beam1d, DegenerateElementIsReportedAndWritesNothing)
+{
+    struct row {
+        const char* name;
+        element_routine routine;
+        int32_t e;
+        double x2;  // x1 = 0
+        std::vector<double> params;
+        std::string message;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<row> rows = {
+        {"beam, length 0", elem_beam1d, 3, 0, {8, 1, 1}, "Element     3 hat die L\xE4nge           0"},
+        {"beam, length 5e-9", elem_beam1d, 123456, 5e-9, {8, 1, 1}, "Element123456 hat die L\xE4nge       5e-09"},
+        {"beam, length not a number", elem_beam1d, 7, nan, {8, 1, 1}, "Element     7 hat die L\xE4nge         nan"},
+        {"foundation, length 0", elem_beam1d_foundation, 12, 0, {8, 1, 1, 210},
+         "Element    12 hat die L\xE4nge           0"},
+        {"mass code, length -9e-9", elem_beam1d_mass, 1, -9e-9, {8, 210}, "Element     1 hat die L\xE4nge       9e-09"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        hooks::reset();
+        beam_call b(0, r.x2, r.params, r.e);
+        b.clear(99.0);
+        EXPECT_EQ(r.routine(b.e, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, &b.ndof, &b.nnode, b.n_epar, b.ke,
+                            b.fe),
+                  0);
+        EXPECT_EQ(b.ndof, 2);
+        EXPECT_EQ(b.nnode, 2);
+        EXPECT_EQ(std::string(elem_msg), r.message);
+        ASSERT_EQ(hooks::traces().size(), 1u);
+        EXPECT_EQ(hooks::traces()[0].text, "Element wird nicht verwendet!");
+        EXPECT_EQ(hooks::traces()[0].detail, r.message);
+        for (double v : b.ke) EXPECT_EQ(v, 99.0);
+        for (double v : b.fe) EXPECT_EQ(v, 99.0);
+    }
+}
+
+TEST(Beam1d, MassMatrixOfDegenerateElementIsReported)
+{
+    hooks::reset();
+    beam_call b(2, 2, {8, 210}, 4);
+    double mass[16];
+    for (double& v : mass) v = 99.0;
+    EXPECT_EQ(beam1d_mass_matrix(4, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass), 0);
+    EXPECT_EQ(std::string(elem_msg), "Element     4 hat die L\xE4nge           0");
+    ASSERT_EQ(hooks::traces().size(), 1u);
+    EXPECT_EQ(hooks::traces()[0].detail, std::string(elem_msg));
+    for (double v : mass) EXPECT_EQ(v, 99.0);
+}
+
+TEST(Beam1d, LengthOfExactlyTheThresholdIsAccepted)
+{
+    hooks::reset();
+    beam_call b(0, 1e-8, {1, 0, 0});
+    EXPECT_EQ(b.run(elem_beam1d), 1);
+    EXPECT_TRUE(hooks::traces().empty());
+}
+
+TEST(Beam1d, DerivedTypesThroughTheModule)
+{
+    // Two elements of length 2 on x = 0, 2, 4 with EI = 8; the middle node
+    // carries both elements: w-w 12 + 12, phi-phi 16 + 16, w-phi 12 - 12.
+    const matrix xy(3, 1, {0, 2, 4});
+    const matrix km(2, 2, {1, 2, 2, 3});
+    const matrix none = matrix::zeros(3, 2);
+    struct row {
+        const char* name;
+        matrix ep;
+        double mid_ww, mid_pp, load_w_mid;
+    };
+    const std::vector<row> rows = {
+        // code 15: uniform q = 1 gives L/2 = 1 per element end
+        {"(1,2,2,3): line loads", matrix(2, 3, {8, 1, 1, 8, 1, 1}), 24, 32, 2},
+        // code 17: kb = 210 gives mf = 1, adding 156 to each w-w and 4*L^2 = 16 to each phi-phi
+        {"(1,2,2,4): foundation", matrix(2, 4, {8, 1, 1, 210, 8, 1, 1, 210}), 24 + 312, 32 + 32, 2},
+        // code 10015: stiffness alone, the mass adds neither matrix nor load
+        {"(1,2,2,2): mass code", matrix(2, 2, {8, 210, 8, 210}), 24, 32, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        hooks::reset();
+        const call_result res = run_mekolit({xy, km, r.ep, none, none, none, none, none});
+        ASSERT_FALSE(res.failed) << res.message;
+        EXPECT_EQ(res.status, 1.0);
+        ASSERT_EQ(res.band.m, 6u);
+        EXPECT_NEAR(res.band(2, 0), r.mid_ww, 1e-12);
+        EXPECT_NEAR(res.band(2, 1), 0, 1e-12);
+        EXPECT_NEAR(res.band(3, 0), r.mid_pp, 1e-12);
+        EXPECT_NEAR(res.load.values[2], r.load_w_mid, 1e-14);
+        EXPECT_NEAR(res.load.values[3], 0, 1e-14);
+    }
+}
