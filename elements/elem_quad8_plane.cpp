@@ -1,11 +1,106 @@
-// Placeholder until the element family is written.
+// Eight-node isoparametric quadrilateral (code 1416), plane stress: nodes with
+// (x, y) and the translations u, v each; parameters t (thickness), E, nu.
+// The stiffness is the 3 x 3 Gauss sum of w*t*det*Bt*D*B, written as the full
+// 16 x 16 matrix (all 256 entries); no element vector.
+//
+// Local nodes and their natural coordinates (a, b):
+//
+//      3 ---- 7 ---- 1        3 (-1, 1)   7 (0, 1)   1 (1, 1)
+//      |             |        6 (-1, 0)              5 (1, 0)
+//      6             5        4 (-1,-1)   8 (0,-1)   2 (1,-1)
+//      |             |
+//      4 ---- 8 ---- 2        b up, a to the right
+//
+// The determinant is positive when corners 1, 2, 4, 3 run clockwise in the
+// x-y plane; a mirrored element has a negative determinant and yields the
+// negated matrix, which is accepted. Returns 0, writing nothing, when the
+// Jacobian determinant is zero or not a number at a Gauss point, or when
+// 1 - nu*nu is 0: the matrix would hold infinities or NaNs.
+#include <cmath>
+
 #include "elements/element.h"
+#include "elements/gauss_3x3.h"
+#include "elements/mat_product.h"
+#include "elements/quad8_shape_deriv.h"
 
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
 {
-    (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord, (void)n_epar, (void)elem_ke, (void)elem_fe;
-    *elem_ndof = 2;
-    *elem_nnode = 8;
-    return 0;
-}
+    (void)elem_fe;
+    double ga[9], gb[9], gw[9];
+    gauss_3x3(ga, gb, gw);
 
+    *elem_nnode = 8;
+    *elem_ndof = 2;
+
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    double x[8], y[8];
+    for (int k = 0; k < 8; ++k) {
+        const double* p = xy + (nodes[k] - 1) * n_coord;
+        x[k] = p[0];
+        y[k] = p[1];
+    }
+    const double* par = ep + (e - 1) * n_epar;
+    const double t = par[0];
+    const double E = par[1];
+    const double nu = par[2];
+
+    // Derivatives and Jacobians of all nine points first, so that an element
+    // that cannot be integrated is refused before anything is written.
+    double dNa[9][8], dNb[9][8], J[9][4], det[9];
+    for (int g = 0; g < 9; ++g) {
+        quad8_shape_deriv(ga[g], gb[g], dNa[g], dNb[g]);
+        double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
+        for (int k = 0; k < 8; ++k) {
+            J11 += dNa[g][k] * x[k];
+            J12 += dNa[g][k] * y[k];
+            J21 += dNb[g][k] * x[k];
+            J22 += dNb[g][k] * y[k];
+        }
+        J[g][0] = J11;
+        J[g][1] = J12;
+        J[g][2] = J21;
+        J[g][3] = J22;
+        det[g] = J11 * J22 - J21 * J12;
+        if (det[g] == 0.0 || std::isnan(det[g])) return 0;
+    }
+    if (1.0 - nu * nu == 0.0) return 0;
+
+    const double Ev = E / (1.0 - nu * nu);
+    const double D[3][3] = {{Ev, Ev * nu, 0.0}, {Ev * nu, Ev, 0.0}, {0.0, 0.0, (1.0 - nu) * Ev * 0.5}};
+
+    for (int i = 0; i < 256; ++i) elem_ke[i] = 0.0;
+
+    double G[3][4], H[4][16], B[3][16], S[3][3], SB[3][16], Bt[16][3], P[16][16];
+    for (int g = 0; g < 9; ++g) {
+        const double dt = det[g];
+        const double G11 = J[g][3] / dt;
+        const double G12 = -J[g][1] / dt;
+        const double G21 = -J[g][2] / dt;
+        const double G22 = J[g][0] / dt;
+        const double Gv[3][4] = {{G11, G12, 0.0, 0.0}, {0.0, 0.0, G21, G22}, {G21, G22, G11, G12}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) G[r][c] = Gv[r][c];
+
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 16; ++c) H[r][c] = 0.0;
+        for (int k = 0; k < 8; ++k) {
+            H[0][2 * k] = dNa[g][k];
+            H[1][2 * k] = dNb[g][k];
+            H[2][2 * k + 1] = dNa[g][k];
+            H[3][2 * k + 1] = dNb[g][k];
+        }
+        mat_product(&G[0][0], &H[0][0], &B[0][0], 3, 4, 16);
+
+        for (int r = 0; r < 3; ++r)
+            for (int q = 0; q < 3; ++q) S[r][q] = D[r][q] * gw[g] * dt * t;
+        mat_product(&S[0][0], &B[0][0], &SB[0][0], 3, 3, 16);
+
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 16; ++c) Bt[c][r] = B[r][c];
+        mat_product(&Bt[0][0], &SB[0][0], &P[0][0], 16, 3, 16);
+
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 16; ++c) elem_ke[r * 16 + c] += P[r][c];
+    }
+    return 1;
+}
