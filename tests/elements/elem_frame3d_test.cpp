@@ -1,0 +1,330 @@
+// Space frame (code 120).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "elements/element.h"
+#include "tests/support/call.h"
+#include "tests/support/test_hooks.h"
+
+namespace {
+
+using vec3 = std::array<double, 3>;
+
+// E = 1, G = 1, Iy = 4, Iz = 8, It = 6, A = 2.
+const std::vector<double> section = {1, 1, 4, 8, 6, 2};
+
+struct frame_call {
+    std::vector<double> xy;
+    std::vector<int32_t> km;
+    std::vector<double> ep;
+    double ke[144] = {}, fe[12] = {};
+    int32_t ndof = -1, nnode = -1, e;
+
+    frame_call(vec3 p1, vec3 p2, std::vector<double> params = section, int32_t elem = 1)
+        : xy{p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]}, e(elem)
+    {
+        km.assign(2 * static_cast<std::size_t>(e), 1);
+        km[2 * (e - 1) + 1] = 2;
+        ep.assign(6 * static_cast<std::size_t>(e), 0.0);
+        for (int p = 0; p < 6; ++p) ep[6 * (e - 1) + p] = params[p];
+    }
+    int32_t run() { return elem_frame3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 6, ke, fe); }
+    double at(int r, int c) const { return ke[12 * r + c]; }
+};
+
+// Textbook local stiffness of the space beam (axial, torsion, bending in the
+// local x-y plane with Iz, in the local x-z plane with Iy).
+void local_matrix(const std::vector<double>& s, double L, double K[12][12])
+{
+    const double E = s[0], G = s[1], Iy = s[2], Iz = s[3], It = s[4], A = s[5];
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j) K[i][j] = 0;
+    auto set = [&](int i, int j, double v) { K[i][j] = K[j][i] = v; };
+    const double a = E * A / L, t = G * It / L;
+    const double z12 = 12 * E * Iz / (L * L * L), z6 = 6 * E * Iz / (L * L), z4 = 4 * E * Iz / L, z2 = 2 * E * Iz / L;
+    const double y12 = 12 * E * Iy / (L * L * L), y6 = 6 * E * Iy / (L * L), y4 = 4 * E * Iy / L, y2 = 2 * E * Iy / L;
+    set(0, 0, a), set(6, 6, a), set(0, 6, -a);
+    set(3, 3, t), set(9, 9, t), set(3, 9, -t);
+    // v, theta_z: w' = theta_z
+    set(1, 1, z12), set(7, 7, z12), set(1, 7, -z12);
+    set(1, 5, z6), set(1, 11, z6), set(5, 7, -z6), set(7, 11, -z6);
+    set(5, 5, z4), set(11, 11, z4), set(5, 11, z2);
+    // w, theta_y: w' = -theta_y
+    set(2, 2, y12), set(8, 8, y12), set(2, 8, -y12);
+    set(2, 4, -y6), set(2, 10, -y6), set(4, 8, y6), set(8, 10, y6);
+    set(4, 4, y4), set(10, 10, y4), set(4, 10, y2);
+}
+
+// Expected global matrix T^T*Kloc*T from the local axes as worked out by hand.
+void expect_global(const frame_call& f, const std::vector<double>& s, double L, vec3 ex, vec3 ey, vec3 ez,
+                   double tol)
+{
+    double K[12][12];
+    local_matrix(s, L, K);
+    const vec3 R[3] = {ex, ey, ez};
+    auto T = [&](int i, int j) { return i / 3 == j / 3 ? R[i % 3][j % 3] : 0.0; };
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < 12; ++j) {
+            double v = 0;
+            for (int a = 0; a < 12; ++a)
+                for (int b = 0; b < 12; ++b) v += T(a, i) * K[a][b] * T(b, j);
+            EXPECT_NEAR(f.at(i, j), v, tol) << i << ", " << j;
+        }
+}
+
+void expect_row(const frame_call& f, int r, const std::vector<double>& row)
+{
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(f.at(r, j), row[j], 1e-12) << "row " << r << " col " << j;
+}
+
+void expect_diagonal(const frame_call& f, const std::vector<double>& d)
+{
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(f.at(j, j), d[j], 1e-12) << "diagonal " << j;
+}
+
+// Solves the 6 x 6 system A*x = b in place (Gauss with partial pivoting).
+void solve6(double A[6][6], double b[6])
+{
+    for (int k = 0; k < 6; ++k) {
+        int p = k;
+        for (int i = k + 1; i < 6; ++i)
+            if (std::fabs(A[i][k]) > std::fabs(A[p][k])) p = i;
+        for (int j = 0; j < 6; ++j) std::swap(A[k][j], A[p][j]);
+        std::swap(b[k], b[p]);
+        for (int i = k + 1; i < 6; ++i) {
+            const double m = A[i][k] / A[k][k];
+            for (int j = k; j < 6; ++j) A[i][j] -= m * A[k][j];
+            b[i] -= m * b[k];
+        }
+    }
+    for (int k = 5; k >= 0; --k) {
+        for (int j = k + 1; j < 6; ++j) b[k] -= A[k][j] * b[j];
+        b[k] /= A[k][k];
+    }
+}
+
+}  // namespace
+
+TEST(Frame3d, MemberAlongXIsTheLocalMatrix)
+{
+    frame_call f({0, 0, 0}, {2, 0, 0});
+    ASSERT_EQ(f.run(), 1);
+    EXPECT_EQ(f.ndof, 6);
+    EXPECT_EQ(f.nnode, 2);
+    const std::vector<std::vector<double>> rows = {
+        {1, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0},     {0, 12, 0, 0, 0, 12, 0, -12, 0, 0, 0, 12},
+        {0, 0, 6, 0, -6, 0, 0, 0, -6, 0, -6, 0},   {0, 0, 0, 3, 0, 0, 0, 0, 0, -3, 0, 0},
+        {0, 0, -6, 0, 8, 0, 0, 0, 6, 0, 4, 0},     {0, 12, 0, 0, 0, 16, 0, -12, 0, 0, 0, 8},
+        {-1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},     {0, -12, 0, 0, 0, -12, 0, 12, 0, 0, 0, -12},
+        {0, 0, -6, 0, 6, 0, 0, 0, 6, 0, 6, 0},     {0, 0, 0, -3, 0, 0, 0, 0, 0, 3, 0, 0},
+        {0, 0, -6, 0, 4, 0, 0, 0, 6, 0, 8, 0},     {0, 12, 0, 0, 0, 8, 0, -12, 0, 0, 0, 16},
+    };
+    for (int r = 0; r < 12; ++r) expect_row(f, r, rows[r]);
+    for (double v : f.fe) EXPECT_EQ(v, 0.0);
+}
+
+TEST(Frame3d, AxisAlignedMembers)
+{
+    struct row {
+        const char* name;
+        vec3 p2;
+        std::vector<double> diagonal;
+        int r1, r2;
+        std::vector<double> row1, row2;
+    };
+    const std::vector<row> rows = {
+        {"along +y: ey = -x, ez = +z", {0, 2, 0}, {12, 1, 6, 8, 3, 16, 12, 1, 6, 8, 3, 16}, 0, 2,
+         {12, 0, 0, 0, 0, -12, -12, 0, 0, 0, 0, -12}, {0, 0, 6, 6, 0, 0, 0, 0, -6, 6, 0, 0}},
+        {"along +z: ey = +y, ez = -x", {0, 0, 2}, {6, 12, 1, 16, 8, 3, 6, 12, 1, 16, 8, 3}, 0, 1,
+         {6, 0, 0, 0, 6, 0, -6, 0, 0, 0, 6, 0}, {0, 12, 0, -12, 0, 0, 0, -12, 0, -12, 0, 0}},
+        {"along -z: ey = +y, ez = +x", {0, 0, -2}, {6, 12, 1, 16, 8, 3, 6, 12, 1, 16, 8, 3}, 0, 1,
+         {6, 0, 0, 0, -6, 0, -6, 0, 0, 0, -6, 0}, {0, 12, 0, 12, 0, 0, 0, -12, 0, 12, 0, 0}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        frame_call f({0, 0, 0}, r.p2);
+        ASSERT_EQ(f.run(), 1);
+        expect_diagonal(f, r.diagonal);
+        expect_row(f, r.r1, r.row1);
+        expect_row(f, r.r2, r.row2);
+        for (double v : f.fe) EXPECT_EQ(v, 0.0);
+    }
+}
+
+TEST(Frame3d, SkewedMembersFollowTheirLocalAxes)
+{
+    const double s5 = std::sqrt(5.0);
+    struct row {
+        const char* name;
+        vec3 p2;
+        double L;
+        vec3 ex, ey, ez;
+        double tol;
+    };
+    const std::vector<row> rows = {
+        {"(3, 4, 0)", {3, 4, 0}, 5, {0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}, 1e-12},
+        {"(1, 2, 2)", {1, 2, 2}, 3, {1.0 / 3, 2.0 / 3, 2.0 / 3}, {-2 / s5, 1 / s5, 0},
+         {-2 / (3 * s5), -4 / (3 * s5), s5 / 3}, 1e-12},
+        // horizontal projection 0.5e-7 < 1e-7: taken as parallel to z
+        {"just inside the z tolerance", {0, 0.5e-7, 1}, 1, {0, 0.5e-7, 1}, {0, 1, 0}, {-1, 0, 0}, 1e-10},
+        // 2e-7 >= 1e-7: ey = z x ex normalised = -x, ez = (0, -1, 2e-7)
+        {"just outside the z tolerance", {0, 2e-7, 1}, 1, {0, 2e-7, 1}, {-1, 0, 0}, {0, -1, 2e-7}, 1e-10},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        frame_call f({0, 0, 0}, r.p2);
+        ASSERT_EQ(f.run(), 1);
+        expect_global(f, section, r.L, r.ex, r.ey, r.ez, r.tol);
+    }
+}
+
+TEST(Frame3d, ToleranceDecidesWhichBendingStiffnessActsAlongX)
+{
+    // Length 1: 12*E*Iy = 48 across ez, 12*E*Iz = 96 across ey. Near-vertical
+    // members take ey = +y inside the tolerance (x is then across ez) and
+    // ey = -x outside it.
+    frame_call inside({0, 0, 0}, {0, 0.5e-7, 1});
+    frame_call outside({0, 0, 0}, {0, 2e-7, 1});
+    ASSERT_EQ(inside.run(), 1);
+    ASSERT_EQ(outside.run(), 1);
+    EXPECT_NEAR(inside.at(0, 0), 48, 1e-6);
+    EXPECT_NEAR(inside.at(1, 1), 96, 1e-6);
+    EXPECT_NEAR(outside.at(0, 0), 96, 1e-6);
+    EXPECT_NEAR(outside.at(1, 1), 48, 1e-6);
+}
+
+TEST(Frame3d, SkewedMemberIsSymmetricAndRigid)
+{
+    const vec3 p1 = {0.5, -1.0, 2.0}, p2 = {2.3, 1.4, 0.7};
+    frame_call f(p1, p2, {210, 80, 3, 5, 7, 11});
+    ASSERT_EQ(f.run(), 1);
+    double scale = 0;
+    for (double v : f.ke) scale = std::max(scale, std::fabs(v));
+    for (int i = 0; i < 12; ++i)
+        for (int j = 0; j < i; ++j) EXPECT_NEAR(f.at(i, j), f.at(j, i), 1e-14 * scale) << i << ", " << j;
+
+    // Rigid motions: translation t, or rotation w about the origin (u = w x r
+    // at each node, nodal rotations w).
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        vec3 t = {0, 0, 0}, w = {0, 0, 0};
+        (k < 3 ? t : w)[k % 3] = 1;
+        double u[12];
+        for (int n = 0; n < 2; ++n) {
+            const vec3& r = n == 0 ? p1 : p2;
+            u[6 * n + 0] = t[0] + w[1] * r[2] - w[2] * r[1];
+            u[6 * n + 1] = t[1] + w[2] * r[0] - w[0] * r[2];
+            u[6 * n + 2] = t[2] + w[0] * r[1] - w[1] * r[0];
+            u[6 * n + 3] = w[0];
+            u[6 * n + 4] = w[1];
+            u[6 * n + 5] = w[2];
+        }
+        for (int i = 0; i < 12; ++i) {
+            double s = 0;
+            for (int j = 0; j < 12; ++j) s += f.at(i, j) * u[j];
+            EXPECT_NEAR(s, 0, 1e-12 * scale) << "row " << i;
+        }
+    }
+}
+
+TEST(Frame3d, CantileverAnswersAlongTheLocalAxes)
+{
+    // Member (0,0,0)-(1,2,2), L = 3, node 1 clamped: a force P along ez bends
+    // with Iy, along ey with Iz, along ex stretches, a torque about ex twists.
+    const double s5 = std::sqrt(5.0), L = 3, E = 7, G = 3, Iy = 2, Iz = 5, It = 4, A = 9;
+    const vec3 ex = {1.0 / 3, 2.0 / 3, 2.0 / 3}, ey = {-2 / s5, 1 / s5, 0},
+               ez = {-2 / (3 * s5), -4 / (3 * s5), s5 / 3};
+    frame_call f({0, 0, 0}, {1, 2, 2}, {E, G, Iy, Iz, It, A});
+    ASSERT_EQ(f.run(), 1);
+    struct load {
+        const char* name;
+        vec3 force, moment, along;
+        bool rotation;
+        double expected;
+    };
+    const std::vector<load> loads = {
+        {"force along ez", ez, {0, 0, 0}, ez, false, L * L * L / (3 * E * Iy)},
+        {"force along ey", ey, {0, 0, 0}, ey, false, L * L * L / (3 * E * Iz)},
+        {"force along ex", ex, {0, 0, 0}, ex, false, L / (E * A)},
+        {"torque about ex", {0, 0, 0}, ex, ex, true, L / (G * It)},
+        {"force along ez: end rotation about ey", ez, {0, 0, 0}, ey, true, -L * L / (2 * E * Iy)},
+    };
+    for (const load& c : loads) {
+        SCOPED_TRACE(c.name);
+        double K[6][6], b[6];
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j) K[i][j] = f.at(6 + i, 6 + j);
+        for (int a = 0; a < 3; ++a) b[a] = c.force[a], b[3 + a] = c.moment[a];
+        solve6(K, b);
+        const int o = c.rotation ? 3 : 0;
+        const double d = b[o] * c.along[0] + b[o + 1] * c.along[1] + b[o + 2] * c.along[2];
+        EXPECT_NEAR(d, c.expected, 1e-12);
+    }
+}
+
+TEST(Frame3d, DegenerateMemberIsReportedAndWritesNothing)
+{
+    struct row {
+        const char* name;
+        int32_t e;
+        vec3 p2;  // p1 = (0, 0, 0)
+        std::string message;
+    };
+    const std::vector<row> rows = {
+        {"equal coordinates", 3, {0, 0, 0}, "Element     3 hat die L\xE4nge           0"},
+        {"length 5e-9", 123456, {5e-9, 0, 0}, "Element123456 hat die L\xE4nge       5e-09"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        hooks::reset();
+        frame_call f({0, 0, 0}, r.p2, section, r.e);
+        for (double& v : f.ke) v = 99;
+        for (double& v : f.fe) v = 99;
+        EXPECT_EQ(f.run(), 0);
+        EXPECT_EQ(f.ndof, 6);
+        EXPECT_EQ(f.nnode, 2);
+        EXPECT_EQ(std::string(elem_msg), r.message);
+        ASSERT_EQ(hooks::traces().size(), 1u);
+        EXPECT_EQ(hooks::traces()[0].text, "Element wird nicht verwendet!");
+        EXPECT_EQ(hooks::traces()[0].detail, r.message);
+        for (double v : f.ke) EXPECT_EQ(v, 99.0);
+        for (double v : f.fe) EXPECT_EQ(v, 99.0);
+    }
+}
+
+TEST(Frame3d, ThroughTheModuleDerivedAndMixedWithBars)
+{
+    // Node 1 clamped, member 1 along x to node 2 (L = 2, derived code 120);
+    // in the second model a space bar (code 110 in et) from node 2 to node 3
+    // along y adds EA/L = 2/4 on the y translation of node 2 only.
+    const matrix xy(3, 3, {0, 0, 0, 2, 0, 0, 2, 4, 0});
+    const matrix none = matrix::zeros(3, 6);
+    matrix kr = matrix::zeros(3, 6);
+    for (int a = 0; a < 6; ++a) kr(0, a) = 1;
+    const matrix one_frame_km(1, 2, {1, 2});
+    const matrix one_frame_ep(1, 6, {1, 1, 4, 8, 6, 2});
+    hooks::reset();
+    call_result r = run_mekolit({xy, one_frame_km, one_frame_ep, kr, none, none, none, none});
+    ASSERT_FALSE(r.failed) << r.message;
+    EXPECT_NEAR(r.band(6, 0), 1, 1e-12);    // axial
+    EXPECT_NEAR(r.band(7, 0), 12, 1e-12);   // y with Iz
+    EXPECT_NEAR(r.band(7, 4), -12, 1e-12);  // v2 - theta_z2
+    EXPECT_NEAR(r.band(8, 0), 6, 1e-12);    // z with Iy
+    EXPECT_NEAR(r.band(9, 0), 3, 1e-12);    // torsion
+
+    const matrix km(2, 2, {1, 2, 2, 3});
+    const matrix ep(2, 6, {1, 1, 4, 8, 6, 2, 2, 0, 0, 0, 0, 0});
+    const matrix et(2, 5, {120, 2, 0, 0, 0, 110, 2, 0, 0, 0});
+    hooks::reset();
+    r = run_mekolit({xy, km, ep, kr, none, none, none, none, et});
+    ASSERT_FALSE(r.failed) << r.message;
+    EXPECT_NEAR(r.band(6, 0), 1, 1e-12);
+    EXPECT_NEAR(r.band(7, 0), 12 + 0.5, 1e-12);
+    EXPECT_NEAR(r.band(8, 0), 6, 1e-12);
+    EXPECT_NEAR(r.band(13, 0), 0.5, 1e-12);  // v of node 3
+    EXPECT_EQ(hooks::user_element_calls(), 0);
+}
