@@ -1,0 +1,153 @@
+% MEKOLIT  Banded global stiffness matrix and load vector of a finite-element model.
+%
+%   [status, B, f] = mekolit (xy, km, ep, kr, bk)
+%   [status, B, f] = mekolit (xy, km, ep, kr, bk, sc, li, pu, et, sf, sd)
+%   [status, B, f] = mekolit (n_coord, n_dof, n_enode, n_epar, n_elem, n_node, ...
+%                             xy, km, ep, kr, bk, sc, li, pu, et, sf, sd)
+%
+%   mekolit assembles the global system of a structural or field model from
+%   plain matrices and imposes supports, prescribed displacements, tied DOFs,
+%   skew supports and springs, so that K*u = f can be solved as it comes
+%   (mekolit_solve does that). Units are free; use one consistent set
+%   (e.g. N, mm, N/mm^2).  Exactly three outputs must be requested.
+%
+% CALL FORMS
+%   Matrix form: the first input is the coordinate matrix xy (any size other
+%     than 1 x 1).  The model dimensions come from the sizes of the inputs:
+%       n_node  = rows of xy      n_coord = columns of xy
+%       n_elem  = rows of km      n_enode = columns of km
+%       n_epar  = columns of ep   n_dof   = columns of bk
+%     At least the five inputs xy, km, ep, kr, bk are needed.
+%   Scalar form: the first six inputs are the dimensions n_coord, n_dof,
+%     n_enode, n_epar, n_elem, n_node as scalars (truncated toward zero),
+%     followed by the model matrices; at least 11 inputs.  Use it when the
+%     sizes do not tell the dimensions, e.g. for a model with one node and
+%     one coordinate, or when the matrices are given as vectors.
+%   An optional input can be left out only together with all that follow it.
+%
+% INPUTS (n = n_node, m = n_elem; "node-wise" inputs are n x n_dof)
+%   xy  n x n_coord  node coordinates, one row per node.
+%   km  m x n_enode  element incidences: 1-based node numbers, one row per
+%                    element, in the element's local node order (below).
+%                    In a mixed mesh unused trailing positions may be 0.
+%   ep  m x n_epar   element parameters, one row per element (below).
+%   kr  n x n_dof    supports: a value of exactly 1 fixes that DOF; any
+%                    other value (0, 2, 0.5, 0.9999999, ...) leaves it free.
+%                    Internally row i becomes a support code whose decimal
+%                    digits are the fixed DOFs of node i in ascending order
+%                    (marks 1 0 1 give 13); only DOFs 1 to 9 can be fixed.
+%   bk  n x n_dof    nodal loads (forces, moments, sources) per DOF.
+%   sc  n x n_dof    spring stiffnesses, added to the diagonal of each DOF.
+%   li  n x n_dof    identical displacements: all DOFs with the same
+%                    nonzero label are tied and carry one displacement, that
+%                    of the highest-numbered DOF of the group; 0 means not
+%                    tied.  The other DOFs of a group keep a decoupled
+%                    equation with the solution 0 (mekolit_solve (B, f, li)
+%                    copies the common value into them).
+%   pu  n x n_dof    prescribed displacements; a nonzero value prescribes
+%                    it, 0 means none (a prescribed zero is a support in kr).
+%   et  m x 5        element type rows [code, node count, 0, 0, 0]; code 0
+%                    lets the type be derived from the model dimensions.
+%   sf  n values     skew-support flags: 1 marks a skew node (plane models
+%                    with n_coord = 2 only).  Requires sd.
+%   sd  n x 3        skew data: column 1 is the angle in degrees of the
+%                    node's rotated support axes; columns 2 and 3 are unused.
+%   Every input except kr, li, sf and sd may also be given as a vector in
+%   node-major (element-major) order.  A vector li is read DOF by DOF.
+%   Integer inputs (km, li, et, sf) are rounded as fix(value + 0.1).
+%
+% DEGREES OF FREEDOM
+%   DOFs are numbered node-major: DOF a of node N is equation
+%   (N-1)*n_dof + a (1-based), so u = mekolit_solve (B, f) reshaped with
+%   reshape (u, n_dof, n_node).' holds one row per node.
+%
+% ELEMENT TYPES
+%   Without et the type follows from (n_coord, n_dof, n_enode, n_epar):
+%
+%   code   element                              n_coord n_dof n_enode n_epar  ep row
+%   10     plane bar                                2     2      2      1     EA
+%   15     line beam, linear line load              1     2      2      3     EI q1 q2
+%   17     line beam on elastic foundation          1     2      2      4     EI q1 q2 kb
+%   10015  line beam (consistent-mass variant)      1     2      2      2     EI mu
+%   20     plane frame, transverse line load        2     3      2      4     EI EA q1 q2
+%   10020  plane frame (consistent-mass variant)    2     3      2      3     EI EA mu
+%   110    space bar                                3     3      2      1     EA
+%   120    space frame                              3     6      2      6     E G Iy Iz It A
+%   1036   constant-strain triangle, plane stress   2     2      3      3     t E nu
+%   1416   eight-node quadrilateral, plane stress   2     2      8      3     t E nu
+%   2036   six-node triangle, scalar field          2     1      6      0     (none)
+%
+%   DOFs per node: plane bar, CST, Q8: u v.  Line beams: w phi (phi = dw/dx,
+%   x along the beam axis, the load q acts in +w).  Plane frame: u v phi.
+%   Space bar: u v w.  Space frame: u v w and the rotations about x, y, z.
+%   q1, q2 are line-load intensities at local nodes 1 and 2 (linear between);
+%   the plane-frame load acts perpendicular to the member, along the member
+%   axis turned by +90 degrees.  kb is the bedding modulus (force per length
+%   per displacement).  EA, EI: axial and bending rigidity.  Space frame:
+%   E, G moduli; Iy, Iz second moments about the local y and z axes (local
+%   y horizontal); It torsion constant; A area.  t thickness, nu Poisson's
+%   ratio.  The mass variants assemble the stiffness only.
+%
+%   Local node order:
+%   - two-node elements: start node, end node;
+%   - constant-strain triangle: the three corners, either sense;
+%   - eight-node quadrilateral: corners 1 and 4 lie diagonally opposite,
+%     as do 2 and 3; the mid-side nodes are 5 on edge 1-2, 6 on edge 3-4,
+%     7 on edge 1-3 and 8 on edge 2-4, so the boundary runs
+%     1, 5, 2, 8, 4, 6, 3, 7.  Number it clockwise (an element numbered
+%     counter-clockwise yields the negated matrix):
+%            1 --- 7 --- 3
+%            |           |
+%            5           6        (clockwise: 1 2 4 3)
+%            |           |
+%            2 --- 8 --- 4
+%   - six-node triangle: corners 1, 2, 3 counter-clockwise, then the
+%     mid-side nodes 4 on edge 1-2, 5 on edge 2-3, 6 on edge 3-1.  The
+%     element solves the Laplace equation with unit coefficient: its
+%     matrix is the integral of grad(Ni).grad(Nj) and its element vector
+%     the integral of -Ni, so K*u = f solves laplace(u) = 1 (add bk for
+%     other sources; scale u for torsion or heat conduction).
+%   mekolit_read_msh converts gmsh meshes to these orders.
+%
+% OUTPUTS
+%   status  1 x 1        1 when the system was assembled; 0 when the element
+%                        work space could not be had (B is then all zero).
+%   B       n_eq x w     the symmetric stiffness matrix K in band storage,
+%                        n_eq = n_node*n_dof equations, w the band width:
+%                        B(r, 1) = K(r, r) (the diagonal) and
+%                        B(r, j+1) = K(r, r+j), the coupling with the j-th
+%                        equation to the right; entries with r+j > n_eq
+%                        are 0.  For n_eq = 4, w = 3:
+%                            [ K11 K12 K13 ]
+%                            [ K22 K23 K24 ]
+%                            [ K33 K34  0  ]
+%                            [ K44  0   0  ]
+%                        mekolit_sparse (B) gives the full sparse K.
+%   f       n_eq x 1     load vector: nodal loads, equivalent element loads
+%                        and the terms of prescribed displacements.
+%   A fixed DOF keeps its row with the mean absolute diagonal on the
+%   diagonal and a zero (or the prescribed value times it) on the right,
+%   so every DOF stays in the system and u has n_eq entries.
+%
+%   Errors (wrong sizes, bad node numbers, unsuitable types) end the call
+%   with a German message naming the input, e.g.
+%   "Falsche Spaltenanzahl der Koinzidenzmatrix km.".
+%
+% EXAMPLE  (a two-bar truss; node 3 carries a load)
+%   xy = [0 0; 4 0; 2 3];
+%   km = [1 3; 2 3];
+%   ep = [2.1e6; 2.1e6];                 % EA of each bar
+%   kr = [1 1; 1 1; 0 0];                % nodes 1 and 2 pinned
+%   bk = [0 0; 0 0; 10 -20];             % load at node 3
+%   [status, B, f] = mekolit (xy, km, ep, kr, bk);
+%   u = reshape (mekolit_solve (B, f), 2, []).'
+%   mekolit_plot (xy, km, u);
+%
+% See also MAKE_MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
+%   MEKOLIT_READ_MSH, MEKOLIT_RENUMBER.
+
+% The module itself is the compiled mekolit.mex (or mekolit.mex* under
+% MATLAB); this file holds its help only.  Reaching it means the module
+% has not been built yet.
+error ('mekolit:notBuilt', ...
+       'Das Modul mekolit ist nicht uebersetzt; bitte zuerst make_mekolit aufrufen.');
