@@ -14,7 +14,9 @@ int32_t assembled_pair_span(const int32_t* km, const int32_t* et, const int32_t*
         const element_kind* kind = element_kind_of(code);
         if (kind == nullptr) continue;
         const int32_t* row = km + e * n_enode;
-        int32_t low = row[0] - 1;
+        // Only owners count: a node whose DOFs are all tied elsewhere pairs
+        // nothing of its own.
+        int32_t low = representative(link_table, (row[0] - 1) * n_dof) / n_dof;
         int32_t high = low;
         for (int32_t i = 0; i < kind->nnode; ++i) {
             const int32_t base = (row[i] - 1) * n_dof;
