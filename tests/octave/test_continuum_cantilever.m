@@ -78,4 +78,3 @@
 %!   assert (max (abs (u(:) - exact(:))) <= 20 * meshes(m, 3) * abs (tip));
 %! end
 %! assert (all (diff (err) < 0));
-%! printf ('  cantilever tip errors: %s\n', sprintf ('%.2e ', err));
