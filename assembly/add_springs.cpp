@@ -1,3 +1,6 @@
+// Nodal springs onto the diagonal, after the supports: a spring on an
+// eliminated DOF adds to its diagonal there, one on a tied DOF to the tied
+// DOF's own decoupled equation.
 #include "assembly/assembly.h"
 
 void add_springs(double* band_matrix, int32_t band_width, const double* sc, int32_t n_node, int32_t n_dof)

@@ -1,3 +1,9 @@
+// Known displacements on the assembled band system, with one mean absolute
+// diagonal M taken before any change: per node its nonzero prescribed values,
+// then its supports; last every tied DOF, whose row received nothing from the
+// elements, gets M*x = 0. Values and supports act on representatives, since a
+// tied DOF's stiffness sits on the DOF it is tied to. Where several rules meet
+// one DOF, the last elimination decides its right-hand side.
 #include "assembly/assembly.h"
 #include "assembly/band_index.h"
 

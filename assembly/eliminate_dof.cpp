@@ -1,3 +1,7 @@
+// Eliminates DOF k with the known value u: every coupling of row and column k
+// is moved to the right-hand side as u times the entry, then cleared; the
+// diagonal becomes the given one and the right-hand side u times it, so the
+// solved system returns u at k.
 #include "assembly/assembly.h"
 
 void eliminate_dof(double* band_matrix, double* load_vector, int32_t band_width, int32_t k, double value,

@@ -1,3 +1,5 @@
+// Mean of |diagonal| over the first count equations, zero diagonals (tied
+// DOFs) included; summed in increasing order from 0.0.
 #include <cmath>
 
 #include "assembly/assembly.h"

@@ -74,21 +74,37 @@ TEST(ApplySkewSupports, AngleZeroIsARollerAlongX)
     for (const skew_case& c : cases) run_case(c);
 }
 
+namespace {
+
+// The inner node of the fixture turned by its angle, entry by entry: rows 0
+// and 1 above it, its own rows 2 and 3, the node's block
+// ((sn*Kvv)*sn + 2*((cs*Kuv)*sn)) + (cs*Kuu)*cs, and the load on v folded
+// into u, then dropped.
+skew_case inner_node_at(double degrees)
+{
+    const double cs = std::cos(phi_of(degrees));
+    const double sn = std::sin(phi_of(degrees));
+    return {"inner node at " + std::to_string(degrees),
+            {0, 1, 0},
+            {0, degrees, 0},
+            {11, 12, cs * 13 + sn * 14, 0,
+             21, cs * 22 + sn * 23, 0, 24,
+             ((sn * 41) * sn + 2 * ((cs * 32) * sn)) + (cs * 31) * cs, 0, cs * 33 + sn * 42, cs * 34 + sn * 43,
+             36, 0, 0, 0,
+             51, 52, 0, 0,
+             61, 0, 0, 0},
+            {1, 2, cs * 3 + sn * 4, 0, 5, 6}};
+}
+
+}  // namespace
+
 TEST(ApplySkewSupports, AngleNinetyToTheBit)
 {
     const double cs = std::cos(phi_of(90));
     const double sn = std::sin(phi_of(90));
-    // The node's own block: ((sn*Kvv)*sn + 2*((cs*Kuv)*sn)) + (cs*Kuu)*cs.
     const std::vector<skew_case> cases = {
-        {"inner node", {0, 1, 0}, {0, 90, 0},
-         {11, 12, cs * 13 + sn * 14, 0,
-          21, cs * 22 + sn * 23, 0, 24,
-          ((sn * 41) * sn + 2 * ((cs * 32) * sn)) + (cs * 31) * cs, 0, cs * 33 + sn * 42, cs * 34 + sn * 43,
-          36, 0, 0, 0,
-          51, 52, 0, 0,
-          61, 0, 0, 0},
-         // the load on v is folded into u, then dropped
-         {1, 2, cs * 3 + sn * 4, 0, 5, 6}},
+        inner_node_at(90),
+        // the v column of the last node would reach beyond the band in row 1
         {"last node", {0, 0, 1}, {0, 0, 90},
          {11, 12, 13, 14,
           21, 22, 23, cs * 24,
@@ -99,6 +115,13 @@ TEST(ApplySkewSupports, AngleNinetyToTheBit)
          {1, 2, 3, 4, cs * 5 + sn * 6, 0}},
     };
     for (const skew_case& c : cases) run_case(c);
+}
+
+// The angles are picked so that another grouping of phi (pi*(angle*q),
+// (pi*angle)/180) or of the block changes the last bit of some entry.
+TEST(ApplySkewSupports, GeneralAnglesToTheBit)
+{
+    for (double degrees : {-45.0, 71.0, 123.0}) run_case(inner_node_at(degrees));
 }
 
 // Two adjacent skew nodes at general angles against the rotation T' K T of the
