@@ -1,0 +1,39 @@
+% A plane portal frame: two columns fixed at their feet, one beam on top.
+%
+%      2 ======== 3        H = 10 to the right at node 2,
+%      |  q = 2   |        beam loaded downwards by q = 2 per unit length
+%      |          |
+%      1          4        columns 3 high, beam 4 long
+%     ///        ///
+%
+% Each node of a plane frame has three degrees of freedom: u (along x),
+% v (along y) and the rotation phi. A member is given by its bending
+% rigidity EI, its axial rigidity EA and the transverse line load at its
+% two ends (q1, q2); the load acts to the left of the member's direction
+% from its first to its second node, so for the beam from node 2 to node 3
+% a downward load is negative.
+
+xy = [0 0; 0 3; 4 3; 4 0];                 % node coordinates (x, y)
+km = [1 2; 2 3; 4 3];                      % members: first and second node
+ep = [2e3 5e5  0  0;                       % left column:  EI, EA, q1, q2
+      3e3 6e5 -2 -2;                       % beam
+      2e3 5e5  0  0];                      % right column
+kr = [1 1 1; 0 0 0; 0 0 0; 1 1 1];         % 1 marks a fixed DOF (u, v, phi)
+bk = [0 0 0; 10 0 0; 0 0 0; 0 0 0];        % nodal loads (Fx, Fy, M)
+z = zeros (4, 3);                          % no springs, ties or settlements
+
+[status, B, f] = mekolit (xy, km, ep, kr, bk, z, z, z);
+printf ('status: %d, %d equations, band width %d\n', status, rows (B), columns (B));
+
+% B holds the upper band: column k+1 of row i is K(i, i+k). Expand it into
+% the symmetric sparse matrix and solve K*u = f.
+[n, w] = size (B);
+[r, o] = ndgrid (1:n, 0:w-1);
+keep = r + o <= n & B != 0;
+K = sparse (r(keep), r(keep) + o(keep), B(keep), n, n);
+K = K + K' - diag (diag (K));
+u = reshape (K \ f, 3, [])';
+
+printf ('node          u             v           phi\n');
+printf ('%4d  %12.5e  %12.5e  %12.5e\n', [(1:rows (xy))', u]');
+printf ('sway of the beam: %.5e (both corners move almost alike)\n', mean (u([2 3], 1)));
