@@ -19,7 +19,6 @@ const double one_180th = 1.0 / 180.0;  // the double nearest to 1/180
 void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_width, int32_t n_node,
                          int32_t n_dof, const int32_t* skew_flag, const double* skew_data)
 {
-    assert(n_dof >= 2 && "u and v of a skew node are two DOFs of the same node");
     const int32_t w = band_width;
     const int32_t N = n_node * n_dof;
     double* K = band_matrix;
@@ -29,6 +28,9 @@ void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_
     const double M = mean_abs_diagonal(band_matrix, w, N);
     for (int32_t i = 0; i < n_node; ++i) {
         if (skew_flag[i] != 1) continue;
+        // Only a skew node needs two DOFs; plane models with one DOF per node
+        // and no skew node pass through unchanged.
+        assert(n_dof >= 2 && "u and v of a skew node are two DOFs of the same node");
         const int32_t u = i * n_dof;
         const int32_t v = u + 1;
         const double phi = (decimal_pi * skew_data[i]) * one_180th;
