@@ -1,0 +1,242 @@
+// The global assembly: upper triangles scattered onto representatives through
+// the band, element vectors onto the loads, failed elements adding nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "assembly/assembly.h"
+#include "tests/support/test_hooks.h"
+
+namespace {
+
+// A model held as the store's arrays, assembled with its own band width.
+struct model_arrays {
+    int32_t n_coord, n_dof, n_enode, n_epar, n_node;
+    std::vector<double> xy;
+    std::vector<int32_t> km;
+    std::vector<double> ep;
+    std::vector<int32_t> et;          // empty: all zero
+    std::vector<int32_t> link_table;  // empty: no ties
+    std::vector<double> bk;           // empty: zero loads
+
+    int32_t n_elem() const { return n_enode > 0 ? static_cast<int32_t>(km.size()) / n_enode : 0; }
+};
+
+struct assembled {
+    int32_t status, n_eq, band_width;
+    std::vector<double> band, load;
+
+    // Entry (r, s) of the symmetric global matrix, 0 outside the band.
+    double at(int32_t r, int32_t s) const
+    {
+        if (s < r) std::swap(r, s);
+        return s - r < band_width ? band[static_cast<std::size_t>(r) * band_width + (s - r)] : 0.0;
+    }
+};
+
+assembled assemble(model_arrays m, int32_t band_width = 0)
+{
+    const int32_t n = m.n_node * m.n_dof;
+    m.et.resize(5 * static_cast<std::size_t>(m.n_elem()), 0);
+    m.link_table.resize(n, 0);
+    m.bk.resize(n, 0.0);
+    assembled a;
+    const int32_t specified = compute_band_width(m.km.data(), m.et.data(), m.link_table.data(), m.n_elem(),
+                                                 m.n_enode, m.n_dof, m.n_node, &a.n_eq);
+    a.band_width = band_width > 0 ? band_width : specified;
+    a.band.assign(static_cast<std::size_t>(a.n_eq) * a.band_width, 123.0);  // zeroed by the assembly
+    a.load = m.bk;
+    a.status = assemble_system(a.band.data(), a.load.data(), a.n_eq, a.band_width, m.n_elem(), m.n_node,
+                               m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy.data(), m.km.data(), m.et.data(),
+                               m.ep.data(), m.link_table.data());
+    return a;
+}
+
+// Bar (0,0)-(3,4), EA = 10, as nodes 1 and 2 of a plane model.
+model_arrays one_bar()
+{
+    return {2, 2, 2, 1, 2, {0, 0, 3, 4}, {1, 2}, {10}, {}, {}, {}};
+}
+
+}  // namespace
+
+TEST(AssembleSystem, NoElementsLeaveZeroBandAndTheNodalLoads)
+{
+    hooks::reset();
+    model_arrays m = {2, 2, 2, 1, 3, {0, 0, 1, 0, 2, 0}, {}, {}, {}, {}, {1, 2, 3, 4, 5, 6}};
+    const assembled a = assemble(m);
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.band, std::vector<double>(a.band.size(), 0.0));
+    EXPECT_EQ(a.load, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(hooks::traces().size(), 2u);
+    EXPECT_EQ(hooks::traces()[0].code, 0);
+    EXPECT_EQ(hooks::traces()[1].code, 1000);
+    EXPECT_EQ(hooks::allocations(), 2);
+}
+
+TEST(AssembleSystem, OneBarIsItsUpperTriangleInTheBand)
+{
+    hooks::reset();
+    const assembled a = assemble(one_bar());
+    ASSERT_EQ(a.status, 1);
+    ASSERT_EQ(a.band_width, 4);
+    const double k = 2, c = 0.6, s = 0.8;
+    const double K[4][4] = {{k * c * c, k * c * s, -k * c * c, -k * c * s},
+                            {0, k * s * s, -k * c * s, -k * s * s},
+                            {0, 0, k * c * c, k * c * s},
+                            {0, 0, 0, k * s * s}};
+    for (int r = 0; r < 4; ++r)
+        for (int q = r; q < 4; ++q) EXPECT_DOUBLE_EQ(a.at(r, q), K[r][q]) << r << "," << q;
+    // Trace points: start, the three node pairs with the element vector after
+    // each node's share, end.
+    const std::vector<std::vector<int32_t>> expected = {{0, 0, 0},  {10, 1, 1}, {10, 1, 2}, {20, 1, 2},
+                                                        {10, 2, 2}, {20, 2, 2}, {1000, 0, 0}};
+    ASSERT_EQ(hooks::traces().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(hooks::traces()[i].code, expected[i][0]) << i;
+        EXPECT_EQ(hooks::traces()[i].a, expected[i][1]) << i;
+        EXPECT_EQ(hooks::traces()[i].b, expected[i][2]) << i;
+    }
+}
+
+TEST(AssembleSystem, BarInAThreeDofModelUsesTheFirstTwoDofsOfEachNode)
+{
+    // Nodes 1 and 2 of a model with three DOFs per node; et names the bar.
+    model_arrays m = {2, 3, 2, 1, 2, {0, 0, 3, 4}, {1, 2}, {10}, {10, 2, 0, 0, 0}, {}, {}};
+    const assembled a = assemble(m);
+    const assembled bar = assemble(one_bar());
+    ASSERT_EQ(a.band_width, 6);
+    const int32_t global[4] = {0, 1, 3, 4};
+    for (int r = 0; r < 4; ++r)
+        for (int q = 0; q < 4; ++q) EXPECT_EQ(a.at(global[r], global[q]), bar.at(r, q)) << r << "," << q;
+    for (int g = 0; g < 6; ++g) {
+        EXPECT_EQ(a.at(2, g), 0.0) << g;
+        EXPECT_EQ(a.at(5, g), 0.0) << g;
+    }
+}
+
+TEST(AssembleSystem, NodeOrderOfTheElementDoesNotMatter)
+{
+    // The bar between nodes 3 and 5 of five, given as (3, 5) and as (5, 3).
+    model_arrays m = {2, 2, 2, 1, 5, {9, 9, 9, 9, 0, 0, 9, 9, 3, 4}, {3, 5}, {10}, {}, {}, {}};
+    hooks::reset();
+    const assembled forward = assemble(m);
+    const std::vector<hooks::trace> forward_traces = hooks::traces();
+    m.km = {5, 3};
+    hooks::reset();
+    const assembled backward = assemble(m);
+    EXPECT_EQ(forward.band, backward.band);
+    const double k = 2, c = 0.6, s = 0.8;
+    EXPECT_DOUBLE_EQ(forward.at(4, 8), -k * c * c);
+    EXPECT_DOUBLE_EQ(forward.at(5, 8), -k * c * s);
+    EXPECT_DOUBLE_EQ(forward.at(4, 9), -k * c * s);
+    EXPECT_DOUBLE_EQ(forward.at(5, 9), -k * s * s);
+    // The pair (5, 3) is reported in the order of the row.
+    EXPECT_EQ(hooks::traces()[2].a, 5);
+    EXPECT_EQ(hooks::traces()[2].b, 3);
+    EXPECT_EQ(forward_traces[2].a, 3);
+    EXPECT_EQ(forward_traces[2].b, 5);
+}
+
+TEST(AssembleSystem, SameNodeTwiceAddsTheFirstPositionsOwnBlockAgain)
+{
+    // Six-node scalar triangles (one DOF per node). Model A: nodes 1..6, with
+    // node 6 where node 5 is. Model B: the same element with node 5 at both
+    // of the last two positions. For the pair of those positions B adds the
+    // diagonal of position 4 once more, not the coupling of positions 4 and
+    // 5: B(5,5) = 2*A(5,5) + A(6,6).
+    model_arrays a_model = {2, 1, 6, 0, 6, {0, 0, 2, 0, 0, 2, 1, 0, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, {}, {}, {}, {}};
+    model_arrays b_model = a_model;
+    b_model.km = {1, 2, 3, 4, 5, 5};
+    const assembled A = assemble(a_model);
+    const assembled B = assemble(b_model);
+    ASSERT_NE(A.at(4, 4), 0.0);
+    ASSERT_NE(A.at(4, 5), 0.0);
+    EXPECT_EQ(B.at(4, 4), 2 * A.at(4, 4) + A.at(5, 5));
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(B.at(r, 4), A.at(r, 4) + A.at(r, 5)) << r;
+        EXPECT_EQ(B.at(r, r), A.at(r, r)) << r;
+    }
+    for (int g = 0; g < 6; ++g) EXPECT_EQ(B.at(5, g), 0.0);
+}
+
+TEST(AssembleSystem, TiedDofGetsNothingItsRepresentativeEverything)
+{
+    // Line beams with a uniform load (element vector nonzero) over nodes
+    // 1-2-3; w of node 1 tied to w of node 3 (global DOF 0 tied to 4).
+    model_arrays m = {1, 2, 2, 3, 3, {0, 2, 5}, {1, 2, 2, 3}, {6, 1.5, 1.5, 6, 1.5, 1.5}, {}, {}, {0, 0, 0, 0, 0, 0}};
+    const assembled free = assemble(m);
+    model_arrays tied_model = m;
+    tied_model.link_table = {4, 0, 0, 0, 0, 0};
+    const assembled tied = assemble(tied_model, 6);
+    ASSERT_NE(free.load[0], 0.0);
+    // The tied DOF: nothing in its row, column or load.
+    for (int g = 0; g < 6; ++g) EXPECT_EQ(tied.at(0, g), 0.0) << g;
+    EXPECT_EQ(tied.load[0], 0.0);
+    // Its representative: its own share plus that of DOF 0.
+    EXPECT_EQ(tied.load[4], free.load[4] + free.load[0]);
+    EXPECT_DOUBLE_EQ(tied.at(1, 4), free.at(1, 4) + free.at(1, 0));
+    EXPECT_DOUBLE_EQ(tied.at(2, 4), free.at(2, 4) + free.at(2, 0));
+    EXPECT_DOUBLE_EQ(tied.at(3, 4), free.at(3, 4) + free.at(3, 0));
+    EXPECT_DOUBLE_EQ(tied.at(4, 4), free.at(4, 4) + free.at(0, 0));
+    for (int g : {1, 2, 3, 5}) EXPECT_EQ(tied.load[g], free.load[g]) << g;
+}
+
+TEST(AssembleSystem, FailedElementsAddNothing)
+{
+    // A good bar 1-2, a bar with coincident nodes 2-3 and an element of an
+    // unlisted type 1-3: band and loads are those of the good bar alone.
+    model_arrays m = {2, 2, 2, 1, 3, {0, 0, 3, 4, 3, 4}, {1, 2, 2, 3, 1, 3}, {10, 10, 10},
+                      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 2, 0, 0, 0}, {}, {1, 2, 3, 4, 5, 6}};
+    hooks::reset();
+    const assembled a = assemble(m);
+    EXPECT_EQ(a.status, 1);
+    model_arrays alone = m;
+    alone.km = {1, 2};
+    alone.ep = {10};
+    alone.et = {};
+    const assembled b = assemble(alone, a.band_width);
+    EXPECT_EQ(a.band, b.band);
+    EXPECT_EQ(a.load, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST(AssembleSystem, MissingElementBuffersChangeNothing)
+{
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        hooks::reset();
+        const int64_t before = hooks::live_blocks();
+        hooks::fail_allocation(k);
+        model_arrays m = one_bar();
+        m.bk = {1, 2, 3, 4};
+        const assembled a = assemble(m);
+        EXPECT_EQ(a.status, 0);
+        EXPECT_EQ(a.band, std::vector<double>(a.band.size(), 123.0));
+        EXPECT_EQ(a.load, (std::vector<double>{1, 2, 3, 4}));
+        EXPECT_EQ(hooks::live_blocks(), before);
+        ASSERT_EQ(hooks::traces().size(), 1u);
+        EXPECT_EQ(hooks::traces()[0].code, 400);
+        EXPECT_EQ(hooks::traces()[0].a, 410);
+    }
+}
+
+TEST(AssembleSystem, TwoBarTrussSolvesToTheHandResult)
+{
+    // Symmetric two-bar truss: nodes 1 (-4,0) and 3 (4,0) pinned, apex 2 at
+    // (0,3), load P = 10 down at the apex. Bars of length 5, EA = 1000, each
+    // carries N = P/(2 sin a) = 10/(2*0.6) in compression; the apex sinks by
+    // v = N L /(EA sin a) = P L /(2 EA sin^2 a).
+    model_arrays m = {2, 2, 2, 1, 3, {-4, 0, 0, 3, 4, 0}, {1, 2, 2, 3}, {1000, 1000}, {}, {}, {0, 0, 0, -10, 0, 0}};
+    const assembled a = assemble(m);
+    // The apex DOFs alone (the supports fix everything else): 2 x 2 system.
+    const double kuu = a.at(2, 2), kuv = a.at(2, 3), kvv = a.at(3, 3);
+    const double det = kuu * kvv - kuv * kuv;
+    const double u = (kvv * a.load[2] - kuv * a.load[3]) / det;
+    const double v = (kuu * a.load[3] - kuv * a.load[2]) / det;
+    EXPECT_NEAR(u, 0.0, 1e-15);
+    EXPECT_NEAR(v, -10.0 * 5 / (2 * 1000 * 0.36), 1e-14);
+    // Bar force from the elongation of bar 1: (u, v) projected on (0.8, 0.6).
+    const double N = 1000.0 / 5 * (0.8 * u + 0.6 * v);
+    EXPECT_NEAR(N, -10 / (2 * 0.6), 1e-12);
+}
