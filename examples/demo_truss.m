@@ -4,31 +4,44 @@
 %       / \    /
 %      /   \  /
 %     1 ---- 2
-%   pinned   roller (and settles 1 mm)
+%   pinned   roller in x that settles by 1 mm
 %
-% mekolit returns the banded stiffness matrix with the supports and the
-% settlement already imposed; the displacements follow from one solve.
+% Every node has two degrees of freedom (DOFs), u along x and v along y, so
+% the matrices of nodal values below have one row per node and the columns
+% (u, v). mekolit returns the banded stiffness matrix B and the load vector f
+% with the supports and the settlement already built in: one solve of
+% K*d = f gives all displacements d, and there is nothing left to impose.
 
-xy = [0 0; 4 0; 2 3; 6 3];                  % node coordinates
-km = [1 2; 1 3; 2 3; 3 4; 2 4];             % bars: node numbers
-ep = 2.1e5 * 10 * ones (5, 1);              % EA of every bar
-kr = [1 1; 0 0; 0 0; 0 0];                  % 1 marks a fixed DOF (u, v)
+xy = [0 0; 4 0; 2 3; 6 3];                  % node coordinates (x, y)
+km = [1 2; 1 3; 2 3; 3 4; 2 4];             % bars: first and second node
+ep = 2.1e5 * 10 * ones (5, 1);              % EA of every bar (E = 2.1e5, A = 10)
+
+% Supports: a 1 marks a DOF held at zero. Node 1 is pinned (u and v held).
+kr = [1 1; 0 0; 0 0; 0 0];
 bk = [0 0; 0 0; 0 0; 0 -10];                % nodal loads (Fx, Fy)
 sc = zeros (4, 2);                          % no springs
 li = zeros (4, 2);                          % no tied DOFs
-pu = [0 0; 0 -1e-3; 0 0; 0 0];              % node 2: v prescribed (a roller that settles)
+% Prescribed displacements: a nonzero value fixes the DOF at that value.
+% Node 2 is a roller: its v is held at -1 mm (the support settles), u is free.
+pu = [0 0; 0 -1e-3; 0 0; 0 0];
 
 [status, B, f] = mekolit (xy, km, ep, kr, bk, sc, li, pu);
-printf ('status: %d\n', status);
+printf ('status: %d (1: assembled, constraints imposed)\n', status);
 printf ('band matrix: %d equations x %d band positions\n', rows (B), columns (B));
 
-% Expand the symmetric band into a sparse matrix and solve.
+% B keeps the upper band of the symmetric stiffness matrix: row i, column
+% k+1 holds K(i, i+k), so column 1 is the diagonal. Expand it into a sparse
+% matrix and solve.
 [n, w] = size (B);
 [r, o] = ndgrid (1:n, 0:w-1);
 keep = r + o <= n & B != 0;
 K = sparse (r(keep), r(keep) + o(keep), B(keep), n, n);
 K = K + K' - diag (diag (K));
-u = K \ f;
+d = K \ f;
 
 printf ('displacements (u, v) per node:\n');
-printf ('  node %d: %12.6e %12.6e\n', [1:rows(xy); reshape(u, 2, [])]);
+printf ('  node %d: %13.6e %13.6e\n', [1:rows(xy); reshape(d, 2, [])]);
+
+% The solution keeps what was imposed: node 1 stays put, node 2 has settled.
+printf ('node 1 fixed:          u = %g, v = %g\n', d(1), d(2));
+printf ('node 2 settled by 1 mm: v = %g\n', d(4));
