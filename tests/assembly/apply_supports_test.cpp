@@ -164,6 +164,9 @@ TEST(ConstraintSteps, NoneRunsWhenTheAssemblyFails)
     const int64_t live_before = hooks::live_blocks();
     const call_result r = run_mekolit(inputs);
     ASSERT_FALSE(r.failed) << r.message;
+    bool buffers_missing = false;  // the assembly's own report of it
+    for (const hooks::trace& t : hooks::traces()) buffers_missing = buffers_missing || (t.code == 400 && t.a == 410);
+    EXPECT_TRUE(buffers_missing);
     EXPECT_EQ(r.status, 0.0);
     ASSERT_EQ(r.band.m, 6u);
     for (double b : r.band.values) EXPECT_EQ(b, 0.0);
