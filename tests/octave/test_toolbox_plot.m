@@ -1,0 +1,61 @@
+% mekolit_plot draws every kind of model into an invisible figure and
+% writes a non-empty PNG, without a display.
+
+%!function check_png (xy, km, u, varargin)
+%!  f = [tempname() '.png'];
+%!  h = figure ('visible', 'off');
+%!  unwind_protect
+%!    mekolit_plot (xy, km, u, varargin{:}, 'file', f);
+%!    info = dir (f);
+%!    assert (numel (info), 1);
+%!    assert (info.bytes > 1000);
+%!  unwind_protect_cleanup
+%!    close (h);
+%!    if exist (f, 'file')
+%!      delete (f);
+%!    end
+%!  end_unwind_protect
+%!endfunction
+
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % line models: plane bar, line beam, plane frame, space bar, space frame
+%! cases = {
+%!   'plane bar',   [0 0; 2 0; 1 1],       [1 2; 2 3; 1 3], [0 0; 0 0; 0.1 -0.2]
+%!   'line beam',   [0; 1; 2],             [1 2; 2 3],      [0 0; -0.1 -0.15; -0.3 -0.2]
+%!   'plane frame', [0 0; 0 3; 4 3; 4 0],  [1 2; 2 3; 4 3], [0 0 0; 0.1 0 -0.02; 0.1 0 0.01; 0 0 0]
+%!   'space bar',   [0 0 0; 1 0 0; 0 1 0; 0 0 1], [1 4; 2 4; 3 4], [zeros(3, 3); 0.1 0.1 -0.1]
+%!   'space frame', [0 0 0; 0 0 3; 2 0 3], [1 2; 2 3], [zeros(1, 6); 0.1 0 0 0 0.01 0; 0.1 0 -0.1 0 0.02 0]
+%! };
+%! for k = 1:rows (cases)
+%!   check_png (cases{k, 2}, cases{k, 3}, cases{k, 4});
+%! end
+%! % undeformed only, a given scale, and a node-major vector with 'dof'
+%! check_png ([0 0; 1 0], [1 2], []);
+%! check_png ([0 0; 1 0], [1 2], [0 0 0.1 0], 'scale', 3, 'dof', 2);
+
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % plane meshes: two triangles, one eight-node quadrilateral, and a
+%! % field on two six-node triangles
+%! xy = [0 0; 1 0; 1 1; 0 1];
+%! check_png (xy, [1 2 3; 1 3 4], [0 0; 0.01 0; 0.01 -0.003; 0 -0.003]);
+%! xq = [1 1; 1 0; 0 1; 0 0; 1 0.5; 0 0.5; 0.5 1; 0.5 0];
+%! check_png (xq, 1:8, [xq(:, 1) * 0.01, -xq(:, 2) * 0.003]);
+%! [X, Y] = meshgrid (0:0.5:1);
+%! x6 = [X(:) Y(:)];
+%! k6 = [1 7 9 4 8 5; 1 9 3 5 6 2];
+%! check_png (x6, k6, x6(:, 1) .^ 2 - x6(:, 2), 'levels', 6, 'title', 'field');
+
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % the automatic scale shows the largest displacement as about a tenth
+%! % of the model size, rounded to 1, 2 or 5 times a power of ten
+%! h = figure ('visible', 'off');
+%! ax = mekolit_plot ([0 0; 10 0], [1 2], [0 0; 0.004 0]);
+%! assert (get (get (ax, 'title'), 'string'), 'deformed shape (displacements x 200)');
+%! close (h);
+
+%!error <paarweise> mekolit_plot ([0 0; 1 0], [1 2], [], 'scale')
+%!error <Unbekannte Option> mekolit_plot ([0 0; 1 0], [1 2], [], 'colour', 1)
+%!error <passt nicht zu 2 Knoten> mekolit_plot ([0 0; 1 0], [1 2], [1 2 3])
