@@ -263,8 +263,8 @@ TEST(SkewSupportsCall, InputMessagesInTheirOrder)
         {"flag 2 with one DOF", unloaded_model(2, 1, matrix(2, 1, {2, 0}), matrix(2, 1, {30, 0})), ""},
         {"skew node with one DOF, three coordinates",
          unloaded_model(3, 1, matrix(2, 1, {1, 0}), matrix(2, 1, {30, 0})), ""},
-        {"flags beyond the nodes are not read", with(bar_model(), matrix(1, 3, {1, 0, not_a_number}), matrix(1, 2, {0, 0})),
-         ""},
+        {"flags beyond the nodes are not read",
+         with(bar_model(), matrix(1, 3, {1, 0, not_a_number}), matrix(1, 2, {0, 0})), ""},
     };
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
