@@ -25,6 +25,8 @@ function [xy, km, groups] = mekolit_read_msh (file, type)
 %             tag       the physical tag
 %             nodes     column of the node numbers (of xy) in the group
 %             elements  column of the rows of km in the group (dim 2)
+%             edges     the group's line elements (dim 1), one row each:
+%                       the two end nodes, then the mid-side node if any
 %
 %   Eight-node quadrangles need the incomplete second-order mesh of gmsh
 %   (Mesh.ElementOrder = 2 and Mesh.SecondOrderIncomplete = 1, with
@@ -376,7 +378,7 @@ xy = P(:, 1:2);
 km = local_order (xy, km, want);
 
 % Physical groups.
-groups = struct ('name', {}, 'dim', {}, 'tag', {}, 'nodes', {}, 'elements', {});
+groups = struct ('name', {}, 'dim', {}, 'tag', {}, 'nodes', {}, 'elements', {}, 'edges', {});
 keys = zeros (0, 2);
 for b = 1:numel (elems)
   d = gmsh_dim (elems(b).type);
@@ -393,6 +395,7 @@ first = cumsum ([0, arrayfun(@(x) size (x.nodes, 1), elems(sel))]);
 for g = 1:size (keys, 1)
   nodes = zeros (0, 1);
   rowsk = zeros (0, 1);
+  edges = zeros (0, 3);
   for b = 1:numel (elems)
     if gmsh_dim (elems(b).type) ~= keys(g, 1)
       continue;
@@ -403,6 +406,11 @@ for g = 1:size (keys, 1)
     end
     T = elems(b).nodes(hit, :);
     nodes = [nodes; lookup(T(:))];
+    if keys(g, 1) == 1
+      E = zeros (size (T, 1), 3);
+      E(:, 1:size (T, 2)) = reshape (new(lookup (T(:))), size (T));
+      edges = [edges; E];
+    end
     s = find (sel == b, 1);
     if ~isempty (s)
       rowsk = [rowsk; first(s) + find(hit)];
@@ -415,7 +423,8 @@ for g = 1:size (keys, 1)
     name = names.name{k};
   end
   groups(end+1) = struct ('name', name, 'dim', keys(g, 1), 'tag', keys(g, 2), ...
-                          'nodes', unique (nodes(nodes > 0)), 'elements', rowsk);
+                          'nodes', unique (nodes(nodes > 0)), 'elements', rowsk, ...
+                          'edges', edges(:, 1:max ([2, find(any (edges, 1), 1, 'last')])));
 end
 end
 

@@ -80,6 +80,7 @@
 %! assert (sort (xy(group (groups, 'left').nodes, 2)), [0; 0.5; 1]);
 %! assert (all (xy(group (groups, 'left').nodes, 1) == 0));
 %! assert (xy(group (groups, 'origin').nodes, :), [0 0]);
+%! assert (xy(group (groups, 'left').edges, :), [0 1; 0 0; 0 0.5]);
 %! assert (group (groups, 'plate').elements, [1; 2]);
 %! assert ([group(groups, 'plate').dim, group(groups, 'left').dim, group(groups, 'origin').dim], [2 1 0]);
 %! % the first element keeps gmsh corner 1 as its local node 1
