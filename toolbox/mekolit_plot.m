@@ -28,6 +28,8 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %   Options:
 %     'scale'   displacement scale factor (0 draws the undeformed model)
 %     'dof'     DOFs per node of a vector u (default numel (u) / n_node)
+%     'field'   one value per node (e.g. a stress) drawn as filled contours
+%               on the undeformed plane mesh of triangles or quadrilaterals
 %     'levels'  number of contour bands of a field (default 12)
 %     'title'   title text (default: what is shown and the scale)
 %     'file'    name of a PNG file to write the figure into (print -dpng)
@@ -42,7 +44,7 @@ narginchk (2, inf);
 if nargin < 3
   u = [];
 end
-opt = struct ('scale', [], 'dof', [], 'levels', 12, 'title', [], 'file', '');
+opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '');
 if mod (numel (varargin), 2) ~= 0
   error ('mekolit:plotOption', 'Optionen von mekolit_plot kommen paarweise: Name, Wert.');
 end
@@ -66,8 +68,14 @@ n_dof = size (U, 2);
 
 ax = gca ();
 hold (ax, 'on');
-if n_enode == 6 && n_dof == 1
-  label = plot_field (ax, xy, km, U, opt.levels);
+if ~isempty (opt.field)
+  if numel (opt.field) ~= n_node || n_enode < 3
+    error ('mekolit:plotField', ...
+           'Die Option field braucht einen Wert je Knoten eines ebenen Netzes (%d Knoten).', n_node);
+  end
+  label = plot_field (ax, xy, km, double (opt.field(:)), opt.levels);
+elseif n_enode == 6 && n_dof == 1
+  label = plot_field (ax, xy, km, U(:, 1), opt.levels);
 else
   s = scale_factor (xy, km, U, n_coord, opt.scale);
   if n_enode == 2
@@ -262,14 +270,30 @@ F = double (F);
 F(F == 0) = NaN;
 end
 
-function label = plot_field (ax, xy, km, U, n_levels)
-% Filled contours of a scalar field on six-node triangles: each element is
-% split into four linear triangles, and each of those is cut exactly into
-% the bands between consecutive levels.
-v = U(:, 1);
-sub = [km(:, [1 4 6]); km(:, [4 2 5]); km(:, [6 5 3]); km(:, [4 5 6])];
-lo = min (v(km(:)));
-hi = max (v(km(:)));
+function label = plot_field (ax, xy, km, v, n_levels)
+% Filled contours of a nodal field on a plane mesh: each element is split
+% into linear triangles (six-node triangles into four, eight-node
+% quadrilaterals into eight around their centre), and each of those is
+% cut exactly into the bands between consecutive levels.
+lo = min (v(km(km > 0)));
+hi = max (v(km(km > 0)));
+xy = xy(:, 1:2);
+switch size (km, 2)
+  case 6
+    sub = [km(:, [1 4 6]); km(:, [4 2 5]); km(:, [6 5 3]); km(:, [4 5 6])];
+  case 8
+    ring = km(:, [1 5 2 8 4 6 3 7]);
+    m = size (km, 1);
+    c = size (xy, 1) + (1:m).';
+    xy = [xy; [mean(reshape (xy(km, 1), size (km)), 2), mean(reshape (xy(km, 2), size (km)), 2)]];
+    v = [v; mean(reshape (v(km), size (km)), 2)];
+    sub = zeros (0, 3);
+    for k = 1:8
+      sub = [sub; ring(:, k), ring(:, mod (k, 8) + 1), c];
+    end
+  otherwise
+    sub = km(:, 1:3);
+end
 if hi == lo
   hi = lo + 1;
 end
@@ -297,7 +321,7 @@ for t = 1:size (sub, 1)
 end
 patch ('parent', ax, 'faces', F, 'vertices', Vx, 'facevertexcdata', C, ...
        'facecolor', 'flat', 'edgecolor', 'none');
-patch ('parent', ax, 'faces', outline (km), 'vertices', xy(:, 1:2), ...
+patch ('parent', ax, 'faces', outline (km), 'vertices', xy, ...
        'facecolor', 'none', 'edgecolor', [0.3 0.3 0.3]);
 caxis (ax, [lo hi]);
 colormap (ax, jet (n_levels));

@@ -46,6 +46,9 @@
 %! x6 = [X(:) Y(:)];
 %! k6 = [1 7 9 4 8 5; 1 9 3 5 6 2];
 %! check_png (x6, k6, x6(:, 1) .^ 2 - x6(:, 2), 'levels', 6, 'title', 'field');
+%! % a nodal field (say a stress) on the triangles and the quadrilateral
+%! check_png (xy, [1 2 3; 1 3 4], [], 'field', xy(:, 1));
+%! check_png (xq, 1:8, [], 'field', xq(:, 1) .* xq(:, 2));
 
 %!test
 %! warning ('off', 'Octave:gnuplot-graphics');
@@ -58,4 +61,5 @@
 
 %!error <paarweise> mekolit_plot ([0 0; 1 0], [1 2], [], 'scale')
 %!error <Unbekannte Option> mekolit_plot ([0 0; 1 0], [1 2], [], 'colour', 1)
+%!error <einen Wert je Knoten> mekolit_plot ([0 0; 1 0; 0 1], [1 2 3], [], 'field', [1 2])
 %!error <passt nicht zu 2 Knoten> mekolit_plot ([0 0; 1 0], [1 2], [1 2 3])
