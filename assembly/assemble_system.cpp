@@ -6,9 +6,24 @@
 
 namespace {
 
+// Adds element entry (r, s), r < s, whose global DOFs are p and q, onto their
+// representatives. Only the upper triangle of the element is read, so its
+// mirror (s, r) is accounted for here: it lands on the same stored entry of
+// the band, and when p and q share a representative both fall on the same
+// diagonal, which therefore receives the entry twice.
+inline void add_pair(double* band_matrix, int32_t band_width, const int32_t* link_table, int32_t p, int32_t q,
+                     double value)
+{
+    const int32_t k = band_index(link_table, p, q, band_width);
+    band_matrix[k] += value;
+    if (representative(link_table, p) == representative(link_table, q)) band_matrix[k] += value;
+}
+
 // Adds one element into the system, onto representatives: the upper triangle
 // of elem_ke (row length m = nd*nn) into the band, elem_fe into the loads. The
 // nodes are row[0..nn-1]; every pair of positions is visited once (j >= i).
+// A node named at two positions i < j couples with itself through the block
+// of that pair, like two DOFs tied together.
 void scatter_element(double* band_matrix, double* load_vector, int32_t band_width, const int32_t* link_table,
                      const double* elem_ke, const double* elem_fe, const int32_t* row, int32_t nd, int32_t nn,
                      int32_t n_dof)
@@ -20,22 +35,25 @@ void scatter_element(double* band_matrix, double* load_vector, int32_t band_widt
         for (int32_t j = i; j < nn; ++j) {
             const int32_t Nj = row[j];
             const int32_t base_j = (Nj - 1) * n_dof;
-            if (Nj == Ni) {
-                for (int32_t a = 0; a < nd; ++a)
-                    for (int32_t b = a; b < nd; ++b)
-                        band_matrix[band_index(link_table, base_i + a, base_i + b, band_width)] +=
-                            elem_ke[(i * nd + a) * m + i * nd + b];
-            } else if (Nj > Ni) {
+            if (j == i) {
+                for (int32_t a = 0; a < nd; ++a) {
+                    band_matrix[band_index(link_table, base_i + a, base_i + a, band_width)] +=
+                        elem_ke[(i * nd + a) * m + i * nd + a];
+                    for (int32_t b = a + 1; b < nd; ++b)
+                        add_pair(band_matrix, band_width, link_table, base_i + a, base_i + b,
+                                 elem_ke[(i * nd + a) * m + i * nd + b]);
+                }
+            } else if (Nj >= Ni) {
                 for (int32_t a = 0; a < nd; ++a)
                     for (int32_t b = 0; b < nd; ++b)
-                        band_matrix[band_index(link_table, base_i + a, base_j + b, band_width)] +=
-                            elem_ke[(i * nd + a) * m + j * nd + b];
+                        add_pair(band_matrix, band_width, link_table, base_i + a, base_j + b,
+                                 elem_ke[(i * nd + a) * m + j * nd + b]);
             } else {
                 // band_index puts the lower DOF first: same entries, loops swapped
                 for (int32_t a = 0; a < nd; ++a)
                     for (int32_t b = 0; b < nd; ++b)
-                        band_matrix[band_index(link_table, base_j + a, base_i + b, band_width)] +=
-                            elem_ke[(i * nd + b) * m + j * nd + a];
+                        add_pair(band_matrix, band_width, link_table, base_j + a, base_i + b,
+                                 elem_ke[(i * nd + b) * m + j * nd + a]);
             }
             trace_point(10, Ni, Nj);
         }

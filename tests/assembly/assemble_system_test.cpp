@@ -139,13 +139,12 @@ TEST(AssembleSystem, NodeOrderOfTheElementDoesNotMatter)
     EXPECT_EQ(forward_traces[2].b, 5);
 }
 
-TEST(AssembleSystem, SameNodeTwiceAddsTheFirstPositionsOwnBlockAgain)
+TEST(AssembleSystem, SameNodeTwiceMergesTheTwoPositions)
 {
     // Six-node scalar triangles (one DOF per node). Model A: nodes 1..6, with
     // node 6 where node 5 is. Model B: the same element with node 5 at both
-    // of the last two positions. For the pair of those positions B adds the
-    // diagonal of position 4 once more, not the coupling of positions 4 and
-    // 5: B(5,5) = 2*A(5,5) + A(6,6).
+    // of the last two positions, i.e. A with nodes 5 and 6 merged: the
+    // merged diagonal is A(5,5) + 2 A(5,6) + A(6,6), the couplings add up.
     model_arrays a_model = {2, 1, 6, 0, 6, {0, 0, 2, 0, 0, 2, 1, 0, 1, 1, 1, 1}, {1, 2, 3, 4, 5, 6}, {}, {}, {}, {}};
     model_arrays b_model = a_model;
     b_model.km = {1, 2, 3, 4, 5, 5};
@@ -153,12 +152,42 @@ TEST(AssembleSystem, SameNodeTwiceAddsTheFirstPositionsOwnBlockAgain)
     const assembled B = assemble(b_model);
     ASSERT_NE(A.at(4, 4), 0.0);
     ASSERT_NE(A.at(4, 5), 0.0);
-    EXPECT_EQ(B.at(4, 4), 2 * A.at(4, 4) + A.at(5, 5));
+    EXPECT_EQ(B.at(4, 4), A.at(4, 4) + A.at(4, 5) + A.at(4, 5) + A.at(5, 5));
     for (int r = 0; r < 4; ++r) {
         EXPECT_EQ(B.at(r, 4), A.at(r, 4) + A.at(r, 5)) << r;
         EXPECT_EQ(B.at(r, r), A.at(r, r)) << r;
     }
     for (int g = 0; g < 6; ++g) EXPECT_EQ(B.at(5, g), 0.0);
+    // Each row of the merged matrix still sums to zero, as every row of a
+    // scalar field's stiffness does (a constant field costs no energy).
+    for (int r = 0; r < 5; ++r) {
+        double sum = 0;
+        for (int q = 0; q < 5; ++q) sum += B.at(r, q);
+        EXPECT_NEAR(sum, 0.0, 1e-12) << r;
+    }
+}
+
+TEST(AssembleSystem, TwoDofsOfOneElementTiedTogetherCoupleThroughBothTriangles)
+{
+    // Bar 1-2 along x with u of both ends tied (DOF 0 tied to DOF 2): the bar
+    // cannot stretch, so u gets k - 2k + k = 0 from it.
+    model_arrays along_x = {2, 2, 2, 1, 2, {0, 0, 2, 0}, {1, 2}, {10}, {}, {2, 0, 0, 0}, {}};
+    const assembled a = assemble(along_x, 4);
+    EXPECT_EQ(a.at(2, 2), 0.0);
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(a.at(0, g), 0.0) << g;
+
+    // The (3,4) bar with u and v of node 2 tied (DOF 2 tied to DOF 3): node 2
+    // moves along (1, 1), which stretches the bar by 1.4 per unit, so the
+    // stiffness there is k*1.4^2 = kxx + 2 kxy + kyy.
+    model_arrays inclined = one_bar();
+    inclined.link_table = {0, 0, 3, 0};
+    const assembled b = assemble(inclined, 4);
+    const assembled free = assemble(one_bar());
+    EXPECT_EQ(b.at(3, 3), free.at(2, 2) + free.at(2, 3) + free.at(2, 3) + free.at(3, 3));
+    EXPECT_NEAR(b.at(3, 3), 2 * 1.4 * 1.4, 1e-14);
+    EXPECT_EQ(b.at(0, 3), free.at(0, 2) + free.at(0, 3));
+    EXPECT_EQ(b.at(1, 3), free.at(1, 2) + free.at(1, 3));
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(b.at(2, g), 0.0) << g;
 }
 
 TEST(AssembleSystem, TiedDofGetsNothingItsRepresentativeEverything)

@@ -75,3 +75,30 @@
 %! assert (s2, s1);
 %! assert (B2, B1);
 %! assert (f2, f1);
+
+%!test
+%! % two bars in series along x, 1-2 (EA 30, L 2) and 2-3 (EA 60, L 1); u of
+%! % nodes 2 and 3 tied, so bar 2-3 cannot stretch and node 3 moves with
+%! % node 2: u = F L1 / EA1. The pair is carried by node 3, which takes the
+%! % load.
+%! xy = [0 0; 2 0; 3 0];
+%! km = [1 2; 2 3];
+%! EA = [30; 60];
+%! kr = [1 1; 0 1; 0 1];
+%! bk = [0 0; 0 0; 4.5 0];
+%! li = [0 0; 7 0; 7 0];
+%! z = zeros (3, 2);
+%! [status, B, f] = mekolit (xy, km, EA, kr, bk, z, li);
+%! assert (status, 1);
+%! u = expand (B) \ f;
+%! assert (u(5), 4.5 * 2 / 30, -1e-14);
+%! assert (u(3), 0);
+
+%!test
+%! % bar (0,0)-(3,4) pinned at node 1; u and v of node 2 tied, so node 2 moves
+%! % by w along (1, 1), which stretches the bar by (0.6 + 0.8) w: a load F on
+%! % the pair gives w = F / (EA/L * 1.4^2)
+%! [status, B, f] = mekolit ([0 0; 3 4], [1 2], 10, [1 1; 0 0], [0 0; 0 0.98], zeros (2, 2), [0 0; 5 5]);
+%! assert (status, 1);
+%! u = expand (B) \ f;
+%! assert (u(4), 0.98 / (2 * 1.96), -1e-14);
