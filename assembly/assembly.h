@@ -58,3 +58,17 @@ void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_
 
 // Adds sc[g] to the diagonal of every equation g.
 void add_springs(double* band_matrix, int32_t band_width, const double* sc, int32_t n_node, int32_t n_dof);
+
+// Moves what a tied DOF holds (a nodal load, a spring) onto its
+// representative, as the assembly does with element contributions: for every
+// tied g with values[g] nonzero, values[rep] += values[g], values[g] = 0.
+// Without this, a load or spring on a tied DOF would be lost when the tied
+// DOF is decoupled.
+void fold_onto_representatives(double* values, const int32_t* link_table, int32_t count);
+
+// A support fixes its DOF for the whole structure, also where a prescribed
+// displacement is given on the same DOF (or on one tied to it): such a
+// prescribed value is cleared, so that it moves nothing onto the neighbouring
+// right-hand sides. fixed is scratch of n_node*n_dof zero bytes.
+void clear_supported_prescriptions(double* pu, const int32_t* support_code, const int32_t* link_table,
+                                   int32_t n_node, int32_t n_dof, unsigned char* fixed);

@@ -35,6 +35,13 @@ void read_scalar_dimensions(const mxArray* const prhs[], int64_t dims[6])
     if (!sound) refuse(msg::dimensions);
 }
 
+bool any_support(const int32_t* support_code, int32_t n_node)
+{
+    for (int32_t i = 0; i < n_node; ++i)
+        if (support_code[i] != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
@@ -107,6 +114,13 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
                                            m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep,
                                            m.link_table);
     if (status != 0) {
+        // Loads and springs on tied DOFs act on their representatives; a
+        // support wins over a prescribed value on the same DOF.
+        fold_onto_representatives(load_vector, m.link_table, n_eq);
+        fold_onto_representatives(m.sc, m.link_table, n_eq);
+        if (any_support(m.support_code, m.n_node))
+            clear_supported_prescriptions(m.pu, m.support_code, m.link_table, m.n_node, m.n_dof,
+                                          static_cast<unsigned char*>(mxCalloc(static_cast<mwSize>(n_eq), 1)));
         if (m.n_coord == 2)
             apply_skew_supports(band_matrix, load_vector, band_width, m.n_node, m.n_dof, m.skew_flag, m.skew_data);
         apply_supports(band_matrix, load_vector, band_width, m.support_code, m.n_node, m.n_dof, m.link_table, m.pu);

@@ -59,8 +59,8 @@ TEST(AddSprings, OnEliminatedDofs)
 
 // Two bars, 1-2 with EA = 3 and 3-4 with EA = 6, both of length 1 along x,
 // nodes 1 and 3 pinned, the y-DOFs of nodes 2 and 4 held; li ties u of node 2
-// to u of node 4, which carries the pair. A spring on the tied DOF lands on
-// its own decoupled diagonal and does not act on the structure.
+// to u of node 4, which carries the pair. A spring on the tied DOF acts on the
+// pair: it lands on the representative's diagonal, like the bars' stiffness.
 TEST(AddSprings, OnATiedDof)
 {
     auto model = [](double spring) {
@@ -79,10 +79,11 @@ TEST(AddSprings, OnATiedDof)
     ASSERT_FALSE(sprung.failed) << sprung.message;
     for (std::size_t r = 0; r < plain.band.m; ++r)
         for (std::size_t o = 0; o < plain.band.n; ++o)
-            EXPECT_EQ(sprung.band(r, o), plain.band(r, o) + (r == 2 && o == 0 ? 5.0 : 0.0))
+            EXPECT_EQ(sprung.band(r, o), plain.band(r, o) + (r == 6 && o == 0 ? 5.0 : 0.0))
                 << "row " << r << " position " << o;
+    // both bars and the spring carry the load in parallel: u = 0.9/(3 + 6 + 5);
+    // the tied DOF holds 0
     const std::vector<double> x = band_solve::solve_call(sprung);
-    // both bars carry the load in parallel: u = 0.9/(3 + 6); the tied DOF holds 0
-    EXPECT_NEAR(x[6], 0.1, 1e-15);
+    EXPECT_NEAR(x[6], 0.9 / 14, 1e-15);
     EXPECT_EQ(x[2], 0.0);
 }
