@@ -11,7 +11,7 @@
 #include "host/input_values.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
-#include "host/output_copy.h"
+#include "host/band_output.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
 
@@ -129,8 +129,7 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
 
     plhs[0] = mxCreateDoubleMatrix(1, 1, mxREAL);
     mxGetPr(plhs[0])[0] = static_cast<double>(status);
-    plhs[1] = mxCreateDoubleMatrix(static_cast<mwSize>(n_eq), static_cast<mwSize>(band_width), mxREAL);
-    copy_band_to_output(band_matrix, n_eq, band_width, mxGetPr(plhs[1]));
+    plhs[1] = band_output(band_matrix, n_eq, band_width);  // the band's own memory, column-major
     plhs[2] = mxCreateDoubleMatrix(static_cast<mwSize>(n_eq), 1, mxREAL);
     double* load_output = mxGetPr(plhs[2]);
     for (int32_t i = 0; i < n_eq; ++i) load_output[i] = load_vector[i];

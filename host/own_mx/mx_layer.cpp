@@ -61,6 +61,15 @@ mwSize mxGetM(const mxArray* a) { return a->m; }
 mwSize mxGetN(const mxArray* a) { return a->n; }
 double* mxGetPr(const mxArray* a) { return static_cast<double*>(a->data); }
 void* mxGetData(const mxArray* a) { return a->data; }
+void mxSetM(mxArray* a, mwSize m) { a->m = m; }
+void mxSetN(mxArray* a, mwSize n) { a->n = n; }
+
+void mxSetPr(mxArray* a, double* pr)
+{
+    call_blocks().erase(pr);
+    std::free(a->data);
+    a->data = pr;
+}
 mxClassID mxGetClassID(const mxArray* a) { return a->cls; }
 bool mxIsComplex(const mxArray* a) { return a->complex; }
 bool mxIsSparse(const mxArray* a) { return a->sparse; }

@@ -47,6 +47,12 @@ bool mxIsLogical(const mxArray* a);
 void* mxCalloc(mwSize count, mwSize size);  // released when the call ends
 void mxFree(void* pointer);
 mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
+// Hands call memory from mxCalloc to the array as its values (it then
+// belongs to the array and outlives the call); this layer releases the
+// array's previous values. mxSetM and mxSetN set the sizes only.
+void mxSetPr(mxArray* a, double* pr);
+void mxSetM(mxArray* a, mwSize m);
+void mxSetN(mxArray* a, mwSize n);
 [[noreturn]] void mexErrMsgTxt(const char* text);
 
 extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);

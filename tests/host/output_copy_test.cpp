@@ -27,3 +27,27 @@ TEST(CopyBandToOutput, TransposesEveryEntry)
                 ASSERT_EQ(out[1 + static_cast<std::size_t>(j) * n + r], band[static_cast<std::size_t>(r) * w + j]);
     }
 }
+
+// The band turned in its own memory: sizes below one block, whole blocks
+// only, and whole blocks with rows left over, narrow and wide bands.
+TEST(TransposeBandInPlace, EveryEntryAtItsColumnMajorPlace)
+{
+    const std::vector<std::pair<int32_t, int32_t>> sizes = {
+        {0, 5}, {3, 0}, {1, 1}, {10, 4}, {1024, 46}, {1025, 46}, {5000, 46}, {3000, 1},
+        {2016, 130}, {2017, 130}, {200, 3000}, {129, 2048}, {4099, 7}, {756, 628},
+    };
+    for (const auto& size : sizes) {
+        const int32_t n = size.first, w = size.second;
+        SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(w));
+        const std::size_t count = static_cast<std::size_t>(n) * w;
+        std::vector<double> band(count);
+        for (std::size_t i = 0; i < count; ++i) band[i] = 0.25 + static_cast<double>(i);
+        std::vector<double> work = band;
+        std::vector<double> scratch(band_transpose_scratch(n, w), -7.0);
+        transpose_band_in_place(work.data(), n, w, scratch.data());
+        for (int32_t r = 0; r < n; ++r)
+            for (int32_t j = 0; j < w; ++j)
+                ASSERT_EQ(work[static_cast<std::size_t>(j) * n + r], band[static_cast<std::size_t>(r) * w + j])
+                    << "row " << r << ", position " << j;
+    }
+}
