@@ -1,16 +1,20 @@
 # mekolit: the few targets a user types.
 #   make demo   build the module and run the plane truss example in Octave
 #   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
+#   make fuzz   fuzz the entry point for FUZZ_SECONDS seconds (default 600)
 
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
+BUILD_FUZZ  ?= build-fuzz
+FUZZ_SECONDS ?= 600
 OCTAVE      ?= octave --no-gui --quiet --no-window-system
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 SOURCES := $(wildcard host/*.cpp host/*.h model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus clean
 
 all: module
 
@@ -38,7 +42,23 @@ unit-asan: deps
 octave-test: module
 	$(OCTAVE) --eval "addpath('tests/octave'); run_octave_tests"
 
-test: unit unit-asan octave-test
+valgrind-check: module
+	tests/octave/valgrind_check.sh
+
+test: unit unit-asan octave-test valgrind-check
+
+fuzz-build:
+	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_FUZZ=ON >/dev/null
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target mekolit_fuzz mekolit_fuzz_corpus
+
+fuzz: fuzz-build
+	fuzz/run_fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# Rewrites the committed seed corpus from the model generator.
+fuzz-corpus: fuzz-build
+	rm -f fuzz/corpus/*
+	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) toolbox/build toolbox/mekolit.mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/mekolit.mex

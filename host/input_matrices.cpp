@@ -41,7 +41,8 @@ void convert_matrix(const mxArray* input, int position, T* store, int32_t rows, 
         for (int64_t k = 0; k < count; ++k) store[k] = convert(value[k]);
     } else {
         if (N != cols) refuse(messages.columns);
-        for (int64_t r = 0; r < M; ++r)
+        // count 0 with billions of rows and no column: nothing to read
+        for (int64_t r = 0; r < M && count > 0; ++r)
             for (int64_t j = 0; j < N; ++j) store[r * N + j] = convert(value[j * M + r]);
     }
     close_input(view);

@@ -103,7 +103,12 @@ void mxFree(void* pointer)
 
 mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity)
 {
-    return mx_create(mxDOUBLE_CLASS, m, n, complexity == mxCOMPLEX, false);
+    mxArray* a = mx_create(mxDOUBLE_CLASS, m, n, complexity == mxCOMPLEX, false);
+    if (a->data == nullptr) {
+        mx_destroy(a);
+        mexErrMsgTxt("Out of memory in mxCreateDoubleMatrix.");  // the host's own exit
+    }
+    return a;
 }
 
 void mexErrMsgTxt(const char* text)

@@ -1,0 +1,105 @@
+// Writes the seed corpus of the fuzz target: valid models of every element
+// type, in both call forms, some with every optional input (springs, ties,
+// prescribed values, explicit types, skew supports). Each seed is run once
+// and must succeed with status 1 before it is written.
+//
+//   mekolit_fuzz_corpus <folder>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fuzz/call_codec.h"
+#include "tests/reliability/sound_models.h"
+
+namespace {
+
+std::vector<call_codec::input> to_inputs(const std::vector<sound_models::dense>& in)
+{
+    std::vector<call_codec::input> out;
+    for (const sound_models::dense& d : in) {
+        call_codec::input x;
+        x.m = d.m;
+        x.n = d.n;
+        x.values = d.v;
+        out.push_back(x);
+    }
+    return out;
+}
+
+bool runs(const std::string& bytes)
+{
+    const call_codec::call c =
+        call_codec::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    std::vector<mxArray*> prhs;
+    for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
+    mxArray* plhs[3] = {};
+    const mx_result r = mx_run(c.nlhs, plhs, static_cast<int>(prhs.size()), const_cast<const mxArray**>(prhs.data()));
+    const bool ok = !r.failed && plhs[0] && mxGetPr(plhs[0])[0] == 1.0;
+    if (r.failed) std::fprintf(stderr, "  refused: %s\n", r.message.c_str());
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+    return ok;
+}
+
+// Every optional input, with one tie of two nodes' first DOF, a prescribed
+// value, a spring, and for plane models a skew roller.
+void add_options(sound_models::model& md)
+{
+    const std::size_t n = static_cast<std::size_t>(md.n_eq());
+    md.sc.assign(n, 0.0);
+    md.li.assign(n, 0.0);
+    md.pu.assign(n, 0.0);
+    md.sc[n - 1] = 2.5;
+    if (md.n_node > 2) {
+        md.li[static_cast<std::size_t>(md.n_dof)] = 7;       // node 2, DOF 1
+        md.li[n - static_cast<std::size_t>(md.n_dof)] = 7;   // last node, DOF 1
+    }
+    md.pu[n / 2] = 0.25;
+    md.give_et = true;
+    md.skew.assign(static_cast<std::size_t>(md.n_node), 0.0);
+    md.skew_angle.assign(static_cast<std::size_t>(md.n_node), 0.0);
+    if (md.n_coord == 2 && md.n_dof >= 2) {
+        md.skew[static_cast<std::size_t>(md.n_node - 1)] = 1;
+        md.skew_angle[static_cast<std::size_t>(md.n_node - 1)] = 30;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    int failed = 0, written = 0;
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        for (sound_models::model md : sound_models::every_family(seed)) {
+            md.kr = sound_models::holding_supports(md);
+            md.bk[md.bk.size() - 1] = 1.0;
+            if (seed == 2) add_options(md);
+            for (bool scalar_form : {false, true}) {
+                const std::string bytes = call_codec::encode(3, to_inputs(sound_models::inputs(md, scalar_form)));
+                std::string name = md.name + (scalar_form ? " scalar" : " matrix") + (seed == 2 ? " options" : "");
+                for (char& ch : name)
+                    if (ch == ' ' || ch == '-') ch = '_';
+                if (!runs(bytes)) {
+                    std::fprintf(stderr, "seed %s does not run\n", name.c_str());
+                    ++failed;
+                    continue;
+                }
+                std::FILE* f = std::fopen((folder + "/" + name).c_str(), "wb");
+                if (!f) {
+                    std::perror(name.c_str());
+                    return 1;
+                }
+                std::fwrite(bytes.data(), 1, bytes.size(), f);
+                std::fclose(f);
+                ++written;
+            }
+        }
+    }
+    std::printf("%d seeds written, %d failed\n", written, failed);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,490 @@
+// Random sound models of every element family, for the reliability tests and
+// the seed corpus of the fuzzer: connected meshes with mildly perturbed
+// geometry, positive parameters of similar size, and counter-clockwise
+// continuum elements. Each family knows its rigid-body motions, so a test can
+// check the null space of the free stiffness matrix.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sound_models {
+
+struct model {
+    std::string name;
+    int32_t code = 0;  // element type of every element
+    int32_t n_coord = 0, n_dof = 0, n_enode = 0, n_epar = 0;
+    int32_t n_node = 0, n_elem = 0;
+    std::vector<double> xy;    // node-major, n_node*n_coord
+    std::vector<int32_t> km;   // element-major, n_elem*n_enode, 1-based
+    std::vector<double> ep;    // element-major, n_elem*n_epar
+    std::vector<double> kr;    // node-major, n_node*n_dof marks (1 fixes)
+    std::vector<double> bk;    // node-major loads
+    std::vector<double> li;    // node-major labels (converted to the input's layout when given)
+    std::vector<double> pu;    // node-major prescribed values
+    std::vector<double> sc;    // node-major springs
+    std::vector<double> skew;  // per node: 1 = skew
+    std::vector<double> skew_angle;
+    bool give_et = false;      // pass et (code, node count) explicitly
+    int32_t rigid_modes = 0;   // nullity of the free stiffness matrix
+
+    int32_t n_eq() const { return n_node * n_dof; }
+    double x(int32_t node, int32_t k) const { return xy[static_cast<std::size_t>(node * n_coord + k)]; }
+};
+
+// A column-major dense input.
+struct dense {
+    std::size_t m = 0, n = 0;
+    std::vector<double> v;
+};
+
+// rows x cols from node-major (row-major) values.
+inline dense from_rows(std::size_t rows, std::size_t cols, const std::vector<double>& row_major)
+{
+    dense d{rows, cols, std::vector<double>(rows * cols, 0.0)};
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t c = 0; c < cols; ++c) d.v[c * rows + r] = row_major[r * cols + c];
+    return d;
+}
+
+// The inputs of a call: matrix form (xy first), or scalar form with the six
+// dimensions in front. Optional inputs up to the last one the model uses.
+inline std::vector<dense> inputs(const model& md, bool scalar_form)
+{
+    const std::size_t nn = static_cast<std::size_t>(md.n_node), ne = static_cast<std::size_t>(md.n_elem);
+    const std::size_t nd = static_cast<std::size_t>(md.n_dof);
+    std::vector<dense> in;
+    if (scalar_form)
+        for (int32_t d : {md.n_coord, md.n_dof, md.n_enode, md.n_epar, md.n_elem, md.n_node})
+            in.push_back(dense{1, 1, {static_cast<double>(d)}});
+    in.push_back(from_rows(nn, static_cast<std::size_t>(md.n_coord), md.xy));
+    std::vector<double> km(md.km.begin(), md.km.end());
+    in.push_back(from_rows(ne, static_cast<std::size_t>(md.n_enode), km));
+    in.push_back(from_rows(ne, static_cast<std::size_t>(md.n_epar), md.ep));
+    in.push_back(from_rows(nn, nd, md.kr));
+    in.push_back(from_rows(nn, nd, md.bk));
+
+    const std::vector<double> zeros(nn * nd, 0.0);
+    int last = 4;
+    if (!md.sc.empty()) last = 5;
+    if (!md.li.empty()) last = 6;
+    if (!md.pu.empty()) last = 7;
+    if (md.give_et) last = 8;
+    if (!md.skew.empty()) last = 10;
+    if (last >= 5) in.push_back(from_rows(nn, nd, md.sc.empty() ? zeros : md.sc));
+    if (last >= 6) in.push_back(from_rows(nn, nd, md.li.empty() ? zeros : md.li));
+    if (last >= 7) in.push_back(from_rows(nn, nd, md.pu.empty() ? zeros : md.pu));
+    if (last >= 8) {
+        std::vector<double> et(ne * 5, 0.0);
+        if (md.give_et)
+            for (std::size_t e = 0; e < ne; ++e) {
+                et[e * 5] = md.code;
+                et[e * 5 + 1] = md.n_enode;
+            }
+        in.push_back(from_rows(ne, 5, et));
+    }
+    if (last >= 10) {
+        in.push_back(from_rows(nn, 1, md.skew));
+        std::vector<double> angles(nn * 3, 0.0);
+        for (std::size_t i = 0; i < nn; ++i) angles[i * 3] = md.skew_angle[i];
+        in.push_back(from_rows(nn, 3, angles));
+    }
+    return in;
+}
+
+class builder {
+public:
+    explicit builder(unsigned seed) : rng_(seed) {}
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng_); }
+    int pick(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+    std::mt19937& rng() { return rng_; }
+
+private:
+    std::mt19937 rng_;
+};
+
+inline void start(model& md, const char* name, int32_t code, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                  int32_t n_epar, int32_t rigid_modes)
+{
+    md.name = name;
+    md.code = code;
+    md.n_coord = n_coord;
+    md.n_dof = n_dof;
+    md.n_enode = n_enode;
+    md.n_epar = n_epar;
+    md.rigid_modes = rigid_modes;
+}
+
+inline void finish(model& md)
+{
+    md.n_node = static_cast<int32_t>(md.xy.size() / static_cast<std::size_t>(md.n_coord));
+    md.n_elem = static_cast<int32_t>(md.km.size() / static_cast<std::size_t>(md.n_enode));
+    md.kr.assign(static_cast<std::size_t>(md.n_eq()), 0.0);
+    md.bk.assign(static_cast<std::size_t>(md.n_eq()), 0.0);
+}
+
+inline void add_params(model& md, builder& b, std::initializer_list<std::pair<double, double>> ranges)
+{
+    for (const auto& r : ranges) md.ep.push_back(b.uniform(r.first, r.second));
+}
+
+// Plane truss: two chords over k panels with verticals and diagonals.
+inline model plane_truss(unsigned seed, int32_t panels)
+{
+    builder b(seed);
+    model md;
+    start(md, "plane truss", 10, 2, 2, 2, 1, 3);
+    for (int32_t i = 0; i <= panels; ++i)
+        for (int32_t j = 0; j < 2; ++j) {
+            md.xy.push_back(i + b.uniform(-0.2, 0.2));
+            md.xy.push_back(j + b.uniform(-0.2, 0.2));
+        }
+    auto bar = [&](int32_t p, int32_t q) {
+        md.km.push_back(p);
+        md.km.push_back(q);
+        add_params(md, b, {{5.0, 15.0}});
+    };
+    for (int32_t i = 0; i <= panels; ++i) {
+        const int32_t lo = 2 * i + 1, hi = 2 * i + 2;
+        bar(lo, hi);
+        if (i < panels) {
+            bar(lo, lo + 2);
+            bar(hi, hi + 2);
+            if (b.pick(0, 1)) bar(lo, hi + 2);
+            else bar(hi, lo + 2);
+        }
+    }
+    finish(md);
+    return md;
+}
+
+// Nodes along a line with random spacing, the parameters of one beam code.
+inline model line_beam(unsigned seed, int32_t code, int32_t elems)
+{
+    builder b(seed);
+    model md;
+    if (code == 15) start(md, "line beam", 15, 1, 2, 2, 3, 2);
+    if (code == 17) start(md, "line beam on foundation", 17, 1, 2, 2, 4, 0);
+    if (code == 10015) start(md, "line beam with mass", 10015, 1, 2, 2, 2, 2);
+    double x = b.uniform(-1.0, 1.0);
+    for (int32_t i = 0; i <= elems; ++i) {
+        md.xy.push_back(x);
+        x += b.uniform(0.6, 1.4);
+    }
+    for (int32_t e = 0; e < elems; ++e) {
+        md.km.push_back(e + 1);
+        md.km.push_back(e + 2);
+        if (code == 15) add_params(md, b, {{0.5, 2.0}, {-1.0, 1.0}, {-1.0, 1.0}});
+        if (code == 17) add_params(md, b, {{0.5, 2.0}, {-1.0, 1.0}, {-1.0, 1.0}, {0.5, 2.0}});
+        if (code == 10015) add_params(md, b, {{0.5, 2.0}, {0.5, 2.0}});
+    }
+    finish(md);
+    return md;
+}
+
+// Plane frame: a tree of members in random directions (a tree of frame
+// members is rigid).
+inline model plane_frame(unsigned seed, int32_t code, int32_t elems)
+{
+    builder b(seed);
+    model md;
+    if (code == 20) start(md, "plane frame", 20, 2, 3, 2, 4, 3);
+    else start(md, "plane frame with mass", 10020, 2, 3, 2, 3, 3);
+    md.xy = {0.0, 0.0};
+    for (int32_t e = 0; e < elems; ++e) {
+        // mostly a chain, now and then a branch from an earlier node: a tree
+        const int32_t from = (e > 1 && b.pick(0, 3) == 0) ? b.pick(1, e) : e + 1;
+        const double phi = b.uniform(-1.2, 1.2), L = b.uniform(0.7, 1.3);
+        md.xy.push_back(md.x(from - 1, 0) + L * std::cos(phi));
+        md.xy.push_back(md.x(from - 1, 1) + L * std::sin(phi));
+        md.km.push_back(from);
+        md.km.push_back(e + 2);
+        if (code == 20) add_params(md, b, {{0.5, 2.0}, {5.0, 15.0}, {-1.0, 1.0}, {-1.0, 1.0}});
+        else add_params(md, b, {{0.5, 2.0}, {5.0, 15.0}, {0.5, 2.0}});
+    }
+    finish(md);
+    return md;
+}
+
+// Space truss: a tetrahedron, then each node braced to the three before it.
+inline model space_truss(unsigned seed, int32_t extra_nodes)
+{
+    builder b(seed);
+    model md;
+    start(md, "space truss", 110, 3, 3, 2, 1, 6);
+    const double base[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (const auto& p : base)
+        for (double c : p) md.xy.push_back(c + b.uniform(-0.15, 0.15));
+    auto bar = [&](int32_t p, int32_t q) {
+        md.km.push_back(p);
+        md.km.push_back(q);
+        add_params(md, b, {{5.0, 15.0}});
+    };
+    for (int32_t p = 1; p <= 4; ++p)
+        for (int32_t q = p + 1; q <= 4; ++q) bar(p, q);
+    for (int32_t k = 0; k < extra_nodes; ++k) {
+        const int32_t node = 5 + k;
+        // away from the plane of the three nodes it hangs on
+        double c[3] = {0, 0, 0};
+        for (int32_t q = node - 3; q < node; ++q)
+            for (int32_t a = 0; a < 3; ++a) c[a] += md.x(q - 1, a) / 3.0;
+        const double* p1 = &md.xy[static_cast<std::size_t>((node - 4) * 3)];
+        const double* p2 = &md.xy[static_cast<std::size_t>((node - 3) * 3)];
+        const double* p3 = &md.xy[static_cast<std::size_t>((node - 2) * 3)];
+        const double u[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+        const double v[3] = {p3[0] - p1[0], p3[1] - p1[1], p3[2] - p1[2]};
+        double nrm[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+        const double len = std::sqrt(nrm[0] * nrm[0] + nrm[1] * nrm[1] + nrm[2] * nrm[2]);
+        const double s = b.uniform(0.6, 1.0) * (b.pick(0, 1) ? 1.0 : -1.0) / len;
+        for (int32_t a = 0; a < 3; ++a) md.xy.push_back(c[a] + s * nrm[a]);
+        for (int32_t q = node - 3; q < node; ++q) bar(q, node);
+    }
+    finish(md);
+    return md;
+}
+
+// Space frame: a tree of members in random directions.
+inline model space_frame(unsigned seed, int32_t elems)
+{
+    builder b(seed);
+    model md;
+    start(md, "space frame", 120, 3, 6, 2, 6, 6);
+    md.xy = {0, 0, 0};
+    for (int32_t e = 0; e < elems; ++e) {
+        const int32_t from = (e > 1 && b.pick(0, 3) == 0) ? b.pick(1, e) : e + 1;
+        double d[3];
+        double len = 0;
+        do {
+            for (double& c : d) c = b.uniform(-1.0, 1.0);
+            len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        } while (len < 0.3);
+        const double L = b.uniform(0.7, 1.3);
+        for (int32_t a = 0; a < 3; ++a) md.xy.push_back(md.x(from - 1, a) + L * d[a] / len);
+        md.km.push_back(from);
+        md.km.push_back(e + 2);
+        add_params(md, b, {{5.0, 15.0}, {3.0, 8.0}, {0.05, 0.2}, {0.05, 0.2}, {0.05, 0.2}, {0.5, 1.5}});
+    }
+    finish(md);
+    return md;
+}
+
+// Grid of (cols+1) x (rows+1) corner nodes, inner nodes perturbed.
+inline std::vector<double> grid(builder& b, int32_t cols, int32_t rows, double jitter)
+{
+    std::vector<double> xy;
+    for (int32_t j = 0; j <= rows; ++j)
+        for (int32_t i = 0; i <= cols; ++i) {
+            const bool inner = i > 0 && i < cols && j > 0 && j < rows;
+            xy.push_back(i + (inner ? b.uniform(-jitter, jitter) : 0.0));
+            xy.push_back(j + (inner ? b.uniform(-jitter, jitter) : 0.0));
+        }
+    return xy;
+}
+
+// Plane-stress mesh of three-node triangles, each cell split at random.
+inline model tri3_mesh(unsigned seed, int32_t cols, int32_t rows)
+{
+    builder b(seed);
+    model md;
+    start(md, "constant-strain triangles", 1036, 2, 2, 3, 3, 3);
+    md.xy = grid(b, cols, rows, 0.2);
+    auto id = [&](int32_t i, int32_t j) { return j * (cols + 1) + i + 1; };
+    auto tri = [&](int32_t p, int32_t q, int32_t r) {
+        md.km.insert(md.km.end(), {p, q, r});
+        add_params(md, b, {{0.5, 1.5}, {50.0, 150.0}, {0.1, 0.4}});
+    };
+    for (int32_t j = 0; j < rows; ++j)
+        for (int32_t i = 0; i < cols; ++i) {
+            const int32_t a = id(i, j), c = id(i + 1, j), d = id(i + 1, j + 1), e = id(i, j + 1);
+            if (b.pick(0, 1)) {
+                tri(a, c, d);
+                tri(a, d, e);
+            } else {
+                tri(a, c, e);
+                tri(c, d, e);
+            }
+        }
+    finish(md);
+    return md;
+}
+
+// Plane-stress mesh of eight-node quadrilaterals. Local node k sits at the
+// reference point (1,1), (1,-1), (-1,1), (-1,-1), (1,0), (-1,0), (0,1), (0,-1).
+inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows)
+{
+    builder b(seed);
+    model md;
+    start(md, "eight-node quadrilaterals", 1416, 2, 2, 8, 3, 3);
+    // a (2*cols+1) x (2*rows+1) lattice; the cell centres are not used
+    const int32_t nx = 2 * cols + 1, ny = 2 * rows + 1;
+    std::vector<int32_t> number(static_cast<std::size_t>(nx * ny), 0);
+    const double sx = b.uniform(0.8, 1.2), sy = b.uniform(0.8, 1.2);
+    for (int32_t j = 0; j < ny; ++j)
+        for (int32_t i = 0; i < nx; ++i) {
+            if (i % 2 == 1 && j % 2 == 1) continue;
+            number[static_cast<std::size_t>(j * nx + i)] = static_cast<int32_t>(md.xy.size() / 2) + 1;
+            md.xy.push_back(0.5 * i * sx + b.uniform(-0.04, 0.04));
+            md.xy.push_back(0.5 * j * sy + b.uniform(-0.04, 0.04));
+        }
+    const int32_t ref[8][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int32_t cj = 0; cj < rows; ++cj)
+        for (int32_t ci = 0; ci < cols; ++ci) {
+            for (const auto& r : ref) {
+                const int32_t i = 2 * ci + 1 + r[0], j = 2 * cj + 1 + r[1];
+                md.km.push_back(number[static_cast<std::size_t>(j * nx + i)]);
+            }
+            add_params(md, b, {{0.5, 1.5}, {50.0, 150.0}, {0.1, 0.4}});
+        }
+    finish(md);
+    return md;
+}
+
+// Scalar mesh of six-node triangles, counter-clockwise, mid-side nodes at
+// the edge midpoints and shared between neighbours. No parameters.
+inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows)
+{
+    builder b(seed);
+    model md;
+    start(md, "six-node scalar triangles", 2036, 2, 1, 6, 0, 1);
+    const int32_t nx = 2 * cols + 1, ny = 2 * rows + 1;
+    std::vector<double> corner = grid(b, cols, rows, 0.15);
+    // lattice node (i, j): corners at even i and j, mid-sides between them
+    std::vector<int32_t> number(static_cast<std::size_t>(nx * ny), 0);
+    auto node = [&](int32_t i2, int32_t j2, int32_t i3, int32_t j3) {
+        // the midpoint of lattice nodes 2 and 3 (both corners), or a corner
+        const int32_t i = (i2 + i3) / 2, j = (j2 + j3) / 2;
+        int32_t& n = number[static_cast<std::size_t>(j * nx + i)];
+        if (n == 0) {
+            const std::size_t a = static_cast<std::size_t>((j2 / 2) * (cols + 1) + i2 / 2);
+            const std::size_t c = static_cast<std::size_t>((j3 / 2) * (cols + 1) + i3 / 2);
+            md.xy.push_back(0.5 * (corner[2 * a] + corner[2 * c]));
+            md.xy.push_back(0.5 * (corner[2 * a + 1] + corner[2 * c + 1]));
+            n = static_cast<int32_t>(md.xy.size() / 2);
+        }
+        return n;
+    };
+    auto tri = [&](const int32_t p[2], const int32_t q[2], const int32_t r[2]) {
+        md.km.push_back(node(p[0], p[1], p[0], p[1]));
+        md.km.push_back(node(q[0], q[1], q[0], q[1]));
+        md.km.push_back(node(r[0], r[1], r[0], r[1]));
+        md.km.push_back(node(p[0], p[1], q[0], q[1]));
+        md.km.push_back(node(q[0], q[1], r[0], r[1]));
+        md.km.push_back(node(r[0], r[1], p[0], p[1]));
+    };
+    for (int32_t cj = 0; cj < rows; ++cj)
+        for (int32_t ci = 0; ci < cols; ++ci) {
+            const int32_t a[2] = {2 * ci, 2 * cj}, c[2] = {2 * ci + 2, 2 * cj};
+            const int32_t d[2] = {2 * ci + 2, 2 * cj + 2}, e[2] = {2 * ci, 2 * cj + 2};
+            if (b.pick(0, 1)) {
+                tri(a, c, d);
+                tri(a, d, e);
+            } else {
+                tri(a, c, e);
+                tri(c, d, e);
+            }
+        }
+    finish(md);
+    return md;
+}
+
+// One model of every element family, sized from seed.
+inline std::vector<model> every_family(unsigned seed)
+{
+    builder b(seed);
+    return {
+        plane_truss(seed, b.pick(1, 5)),
+        line_beam(seed, 15, b.pick(1, 6)),
+        line_beam(seed, 17, b.pick(1, 6)),
+        line_beam(seed, 10015, b.pick(1, 6)),
+        plane_frame(seed, 20, b.pick(1, 6)),
+        plane_frame(seed, 10020, b.pick(1, 6)),
+        space_truss(seed, b.pick(0, 4)),
+        space_frame(seed, b.pick(1, 5)),
+        tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3)),
+        quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2)),
+        tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3)),
+    };
+}
+
+// Rigid-body motions of the model as node-major vectors of n_eq entries:
+// the motions that no element of the family resists.
+inline std::vector<std::vector<double>> rigid_motions(const model& md)
+{
+    const std::size_t n = static_cast<std::size_t>(md.n_eq());
+    std::vector<std::vector<double>> modes;
+    auto mode = [&](auto f) {
+        std::vector<double> v(n, 0.0);
+        for (int32_t i = 0; i < md.n_node; ++i) f(i, &v[static_cast<std::size_t>(i * md.n_dof)]);
+        modes.push_back(v);
+    };
+    switch (md.code) {
+    case 15: case 10015:  // w, phi
+        mode([&](int32_t, double* u) { u[0] = 1.0; });
+        mode([&](int32_t i, double* u) { u[0] = md.x(i, 0); u[1] = 1.0; });
+        break;
+    case 10: case 1036: case 1416:  // u, v
+        mode([&](int32_t, double* u) { u[0] = 1.0; });
+        mode([&](int32_t, double* u) { u[1] = 1.0; });
+        mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); });
+        break;
+    case 20: case 10020:  // u, v, phi
+        mode([&](int32_t, double* u) { u[0] = 1.0; });
+        mode([&](int32_t, double* u) { u[1] = 1.0; });
+        mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); u[2] = 1.0; });
+        break;
+    case 110: case 120:  // translations, then rotations w x r (and w itself for frames)
+        for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
+        for (int32_t a = 0; a < 3; ++a)
+            mode([&](int32_t i, double* u) {
+                double w[3] = {0, 0, 0};
+                w[a] = 1.0;
+                const double r[3] = {md.x(i, 0), md.x(i, 1), md.x(i, 2)};
+                u[0] = w[1] * r[2] - w[2] * r[1];
+                u[1] = w[2] * r[0] - w[0] * r[2];
+                u[2] = w[0] * r[1] - w[1] * r[0];
+                if (md.code == 120) u[3 + a] = 1.0;
+            });
+        break;
+    case 2036:
+        mode([&](int32_t, double* u) { u[0] = 1.0; });
+        break;
+    default: break;
+    }
+    return modes;
+}
+
+// Supports that hold the model: the DOFs to fix, node-major marks.
+inline std::vector<double> holding_supports(const model& md)
+{
+    std::vector<double> kr(static_cast<std::size_t>(md.n_eq()), 0.0);
+    auto fix = [&](int32_t node, int32_t dof) { kr[static_cast<std::size_t>(node * md.n_dof + dof)] = 1.0; };
+    switch (md.code) {
+    case 10: case 1036: case 1416:  // pin node 1, roller on the node farthest from it
+    {
+        fix(0, 0);
+        fix(0, 1);
+        int32_t far = 1;
+        double best = 0;
+        for (int32_t i = 1; i < md.n_node; ++i) {
+            const double dx = md.x(i, 0) - md.x(0, 0), dy = md.x(i, 1) - md.x(0, 1);
+            if (dx * dx + dy * dy > best) best = dx * dx + dy * dy, far = i;
+        }
+        fix(far, std::fabs(md.x(far, 0) - md.x(0, 0)) > std::fabs(md.x(far, 1) - md.x(0, 1)) ? 1 : 0);
+        break;
+    }
+    case 17: break;  // the foundation holds it
+    case 110:  // the first three nodes: 3 + 2 + 1 DOFs
+        fix(0, 0), fix(0, 1), fix(0, 2), fix(1, 1), fix(1, 2), fix(2, 2);
+        break;
+    case 2036: fix(0, 0); break;
+    default:  // beams and frames: clamp node 1
+        for (int32_t a = 0; a < md.n_dof; ++a) fix(0, a);
+        break;
+    }
+    return kr;
+}
+
+}  // namespace sound_models
