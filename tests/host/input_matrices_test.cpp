@@ -176,3 +176,98 @@ TEST(InputMatrices, SquareParametersGivenTransposedAreReadAsTheyLie)
     ASSERT_FALSE(as_lying.failed) << as_lying.message;
     EXPECT_EQ(transposed.band.values, as_lying.band.values);
 }
+
+namespace {
+
+// One bar (0,0)-(3,4) pinned at node 1, node 2 loaded; skew inputs appended.
+std::vector<matrix> bar_with_skew(const matrix& flags, const matrix& angles)
+{
+    return {matrix(2, 2, {0, 0, 3, 4}), matrix(1, 2, {1, 2}), matrix::scalar(10), matrix(2, 2, {1, 1, 0, 0}),
+            matrix(2, 2, {0, 0, 1, 2}), matrix::zeros(2, 2), matrix::zeros(2, 2), matrix::zeros(2, 2),
+            matrix::zeros(1, 5), flags, angles};
+}
+
+}  // namespace
+
+TEST(InputMatrices, SkewFlagsAndAngles)
+{
+    hooks::reset();
+    const call_result none = run_mekolit(bar_with_skew(matrix::zeros(2, 1), matrix(2, 3, {0, 0, 0, 30, 0, 0})));
+    const call_result flagged = run_mekolit(bar_with_skew(matrix(2, 1, {0, 1}), matrix(2, 3, {0, 0, 0, 30, 0, 0})));
+    ASSERT_FALSE(none.failed) << none.message;
+    ASSERT_FALSE(flagged.failed) << flagged.message;
+    EXPECT_NE(none.band.values, flagged.band.values);
+    // 0.95 becomes 1; any shape; n_node angles suffice (the rest are 0);
+    // values after the first n_node flags and 3*n_node angles are not read.
+    const std::vector<std::pair<const char*, std::vector<matrix>>> same = {
+        {"flag 0.95", bar_with_skew(matrix(2, 1, {0, 0.95}), matrix(2, 3, {0, 0, 0, 30, 0, 0}))},
+        {"flags as a row, angles as a column", bar_with_skew(matrix(1, 2, {0, 1}), matrix(6, 1, {0, 30, 0, 0, 0, 0}))},
+        {"n_node angles only", bar_with_skew(matrix(2, 1, {0, 1}), matrix(1, 2, {0, 30}))},
+        {"extra flags and angles", bar_with_skew(matrix(1, 3, {0, 1, 1}), matrix(1, 7, {0, 30, 0, 0, 0, 0, 45}))},
+    };
+    for (const auto& [name, in] : same) {
+        SCOPED_TRACE(name);
+        const call_result r = run_mekolit(in);
+        ASSERT_FALSE(r.failed) << r.message;
+        EXPECT_EQ(r.band.values, flagged.band.values);
+        EXPECT_EQ(r.load.values, flagged.load.values);
+    }
+}
+
+TEST(InputMatrices, SkewInputsOfASpaceModelAreReadButChangeNothing)
+{
+    // Space bar along x from (0,0,0) to (2,0,0), node 1 fixed.
+    const auto run = [](std::size_t count, const matrix& flags) {
+        std::vector<matrix> in = {matrix(2, 3, {0, 0, 0, 2, 0, 0}), matrix(1, 2, {1, 2}), matrix::scalar(4),
+                                  matrix(2, 3, {1, 1, 1, 0, 0, 0}), matrix(2, 3, {0, 0, 0, 1, 0, 0}),
+                                  matrix::zeros(2, 3), matrix::zeros(2, 3), matrix::zeros(2, 3),
+                                  matrix::zeros(1, 5), flags, matrix(2, 3, {45, 0, 0, 45, 0, 0})};
+        in.resize(count);
+        return run_mekolit(in);
+    };
+    hooks::reset();
+    const call_result plain = run(9, matrix::zeros(2, 1));
+    const call_result skew = run(11, matrix(2, 1, {1, 1}));
+    ASSERT_FALSE(skew.failed) << skew.message;
+    EXPECT_EQ(skew.band.values, plain.band.values);
+    EXPECT_EQ(skew.load.values, plain.load.values);
+    // The presence rule still applies.
+    EXPECT_EQ(run(10, matrix(2, 1, {1, 1})).message, "Ein Input-Parameter fehlt.");
+    // And so does the class test.
+    EXPECT_EQ(run(11, matrix(2, 1, {1, 1}).as(mxCHAR_CLASS)).message,
+              "Eingabewert Nr. 10 von trawenk ist keine reelle numerische Matrix.");
+}
+
+TEST(InputMatrices, MatrixFormMeasuresEveryInputAgainstXyKmEpAndBk)
+{
+    const char* const bk_count = "Anzahl der Elemente der Belastungsmatrix bk ist nicht korrekt.";
+    const char* const ep_count = "Anzahl der Elemente der Elementparametermatrix ep ist nicht korrekt.";
+    const char* const kr_dim = "Falsche Dimension der Randbedingungsmatrix kr.";
+    struct row {
+        const char* name;
+        int position;
+        matrix value;
+        const char* message;  // null: runs
+    };
+    const row rows[] = {
+        {"ep with a row fewer than km", 2, matrix(1, 1, {10}), ep_count},
+        {"ep with two columns", 2, matrix(2, 2, {10, 0, 10, 0}), nullptr},
+        {"bk with a row fewer than xy", 4, matrix::zeros(2, 2), bk_count},
+        {"bk with three columns: three DOFs per node, kr too narrow", 4, matrix::zeros(3, 3), kr_dim},
+        {"kr as a matrix of the rows of xy and the columns of bk", 3, matrix::zeros(3, 2), nullptr},
+        {"kr a row short", 3, matrix::zeros(2, 2), kr_dim},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.name);
+        std::vector<matrix> in = {matrix(3, 2, {0, 0, 3, 4, 6, 0}), matrix(2, 2, {1, 2, 2, 3}),
+                                  matrix(2, 1, {10, 10}), matrix::zeros(3, 2), matrix::zeros(3, 2)};
+        in[c.position] = c.value;
+        hooks::reset();
+        const call_result r = run_mekolit(in);
+        if (c.message == nullptr) {
+            EXPECT_FALSE(r.failed) << r.message;
+        } else {
+            EXPECT_EQ(r.message, c.message);
+        }
+    }
+}
