@@ -566,3 +566,31 @@ TEST(EntryPoint, BandWidthOneIsASingleColumn)
     EXPECT_EQ(r.band.values, (std::vector<double>{5, 6}));  // the springs alone
     EXPECT_EQ(r.load.values, (std::vector<double>{3, 4}));
 }
+
+TEST(EntryPoint, ListedTypesThatNeedMoreThanTheModelOffersAreRefused)
+{
+    // A plane model with two DOFs per node, two nodes per element and one
+    // parameter: only the plane bar fits; the line beams need fewer
+    // coordinates but more parameters.
+    struct row {
+        int32_t code;
+        bool fits;
+    } rows[] = {{10, true},   {15, false},   {17, false}, {10015, false}, {20, false},  {10020, false},
+                {110, false}, {120, false},  {1036, false}, {1416, false}, {2036, false}};
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.code);
+        std::vector<matrix> in = truss_matrix_form();
+        in[8] = matrix(3, 5, {0, 0, 0, 0, 0, double(c.code), 2, 0, 0, 0, 0, 0, 0, 0, 0});
+        const call_result r = run_clean(in);
+        if (c.fits) {
+            EXPECT_FALSE(r.failed) << r.message;
+        } else {
+            EXPECT_EQ(r.message, "Element 2: Elementtyp " + std::to_string(c.code)
+                                     + " passt nicht zu den Modelldimensionen.");
+        }
+    }
+    // A code without a routine is not checked against the model.
+    std::vector<matrix> in = truss_matrix_form();
+    in[8] = matrix(3, 5, {0, 0, 0, 0, 0, 12345, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(run_clean(in).failed);
+}
