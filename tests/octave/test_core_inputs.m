@@ -136,3 +136,9 @@
 %!   [s, B, f] = mekolit (xy, km, EA, kr, bk, z, z, z, et, flags, angles);
 %!   assert ({s, B, f}, reference);
 %! end
+
+%!test
+%! % an array of more than two dimensions is read with its trailing
+%! % dimensions as columns, as the host reports it: 3 x 1 x 2 is 3 x 2
+%! [s, B, f] = mekolit (reshape (xy, 3, 1, 2), km, EA, reshape (kr, 3, 1, 2), bk, z, z, z, et, flags, angles);
+%! assert ({s, B, f}, reference);
