@@ -44,3 +44,8 @@ u = K \ f;
 centre = find (xy(:, 1) == 0.5 & xy(:, 2) == 0.5);
 printf ('u at the centre: %.7f (series solution -0.0736713)\n', u(centre));
 printf ('smallest and largest u: %.7f %.7f\n', min (u), max (u));
+
+% The picture, written next to this script (runs without a display too).
+figure ('visible', 'off');
+mekolit_plot (xy, km, u);
+print ('-dpng', '-r100', fullfile (fileparts (mfilename ('fullpath')), 'field_tri6.png'));

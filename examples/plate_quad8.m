@@ -75,3 +75,8 @@ printf ('top right corner: u = %.6e (exact %.6e), v = %.6e (exact %.6e)\n', ...
         u(corner, 1), sx * Lx / E, u(corner, 2), -nu * sx * Ly / E);
 printf ('largest deviation from the exact field: %.2e\n', ...
         max (max (abs (u - [sx * xy(:, 1) / E, -nu * sx * xy(:, 2) / E]))));
+
+% The picture, written next to this script (runs without a display too).
+figure ('visible', 'off');
+mekolit_plot (xy, km, u);
+print ('-dpng', '-r100', fullfile (fileparts (mfilename ('fullpath')), 'plate_quad8.png'));

@@ -37,3 +37,8 @@ u = reshape (K \ f, 3, [])';
 printf ('node          u             v           phi\n');
 printf ('%4d  %12.5e  %12.5e  %12.5e\n', [(1:rows (xy))', u]');
 printf ('sway of the beam: %.5e (both corners move almost alike)\n', mean (u([2 3], 1)));
+
+% The picture, written next to this script (runs without a display too).
+figure ('visible', 'off');
+mekolit_plot (xy, km, u);
+print ('-dpng', '-r100', fullfile (fileparts (mfilename ('fullpath')), 'portal_frame.png'));

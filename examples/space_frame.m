@@ -43,3 +43,8 @@ printf ('node        ux          uy          uz          rx          ry         
 printf ('%4d %11.4e %11.4e %11.4e %11.4e %11.4e %11.4e\n', [(1:rows (xy))', u]');
 exact = P*a^3/(3*E*Iy) + P*b^3/(3*E*Iy) + P*b^2*a/(G*It);
 printf ('tip deflection %.8e, beam theory %.8e\n', u(3, 3), exact);
+
+% The picture, written next to this script (runs without a display too).
+figure ('visible', 'off');
+mekolit_plot (xy, km, u);
+print ('-dpng', '-r100', fullfile (fileparts (mfilename ('fullpath')), 'space_frame.png'));

@@ -308,7 +308,7 @@ C = zeros (0, 1);
 for t = 1:size (sub, 1)
   p = xy(sub(t, :), 1:2);
   q = v(sub(t, :));
-  first = max (1, find (lev <= min (q), 1, 'last'));
+  first = min (n_levels, max (1, find (lev <= min (q), 1, 'last')));
   last = min (n_levels, find (lev >= max (q), 1, 'first') - 1);
   for k = first:max (first, last)
     [pp, qq] = clip (p, q, lev(k), 1);

@@ -46,6 +46,8 @@
 %! x6 = [X(:) Y(:)];
 %! k6 = [1 7 9 4 8 5; 1 9 3 5 6 2];
 %! check_png (x6, k6, x6(:, 1) .^ 2 - x6(:, 2), 'levels', 6, 'title', 'field');
+%! % a field that is flat at its top over whole elements
+%! check_png (x6, k6, min (x6(:, 1), 0.5));
 %! % a nodal field (say a stress) on the triangles and the quadrilateral
 %! check_png (xy, [1 2 3; 1 3 4], [], 'field', xy(:, 1));
 %! check_png (xq, 1:8, [], 'field', xq(:, 1) .* xq(:, 2));
