@@ -1,0 +1,70 @@
+% A handful of mekolit calls for the memory check under valgrind: valid
+% models of several element types in both call forms, with ties, prescribed
+% values, springs and skew supports, and one call for each kind of refusal.
+% Exits non-zero when a call does not give what it should.
+xy = [0 0; 4 0; 4 3; 0 3];
+km = [1 2; 2 3; 1 3; 3 4; 1 4];
+ep = [10; 10; 10; 10; 10];
+kr = [1 1; 0 1; 0 0; 0 0];
+bk = [0 0; 0 0; 0 -1; 0 0];
+z = zeros (4, 2);
+li = [0 0; 0 0; 5 0; 5 0];
+pu = [0 0; 0 0; 0 0; 0.1 0];
+fails = 0;
+function check (ok, what)
+  if ! ok
+    printf ('valgrind calls: %s failed\n', what);
+    evalin ('base', 'fails += 1;');
+  end
+end
+
+[s, K, f] = mekolit (xy, km, ep, kr, bk);
+check (s == 1 && isequal (size (K), [8 8]) && isequal (size (f), [8 1]), 'plane truss, matrix form');
+[s, K, f] = mekolit (2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, [10 2 0 0 0] .* ones (5, 1), ...
+                     [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+check (s == 1 && size (K, 1) == 8, 'plane truss, scalar form with every input');
+[s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 0], [1 2; 2 3], ones (2, 6), [ones(1, 6); zeros(2, 6)], zeros (3, 6));
+check (s == 1 && size (K, 1) == 18, 'space frame');
+q = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];
+[s, K, f] = mekolit (q, 1:8, [1 100 0.25], [1 1; 0 0; 1 0; 0 0; 0 0; 0 0; 0 0; 0 0], zeros (8, 2));
+check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');
+[s, K, f] = mekolit ([0 0; 1 0; 0 1; 0.5 0; 0.5 0.5; 0 0.5], 1:6, zeros (1, 0), [1; 0; 0; 0; 0; 0], zeros (6, 1));
+check (s == 1 && size (K, 1) == 6, 'six-node scalar triangle');
+[s, K, f] = mekolit ([0; 2; 5], [1 2; 2 3], [8 1 1; 8 1 1], [1 1; 0 0; 0 0], zeros (3, 2));
+check (s == 1 && size (K, 1) == 6, 'line beam');
+
+function expect_error (pattern, varargin)
+  try
+    [s, K, f] = mekolit (varargin{:});
+    printf ('valgrind calls: no error, expected "%s"\n', pattern);
+    evalin ('base', 'fails += 1;');
+  catch err
+    if isempty (strfind (err.message, pattern))
+      printf ('valgrind calls: "%s" instead of "%s"\n', err.message, pattern);
+      evalin ('base', 'fails += 1;');
+    end
+  end
+end
+try
+  [s, K] = mekolit (xy, km, ep, kr, bk);
+  check (false, 'two outputs');
+catch err
+  check (! isempty (strfind (err.message, 'Drei Ausgabewerte')), 'two outputs');
+end
+expect_error ('Nicht genuegend Eingabewerte', xy, km, ep, kr);
+expect_error ('Unzulaessige Modelldimensionen', 2, 2, 2, 1, -3, 4, xy, km, ep, kr, bk);
+expect_error ('Koordinatenmatrix xy ist nicht korrekt', 2, 2, 2, 1, 5, 5, xy, km, ep, kr, bk);
+expect_error ('Falsche Spaltenanzahl der Federsteifigkeitsmatrix sc', xy, km, ep, kr, bk, zeros (2, 4));
+expect_error ('Falsche Dimension der Randbedingungsmatrix kr', xy, km, ep, kr(1:3, :), bk);
+expect_error ('keine reelle numerische Matrix', xy, km, ep, kr, bk, {1});
+expect_error ('keine reelle numerische Matrix', xy, km, ep, kr, bk, z + 1i);
+expect_error ('Knotennummer 9 liegt nicht zwischen 1 und 4', xy, [1 2; 2 9; 1 3; 3 4; 1 4], ep, kr, bk);
+expect_error ('Unzulaessiger Wert in der Matrix der identischen Verschiebungen li', xy, km, ep, kr, bk, z, ...
+              [NaN 0; 0 0; 0 0; 0 0]);
+expect_error ('passt nicht zu den Modelldimensionen', xy, km, ep, kr, bk, z, z, z, [120 2 0 0 0] .* ones (5, 1));
+expect_error ('Ein Input-Parameter fehlt', xy, km, ep, kr, bk, z, z, z, zeros (5, 5), zeros (4, 1));
+n = 50000;
+expect_error ('Die Bandmatrix ist zu gross', zeros (n, 2), [1 10738], 1, zeros (n, 2), zeros (n, 2));
+
+printf ('valgrind calls: %d failed\n', fails);
+exit (fails > 0);

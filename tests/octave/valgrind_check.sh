@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a handful of mekolit calls in Octave under valgrind's memcheck and
+# fails when valgrind reports an error or a definite leak whose stack passes
+# through the module. Octave's own reports are not counted. Skips, saying
+# why, when valgrind is not installed.
+#
+#   tests/octave/valgrind_check.sh [folder holding mekolit.mex]
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+mexdir=${1:-toolbox}
+if ! command -v valgrind >/dev/null 2>&1; then
+  echo "valgrind check skipped: valgrind is not installed"
+  exit 0
+fi
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+
+valgrind --tool=memcheck --trace-children=yes --leak-check=full --show-leak-kinds=definite --num-callers=40 \
+  --log-file="$log" \
+  octave --no-gui --quiet --no-window-system \
+  --eval "addpath('$mexdir'); addpath('tests/octave'); valgrind_calls"
+status=$?
+
+# Error blocks are separated by valgrind's empty prefix lines. A block is the
+# module's when the innermost frame outside the allocator and the C and C++
+# runtime lies in mekolit.mex: the module read, wrote or allocated there
+# itself. Octave's own allocations for the module's mx calls are Octave's.
+module_errors=$(awk '
+  function decide() {
+    if (first ~ /mekolit\.mex/) { print block; print "" }
+    block = ""; first = ""
+  }
+  /^==[0-9]+== *$/ { decide(); next }
+  {
+    block = block $0 "\n"
+    if (first == "" && $0 ~ /^==[0-9]+== +(at|by) 0x/ && $0 !~ /vgpreload|libc\.so|libstdc\+\+|ld-linux/)
+      first = $0
+  }
+  END { decide() }' "$log")
+
+if [ $status -ne 0 ]; then
+  echo "valgrind check: the Octave calls failed (exit $status)"
+  tail -n 40 "$log"
+  exit 1
+fi
+if [ -n "$module_errors" ]; then
+  echo "valgrind check: memcheck reports errors in the module:"
+  echo "$module_errors"
+  exit 1
+fi
+summary=$(grep -E 'ERROR SUMMARY' "$log" | tail -n 1 | sed 's/^==[0-9]*== //')
+echo "valgrind check: no memcheck error in the module (whole process: $summary)"
