@@ -96,7 +96,7 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
 
     if (!link_dofs(m.link_table, m.n_node, m.n_dof)) refuse(msg::out_of_memory);
 
-    // Band width: the specified one, widened where the assembly pairs DOFs
+    // Band width: from the incidences and ties, widened where the assembly pairs DOFs
     // that it does not cover (short et node counts, ties within one node).
     int32_t band_width = compute_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, m.n_node, &m.n_eq);
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);

@@ -42,9 +42,9 @@ assembled assemble(model_arrays m, int32_t band_width = 0)
     m.link_table.resize(n, 0);
     m.bk.resize(n, 0.0);
     assembled a;
-    const int32_t specified = compute_band_width(m.km.data(), m.et.data(), m.link_table.data(), m.n_elem(),
+    const int32_t computed = compute_band_width(m.km.data(), m.et.data(), m.link_table.data(), m.n_elem(),
                                                  m.n_enode, m.n_dof, m.n_node, &a.n_eq);
-    a.band_width = band_width > 0 ? band_width : specified;
+    a.band_width = band_width > 0 ? band_width : computed;
     a.band.assign(static_cast<std::size_t>(a.n_eq) * a.band_width, 123.0);  // zeroed by the assembly
     a.load = m.bk;
     a.status = assemble_system(a.band.data(), a.load.data(), a.n_eq, a.band_width, m.n_elem(), m.n_node,

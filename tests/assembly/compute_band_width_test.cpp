@@ -39,7 +39,7 @@ std::vector<int32_t> tie(int32_t n, std::initializer_list<std::pair<int32_t, int
 
 }  // namespace
 
-TEST(ComputeBandWidth, SpecifiedWidths)
+TEST(ComputeBandWidth, WidthsFromIncidencesAndTies)
 {
     const std::vector<band_case> rows = {
         {"no elements", 4, 3, 2, {}, {}, {}, 3},
@@ -125,7 +125,7 @@ std::vector<matrix> bar_model(const matrix& xy, const matrix& km, const matrix& 
 TEST(BandWidthOfACall, WidenedJustEnoughWhereTheAssemblyPairsMore)
 {
     hooks::reset();
-    // Bar 1-3 along x; et says it has one node, so the specified width is 2.
+    // Bar 1-3 along x; et says it has one node, so the width from the incidences is 2.
     const matrix xy(3, 2, {0, 0, 1, 0, 2, 0});
     const call_result short_count = run_mekolit(bar_model(xy, matrix(1, 2, {1, 3}), matrix(1, 5, {10, 1, 0, 0, 0}),
                                                           matrix::zeros(3, 2)));
@@ -140,7 +140,7 @@ TEST(BandWidthOfACall, WidenedJustEnoughWhereTheAssemblyPairsMore)
     EXPECT_EQ(short_count.band(0, 4), -5.0);
 
     // Node 1's two DOFs tied to node 5 (u) and node 9 (v); et counts one
-    // node, so the specified width is 2, but the assembly pairs DOF 8 with
+    // node, so the width from the incidences is 2, but the assembly pairs DOF 8 with
     // DOF 17.
     const matrix xy9(9, 2, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0});
     matrix li = matrix::zeros(9, 2);
@@ -152,7 +152,7 @@ TEST(BandWidthOfACall, WidenedJustEnoughWhereTheAssemblyPairsMore)
     EXPECT_EQ(tied.band.n, 10u);
 
     // Both DOFs of node 1 tied into node 3: every pair the bar forms lies
-    // within node 3, so the specified width 2 stays.
+    // within node 3, so the width 2 from the incidences stays.
     matrix li3 = matrix::zeros(3, 2);
     li3(0, 0) = li3(2, 0) = 1;
     li3(0, 1) = li3(2, 1) = 2;
@@ -161,10 +161,11 @@ TEST(BandWidthOfACall, WidenedJustEnoughWhereTheAssemblyPairsMore)
     EXPECT_EQ(merged.band.n, 2u);
 }
 
-TEST(BandWidthOfACall, UnchangedWhereTheSpecifiedWidthCovers)
+TEST(BandWidthOfACall, UnchangedWhereTheIncidenceWidthCovers)
 {
     hooks::reset();
-    // Chain 1-2-3-4 and a bar 1-3 tied at node 2: the specified widths.
+    // Chain 1-2-3-4; a bar 1-2 with v of nodes 1 and 4 tied: the widths from
+    // the incidences and the ties.
     const matrix xy(4, 2, {0, 0, 1, 0, 2, 0, 3, 1});
     const call_result chain = run_mekolit(
         bar_model(xy, matrix(3, 2, {1, 2, 2, 3, 3, 4}), matrix::zeros(3, 5), matrix::zeros(4, 2)));
