@@ -1,6 +1,7 @@
 # mekolit: the few targets a user types.
 #   make demo   build the module and run the plane truss example in Octave
 #   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
+#   make examples  run every script in examples/ without a display; each writes its PNG
 #   make fuzz   fuzz the entry point for FUZZ_SECONDS seconds (default 600)
 
 BUILD       ?= build
@@ -12,9 +13,13 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
 FUZZ_PACKAGES := clang libclang-rt-14-dev
+# gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
+# Octave print figures without a display.
+TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
+EXAMPLES := $(wildcard examples/*.m)
 SOURCES := $(wildcard host/*.cpp host/*.h model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps clean
 
 all: module
 
@@ -39,7 +44,16 @@ unit-asan: deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	$(BUILD_ASAN)/mekolit_tests --gtest_brief=1
 
-octave-test: module
+toolbox-deps:
+	@scripts/ensure_deps.sh $(TOOLBOX_PACKAGES)
+
+examples: module toolbox-deps
+	@for f in $(EXAMPLES); do \
+	  echo "== $$f"; \
+	  $(OCTAVE) --eval "warning ('off', 'Octave:gnuplot-graphics'); addpath ('toolbox'); addpath ('examples'); $$(basename $$f .m)" || exit 1; \
+	done
+
+octave-test: module toolbox-deps
 	$(OCTAVE) --eval "addpath('tests/octave'); run_octave_tests"
 
 valgrind-check: module
