@@ -41,29 +41,6 @@ bool runs(const std::string& bytes)
     return ok;
 }
 
-// Every optional input, with one tie of two nodes' first DOF, a prescribed
-// value, a spring, and for plane models a skew roller.
-void add_options(sound_models::model& md)
-{
-    const std::size_t n = static_cast<std::size_t>(md.n_eq());
-    md.sc.assign(n, 0.0);
-    md.li.assign(n, 0.0);
-    md.pu.assign(n, 0.0);
-    md.sc[n - 1] = 2.5;
-    if (md.n_node > 2) {
-        md.li[static_cast<std::size_t>(md.n_dof)] = 7;       // node 2, DOF 1
-        md.li[n - static_cast<std::size_t>(md.n_dof)] = 7;   // last node, DOF 1
-    }
-    md.pu[n / 2] = 0.25;
-    md.give_et = true;
-    md.skew.assign(static_cast<std::size_t>(md.n_node), 0.0);
-    md.skew_angle.assign(static_cast<std::size_t>(md.n_node), 0.0);
-    if (md.n_coord == 2 && md.n_dof >= 2) {
-        md.skew[static_cast<std::size_t>(md.n_node - 1)] = 1;
-        md.skew_angle[static_cast<std::size_t>(md.n_node - 1)] = 30;
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,7 +55,7 @@ int main(int argc, char** argv)
         for (sound_models::model md : sound_models::every_family(seed)) {
             md.kr = sound_models::holding_supports(md);
             md.bk[md.bk.size() - 1] = 1.0;
-            if (seed == 2) add_options(md);
+            if (seed == 2) sound_models::add_options(md);
             for (bool scalar_form : {false, true}) {
                 const std::string bytes = call_codec::encode(3, to_inputs(sound_models::inputs(md, scalar_form)));
                 std::string name = md.name + (scalar_form ? " scalar" : " matrix") + (seed == 2 ? " options" : "");

@@ -409,6 +409,29 @@ inline std::vector<model> every_family(unsigned seed)
     };
 }
 
+// Every optional input, with one tie of two nodes' first DOF, a prescribed
+// value, a spring, and for plane models a skew roller.
+inline void add_options(sound_models::model& md)
+{
+    const std::size_t n = static_cast<std::size_t>(md.n_eq());
+    md.sc.assign(n, 0.0);
+    md.li.assign(n, 0.0);
+    md.pu.assign(n, 0.0);
+    md.sc[n - 1] = 2.5;
+    if (md.n_node > 2) {
+        md.li[static_cast<std::size_t>(md.n_dof)] = 7;       // node 2, DOF 1
+        md.li[n - static_cast<std::size_t>(md.n_dof)] = 7;   // last node, DOF 1
+    }
+    md.pu[n / 2] = 0.25;
+    md.give_et = true;
+    md.skew.assign(static_cast<std::size_t>(md.n_node), 0.0);
+    md.skew_angle.assign(static_cast<std::size_t>(md.n_node), 0.0);
+    if (md.n_coord == 2 && md.n_dof >= 2) {
+        md.skew[static_cast<std::size_t>(md.n_node - 1)] = 1;
+        md.skew_angle[static_cast<std::size_t>(md.n_node - 1)] = 30;
+    }
+}
+
 // Rigid-body motions of the model as node-major vectors of n_eq entries:
 // the motions that no element of the family resists.
 inline std::vector<std::vector<double>> rigid_motions(const model& md)
