@@ -48,10 +48,14 @@
 %                    it, 0 means none (a prescribed zero is a support in kr).
 %   et  m x 5        element type rows [code, node count, 0, 0, 0]; code 0
 %                    lets the type be derived from the model dimensions.
-%   sf  n values     skew-support flags: 1 marks a skew node (plane models
-%                    with n_coord = 2 only).  Requires sd.
-%   sd  n x 3        skew data: column 1 is the angle in degrees of the
-%                    node's rotated support axes; columns 2 and 3 are unused.
+%   sf  n values     skew-support flags: 1 marks a skew node, a roller on
+%                    an inclined plane (plane models with n_coord = 2 only;
+%                    ignored otherwise).  Requires sd.
+%   sd  n x 3        skew data: column 1 is the angle in degrees, from the x
+%                    axis towards the y axis, of the direction in which the
+%                    skew node can move; columns 2 and 3 are unused.  In the
+%                    solution the first two DOFs of a skew node are its
+%                    displacement along that direction and across it (0).
 %   Every input except kr, li, sf and sd may also be given as a vector in
 %   node-major (element-major) order.  A vector li is read DOF by DOF.
 %   Integer inputs (km, li, et, sf) are rounded as fix(value + 0.1).

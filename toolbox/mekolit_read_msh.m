@@ -353,7 +353,7 @@ end
 if numel (unique (tags)) ~= numel (tags)
   bad (file, 'Nodes');
 end
-row = sparse (tags, 1, 1:numel (tags), max (tags), 1);
+row = sparse (tags, 1, (1:numel (tags)).', max (tags), 1);
 lookup = @(T) full (row(T));
 sel = find (types == want);
 G = vertcat (elems(sel).nodes);
