@@ -95,6 +95,9 @@ else
   view (ax, 3);
   axis (ax, 'equal');
   grid (ax, 'on');
+  xlabel (ax, 'x');
+  ylabel (ax, 'y');
+  zlabel (ax, 'z');
 end
 if ~isempty (opt.title)
   label = opt.title;
@@ -247,17 +250,17 @@ end
 end
 
 function plot_mesh (ax, xy, km, U, s)
-% Plane meshes: element outlines undeformed (grey) and deformed (blue).
+% Plane meshes: the deformed elements filled (blue), the undeformed
+% outlines over them (grey).
 F = outline (km);
 V = xy(:, 1:2);
-patch ('parent', ax, 'faces', F, 'vertices', V, 'facecolor', 'none', ...
-       'edgecolor', [0.65 0.65 0.65]);
-if isempty (U) || s == 0
-  return;
+if ~isempty (U) && s ~= 0
+  W = V + s * translations (U, 2, size (km, 2));
+  patch ('parent', ax, 'faces', F, 'vertices', W, 'facecolor', [0.75 0.85 1], ...
+         'edgecolor', [0 0.35 0.8]);
 end
-V = V + s * translations (U, 2, size (km, 2));
-patch ('parent', ax, 'faces', F, 'vertices', V, 'facecolor', [0.75 0.85 1], ...
-       'edgecolor', [0 0.35 0.8]);
+patch ('parent', ax, 'faces', F, 'vertices', V, 'facecolor', 'none', ...
+       'edgecolor', [0.55 0.55 0.55]);
 end
 
 function F = outline (km)
