@@ -30,7 +30,7 @@ part = @(name) groups(strcmp ({groups.name}, name));
 t = 1;  E = 2.1e5;  nu = 0.3;              % thickness, modulus, Poisson's ratio
 s0 = 100;                                   % applied tension
 R = 1;                                      % hole radius, as in the .geo file
-n = rows (xy);
+n = size (xy, 1);
 
 kr = zeros (n, 2);                          % 1 marks a fixed DOF (u, v)
 kr(part ('left').nodes, 1) = 1;             % symmetry: u = 0 on x = 0
@@ -40,16 +40,16 @@ kr(part ('bottom').nodes, 2) = 1;           % symmetry: v = 0 on y = 0
 % s0*t*h times 1/6, 1/6 and 4/6 at its two ends and its middle node.
 bk = zeros (n, 2);
 edges = part ('right').edges;               % rows: end, end, middle
-for k = 1:rows (edges)
+for k = 1:size (edges, 1)
   h = norm (xy(edges(k, 2), :) - xy(edges(k, 1), :));
   bk(edges(k, :), 1) = bk(edges(k, :), 1) + s0 * t * h * [1; 1; 4] / 6;
 end
-ep = repmat ([t E nu], rows (km), 1);
+ep = repmat ([t E nu], size (km, 1), 1);
 
 % A narrow band makes the system small: renumber, solve, number back.
 [xy2, km2, r, kr2, bk2] = mekolit_renumber (xy, km, kr, bk);
 fprintf ('%d nodes, %d elements; band width %d, after renumbering %d\n', ...
-         n, rows (km), r.band_before, r.band_after);
+         n, size (km, 1), r.band_before, r.band_after);
 [status, B, f] = mekolit (xy2, km2, ep, kr2, bk2);
 u = reshape (r.back (mekolit_solve (B, f)), 2, []).';
 
@@ -58,7 +58,7 @@ nat = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];   % local node positions
 D = E / (1 - nu^2) * [1 nu 0; nu 1 0; 0 0 (1 - nu) / 2];
 sum_s = zeros (n, 3);
 count = zeros (n, 1);
-for e = 1:rows (km)
+for e = 1:size (km, 1)
   X = xy(km(e, :), :);
   ue = u(km(e, :), :);
   for k = 1:8

@@ -36,7 +36,7 @@ for s = 0:ns-1
     km = [km; id(s, c), id(s+1, c+1); id(s, c+1), id(s+1, c)];   ep = [ep; brace; brace];
   end
 end
-n = rows (xy);
+n = size (xy, 1);
 
 kr = zeros (n, 6);  kr(1:4, :) = 1;        % clamped feet
 bk = zeros (n, 6);  bk(id(ns, 1:4), 1) = H;   % wind in x at the top
@@ -49,7 +49,7 @@ L = ns * h;  V = 4 * H;
 d = sqrt (b^2 + h^2);
 bending = V * L^3 / (3 * E * leg(6) * b^2);
 shear = ns * V / (4 * E * brace(6) * (b / d)^2 / d);
-fprintf ('%d nodes, %d members, band width %d\n', n, rows (km), columns (B));
+fprintf ('%d nodes, %d members, band width %d\n', n, size (km, 1), size (B, 2));
 fprintf ('sway at the top: %.2f mm (cantilever estimate %.2f mm: bending %.2f, shear %.2f)\n', ...
          1e3 * mean (u(id(ns, 1:4), 1)), 1e3 * (bending + shear), 1e3 * bending, 1e3 * shear);
 fprintf ('twist at the top: %.2e rad (symmetric load: none)\n', mean (u(id(ns, 1:4), 6)));

@@ -22,16 +22,16 @@ if status ~= 0
 end
 [xy, km, groups] = mekolit_read_msh (msh);   % six-node triangles, local order
 delete (msh);
-n = rows (xy);
+n = size (xy, 1);
 
 kr = zeros (n, 1);                         % one DOF per node
 kr(groups(strcmp ({groups.name}, 'boundary')).nodes) = 1;   % phi = 0 there
 bk = zeros (n, 1);
-ep = zeros (rows (km), 0);                 % the element takes no parameters
+ep = zeros (size (km, 1), 0);             % the element takes no parameters
 
 [xy2, km2, r, kr2, bk2] = mekolit_renumber (xy, km, kr, bk);
 fprintf ('%d nodes, %d triangles; band width %d, after renumbering %d\n', ...
-         n, rows (km), r.band_before, r.band_after);
+         n, size (km, 1), r.band_before, r.band_after);
 [status, B, f] = mekolit (xy2, km2, ep, kr2, bk2);
 phi = -2 * r.back (mekolit_solve (B, f));
 

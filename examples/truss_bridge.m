@@ -41,8 +41,8 @@ end
 for x = 3*a:a:4*a
   km = [km; node(x, 0), node(x + a, h)];                 % diagonals, right half
 end
-n = rows (xy);
-ep = EA * ones (rows (km), 1);             % one parameter per bar: EA
+n = size (xy, 1);
+ep = EA * ones (size (km, 1), 1);         % one parameter per bar: EA
 
 kr = zeros (n, 2);                         % 1 marks a fixed DOF (u, v)
 kr(node (0, 0), :) = [1 1];                % pinned
@@ -63,7 +63,7 @@ N = ep ./ L .* sum ((u(km(:, 2), :) - u(km(:, 1), :)) .* d ./ L, 2);
 M = @(x) 2.5 * P * x - P * sum (max (x - (a:a:5*a), 0));   % beam moment
 top = find (all (ismember (km, [node(2*a, h), node(3*a, h)]), 2));
 bottom = find (all (ismember (km, [node(2*a, 0), node(3*a, 0)]), 2));
-fprintf ('%d nodes, %d bars, band width %d\n', n, rows (km), columns (B));
+fprintf ('%d nodes, %d bars, band width %d\n', n, size (km, 1), size (B, 2));
 fprintf ('top chord at midspan:    N = %8.2f kN, section cut -M(12)/h = %8.2f kN\n', ...
          N(top), -M(3*a) / h);
 fprintf ('bottom chord, panel 3:   N = %8.2f kN, section cut  M(8)/h  = %8.2f kN\n', ...
