@@ -100,11 +100,11 @@
 %     7 on edge 1-3 and 8 on edge 2-4, so the boundary runs
 %     1, 5, 2, 8, 4, 6, 3, 7.  Number it clockwise (an element numbered
 %     counter-clockwise yields the negated matrix):
-%            1 --- 7 --- 3
+%            3 --- 7 --- 1
 %            |           |
-%            5           6        (clockwise: 1 2 4 3)
+%            6           5        (clockwise: 1 2 4 3)
 %            |           |
-%            2 --- 8 --- 4
+%            4 --- 8 --- 2
 %   - six-node triangle: corners 1, 2, 3 counter-clockwise, then the
 %     mid-side nodes 4 on edge 1-2, 5 on edge 2-3, 6 on edge 3-1.  The
 %     element solves the Laplace equation with unit coefficient: its
