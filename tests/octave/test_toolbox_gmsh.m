@@ -10,7 +10,7 @@
 %!  end
 %!endfunction
 
-%!function f = mesh_file (kind, fmt)
+%!function f = mesh_file (kind, fmt, extra)
 %!  % The rectangle [0,2] x [0,1] with its four sides as physical curves,
 %!  % meshed as eight-node quadrangles or six-node triangles.
 %!  d = tempname ();
@@ -30,6 +30,9 @@
 %!  if strcmp (kind, 'quad8')
 %!    opts = [opts ' -setnumber Mesh.RecombineAll 1 -setnumber Mesh.SecondOrderIncomplete 1'];
 %!  end
+%!  if nargin > 2
+%!    opts = [opts ' ' extra];
+%!  end
 %!  [status, out] = system (sprintf ('gmsh -2 %s -format %s -o "%s" "%s" 2>&1', opts, fmt, f, geo));
 %!  assert (status, 0, out);
 %!endfunction
@@ -48,6 +51,10 @@
 %!   assert (xy4, xy, 1e-12);
 %!   assert (km4, km);
 %!   assert ({groups4.name}, {groups.name});
+%!   % nodes saved with their parametric coordinates read the same
+%!   [xyp, kmp] = mekolit_read_msh (mesh_file ('quad8', 'msh41', '-setnumber Mesh.SaveParametric 1'));
+%!   assert (xyp, xy, 1e-12);
+%!   assert (kmp, km);
 %!   assert (columns (km), 8);
 %!   n = rows (xy);
 %!   exact = 1e-3 * [1 + xy(:, 1) + 2 * xy(:, 2), 2 + 3 * xy(:, 1) - xy(:, 2)];

@@ -1,0 +1,22 @@
+% The help texts: mekolit's documents every element type and both call
+% forms; every companion function documents its call form.
+
+%!test
+%! % read from the file: a privately built module elsewhere on the path
+%! % would shadow the help file of the same name
+%! h = fileread (fullfile (fileparts (which ('mekolit_sparse')), 'mekolit.m'));
+%! h = h(1:strfind (h, 'See also') - 1);
+%! for code = {'10', '15', '17', '10015', '20', '10020', '110', '120', '1036', '1416', '2036'}
+%!   assert (! isempty (regexp (h, ['\n%?\s*' code{1} '\s'], 'once')), ['code ' code{1}]);
+%! end
+%! for word = {'n_coord, n_dof, n_enode, n_epar, n_elem, n_node', 'kr', 'sc', 'li', 'pu', 'et', ...
+%!             'B(r, 1) = K(r, r)', 'status', 'EXAMPLE'}
+%!   assert (! isempty (strfind (h, word{1})), word{1});
+%! end
+
+%!test
+%! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber'}
+%!   h = help (fn{1});
+%!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
+%!   assert (! isempty (strfind (h, 'Example')), fn{1});
+%! end
