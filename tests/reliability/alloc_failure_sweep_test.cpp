@@ -119,6 +119,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
         }
         EXPECT_EQ(element_buffer_failures, 2);
     }
+    hooks::reset();  // no failure armed for the tests that follow
 }
 
 }  // namespace
