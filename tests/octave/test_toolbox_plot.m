@@ -61,6 +61,33 @@
 %! assert (get (get (ax, 'title'), 'string'), 'deformed shape (displacements x 200)');
 %! close (h);
 
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % the bent members follow the exact cubic of a cantilever with an end
+%! % load: w(L/2) = 5*P*L^3/(48*EI), drawn at scale 1
+%! L = 2;  P = -3;  EI = 50;
+%! cases = {
+%!   % xy, ep, kr, bk, coordinate drawn, node DOFs
+%!   [0; L],           [EI 0 0],           [1 1; 0 0],  [0 0; P 0],  2, 2
+%!   [0 0; L 0],       [EI 1e6 0 0],       [1 1 1; 0 0 0], [0 0 0; 0 P 0], 2, 3
+%!   [0 0 0; L 0 0],   [1 1 EI 9 1 1e6],   [ones(1, 6); zeros(1, 6)], [zeros(1, 6); 0 0 P 0 0 0], 3, 6
+%!   [0 0 0; L 0 0],   [1 1 9 EI 1 1e6],   [ones(1, 6); zeros(1, 6)], [zeros(1, 6); 0 P 0 0 0 0], 2, 6
+%! };
+%! for k = 1:rows (cases)
+%!   [xy, ep, kr, bk, c, nd] = cases{k, :};
+%!   [status, B, f] = mekolit (xy, [1 2], ep, kr, bk);
+%!   u = mekolit_solve (B, f);
+%!   h = figure ('visible', 'off');
+%!   ax = mekolit_plot (xy, [1 2], u, 'scale', 1);
+%!   line = findobj (ax, 'type', 'line', 'linewidth', 2);
+%!   data = {get(line, 'xdata'), get(line, 'ydata'), get(line, 'zdata')};
+%!   close (h);
+%!   mid = 9;                              % t = 1/2 of 17 points
+%!   assert (data{1}(mid), L / 2, 1e-12);
+%!   assert (data{c}(mid), 5 * P * L^3 / (48 * EI), 1e-9);
+%!   assert (data{c}(17), P * L^3 / (3 * EI), 1e-9);
+%! end
+
 %!error <paarweise> mekolit_plot ([0 0; 1 0], [1 2], [], 'scale')
 %!error <Unbekannte Option> mekolit_plot ([0 0; 1 0], [1 2], [], 'colour', 1)
 %!error <einen Wert je Knoten> mekolit_plot ([0 0; 1 0; 0 1], [1 2 3], [], 'field', [1 2])
