@@ -36,6 +36,13 @@ int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, 
                         int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                         const double* ep, const int32_t* link_table);
 
+// assemble_system for a band_matrix that is already all zero (fresh memory
+// from mxCalloc): the same result without the clearing pass over the band.
+int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
+                               int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                               int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
+                               const double* ep, const int32_t* link_table);
+
 // Sum of |diagonal| over the first count equations, in increasing order,
 // divided by count.
 double mean_abs_diagonal(const double* band_matrix, int32_t band_width, int32_t count);

@@ -29,7 +29,8 @@
 %   xy  n x n_coord  node coordinates, one row per node.
 %   km  m x n_enode  element incidences: 1-based node numbers, one row per
 %                    element, in the element's local node order (below).
-%                    In a mixed mesh unused trailing positions may be 0.
+%                    In a mixed mesh, where et gives each element's code
+%                    and node count, unused trailing positions may be 0.
 %   ep  m x n_epar   element parameters, one row per element (below).
 %   kr  n x n_dof    supports: a value of exactly 1 fixes that DOF; any
 %                    other value (0, 2, 0.5, 0.9999999, ...) leaves it free.
