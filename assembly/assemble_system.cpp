@@ -11,12 +11,35 @@ namespace {
 // mirror (s, r) is accounted for here: it lands on the same stored entry of
 // the band, and when p and q share a representative both fall on the same
 // diagonal, which therefore receives the entry twice.
+// band_index when no DOF is tied: row min(p, q), position |p - q|.
+inline int32_t band_index_untied(int32_t p, int32_t q, int32_t band_width)
+{
+    const int32_t r = p < q ? p : q;
+    const int32_t s = p < q ? q : p;
+    return (band_width - 1) * r + s;
+}
+
+// Ties tells whether any DOF is tied: without ties every DOF is its own
+// representative, and the look-ups are left out (same indices, same sums).
+template <bool Ties>
+inline int32_t rep_of(const int32_t* link_table, int32_t g)
+{
+    return Ties ? representative(link_table, g) : g;
+}
+
+template <bool Ties>
+inline int32_t index_of(const int32_t* link_table, int32_t p, int32_t q, int32_t band_width)
+{
+    return Ties ? band_index(link_table, p, q, band_width) : band_index_untied(p, q, band_width);
+}
+
+template <bool Ties>
 inline void add_pair(double* band_matrix, int32_t band_width, const int32_t* link_table, int32_t p, int32_t q,
                      double value)
 {
-    const int32_t k = band_index(link_table, p, q, band_width);
+    const int32_t k = index_of<Ties>(link_table, p, q, band_width);
     band_matrix[k] += value;
-    if (representative(link_table, p) == representative(link_table, q)) band_matrix[k] += value;
+    if (rep_of<Ties>(link_table, p) == rep_of<Ties>(link_table, q)) band_matrix[k] += value;
 }
 
 // Adds one element into the system, onto representatives: the upper triangle
@@ -24,6 +47,7 @@ inline void add_pair(double* band_matrix, int32_t band_width, const int32_t* lin
 // nodes are row[0..nn-1]; every pair of positions is visited once (j >= i).
 // A node named at two positions i < j couples with itself through the block
 // of that pair, like two DOFs tied together.
+template <bool Ties>
 void scatter_element(double* band_matrix, double* load_vector, int32_t band_width, const int32_t* link_table,
                      const double* elem_ke, const double* elem_fe, const int32_t* row, int32_t nd, int32_t nn,
                      int32_t n_dof)
@@ -37,38 +61,36 @@ void scatter_element(double* band_matrix, double* load_vector, int32_t band_widt
             const int32_t base_j = (Nj - 1) * n_dof;
             if (j == i) {
                 for (int32_t a = 0; a < nd; ++a) {
-                    band_matrix[band_index(link_table, base_i + a, base_i + a, band_width)] +=
+                    band_matrix[index_of<Ties>(link_table, base_i + a, base_i + a, band_width)] +=
                         elem_ke[(i * nd + a) * m + i * nd + a];
                     for (int32_t b = a + 1; b < nd; ++b)
-                        add_pair(band_matrix, band_width, link_table, base_i + a, base_i + b,
+                        add_pair<Ties>(band_matrix, band_width, link_table, base_i + a, base_i + b,
                                  elem_ke[(i * nd + a) * m + i * nd + b]);
                 }
             } else if (Nj >= Ni) {
                 for (int32_t a = 0; a < nd; ++a)
                     for (int32_t b = 0; b < nd; ++b)
-                        add_pair(band_matrix, band_width, link_table, base_i + a, base_j + b,
+                        add_pair<Ties>(band_matrix, band_width, link_table, base_i + a, base_j + b,
                                  elem_ke[(i * nd + a) * m + j * nd + b]);
             } else {
                 // band_index puts the lower DOF first: same entries, loops swapped
                 for (int32_t a = 0; a < nd; ++a)
                     for (int32_t b = 0; b < nd; ++b)
-                        add_pair(band_matrix, band_width, link_table, base_j + a, base_i + b,
+                        add_pair<Ties>(band_matrix, band_width, link_table, base_j + a, base_i + b,
                                  elem_ke[(i * nd + b) * m + j * nd + a]);
             }
             trace_point(10, Ni, Nj);
         }
         for (int32_t a = 0; a < nd; ++a)
-            load_vector[representative(link_table, base_i + a)] += elem_fe[i * nd + a];
+            load_vector[rep_of<Ties>(link_table, base_i + a)] += elem_fe[i * nd + a];
         trace_point(20, Ni, row[nn - 1]);
     }
 }
 
-}  // namespace
-
-int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                        int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
-                        int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                        const double* ep, const int32_t* link_table)
+int32_t assemble(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width, int32_t n_elem,
+                 int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy,
+                 const int32_t* km, const int32_t* et, const double* ep, const int32_t* link_table,
+                 bool clear_band)
 {
     (void)n_node;
     const int32_t n = n_dof * n_enode;
@@ -80,7 +102,9 @@ int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, 
         return 0;
     }
 
-    zero_doubles(band_matrix, n_eq * band_width);
+    if (clear_band) zero_doubles(band_matrix, n_eq * band_width);
+    bool ties = false;
+    for (int32_t g = 0; g < n_eq && !ties; ++g) ties = link_table[g] > g;
     trace_point(0, 0, 0);
     for (int32_t e = 0; e < n_elem; ++e) {
         zero_doubles(elem_ke, n * n);
@@ -91,11 +115,35 @@ int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, 
                                               n_epar, elem_ke, elem_fe);
         // A failed element has written nothing and would add only zeros.
         if (done == 0) continue;
-        scatter_element(band_matrix, load_vector, band_width, link_table, elem_ke, elem_fe, km + e * n_enode,
-                        elem_ndof, elem_nnode, n_dof);
+        if (ties)
+            scatter_element<true>(band_matrix, load_vector, band_width, link_table, elem_ke, elem_fe,
+                                  km + e * n_enode, elem_ndof, elem_nnode, n_dof);
+        else
+            scatter_element<false>(band_matrix, load_vector, band_width, link_table, elem_ke, elem_fe,
+                                   km + e * n_enode, elem_ndof, elem_nnode, n_dof);
     }
     trace_point(1000, 0, 0);
     mem_free(elem_ke);
     mem_free(elem_fe);
     return 1;
+}
+
+}  // namespace
+
+int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
+                        int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                        int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
+                        const double* ep, const int32_t* link_table)
+{
+    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_node, n_coord, n_dof, n_enode, n_epar,
+                    xy, km, et, ep, link_table, true);
+}
+
+int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
+                               int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                               int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
+                               const double* ep, const int32_t* link_table)
+{
+    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_node, n_coord, n_dof, n_enode, n_epar,
+                    xy, km, et, ep, link_table, false);
 }

@@ -5,6 +5,7 @@ function mesh = bench_mesh (family, shape, target)
 %     family  'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d' or 'frame3d'
 %     shape   'strip' (20 cells across, nodes numbered across the strip)
 %             or 'square' (as many cells across as along)
+%   Elements are numbered across first, like the nodes.
 %   mesh holds the inputs of the matrix form (xy, km, ep, kr, bk), n_dof,
 %   n_elem, and the band that the call will allocate: n_eq, band_width
 %   (no ties, so the band is (D+1)*n_dof wide, D the largest difference of
@@ -28,20 +29,20 @@ function mesh = bench_mesh (family, shape, target)
     case {'bar2d', 'frame2d', 'frame3d'}
       % bars along, across and one diagonal per cell
       [xy, node] = grid_nodes (nx, ny, 1);
-      [I, J] = ndgrid (0:nx, 0:ny);
+      [J, I] = ndgrid (0:ny, 0:nx);         % members across first, as the nodes
       along = I < nx;  across = J < ny;  diag = along & across;
       km = [node(I(along), J(along)),   node(I(along) + 1, J(along));
             node(I(across), J(across)), node(I(across), J(across) + 1);
             node(I(diag), J(diag)),     node(I(diag) + 1, J(diag) + 1)];
     case 'tri3'
       [xy, node] = grid_nodes (nx, ny, 1);
-      [I, J] = ndgrid (0:nx-1, 0:ny-1);
+      [J, I] = ndgrid (0:ny-1, 0:nx-1);     % elements across first, as the nodes
       I = I(:);  J = J(:);
       km = [node(I, J), node(I + 1, J), node(I + 1, J + 1);
             node(I, J), node(I + 1, J + 1), node(I, J + 1)];
     case 'tri6'
       [xy, node] = grid_nodes (2 * nx, 2 * ny, 0.5);
-      [I, J] = ndgrid (0:nx-1, 0:ny-1);
+      [J, I] = ndgrid (0:ny-1, 0:nx-1);     % elements across first, as the nodes
       I = 2 * I(:);  J = 2 * J(:);
       km = [node(I, J), node(I + 2, J), node(I + 2, J + 2), ...
             node(I + 1, J), node(I + 2, J + 1), node(I + 1, J + 1);
@@ -49,7 +50,7 @@ function mesh = bench_mesh (family, shape, target)
             node(I + 1, J + 1), node(I + 1, J + 2), node(I, J + 1)];
     case 'quad8'
       [xy, node] = grid_nodes (2 * nx, 2 * ny, 0.5, true);
-      [I, J] = ndgrid (0:nx-1, 0:ny-1);
+      [J, I] = ndgrid (0:ny-1, 0:nx-1);     % elements across first, as the nodes
       I = 2 * I(:);  J = 2 * J(:);
       % local order: corners (1,1), (1,-1), (-1,1), (-1,-1), then the
       % mid-sides (1,0), (-1,0), (0,1), (0,-1) of the reference square

@@ -110,9 +110,10 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
     double* load_vector = static_cast<double*>(mxCalloc(static_cast<mwSize>(n_eq), 8));
     for (int32_t i = 0; i < n_eq; ++i) load_vector[i] = m.bk[i];
 
-    const int32_t status = assemble_system(band_matrix, load_vector, n_eq, band_width, m.n_elem, m.n_node,
-                                           m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep,
-                                           m.link_table);
+    // band_matrix is zero-filled by mxCalloc: no clearing pass
+    const int32_t status = assemble_system_zeroed(band_matrix, load_vector, n_eq, band_width, m.n_elem, m.n_node,
+                                                  m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et,
+                                                  m.ep, m.link_table);
     if (status != 0) {
         // Loads and springs on tied DOFs act on their representatives; a
         // support wins over a prescribed value on the same DOF.

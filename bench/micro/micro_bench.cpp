@@ -1,0 +1,191 @@
+// Microbenchmarks of the pieces of one call: the element routines, the
+// assembly, link processing and the band width as the model grows, the band
+// output, and the whole call through the own mx layer.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "assembly/assembly.h"
+#include "bench/micro/bench_models.h"
+#include "elements/element.h"
+#include "host/output_copy.h"
+#include "host/own_mx/mx_layer.h"
+
+namespace {
+
+const char* const families[] = {"bar2d", "tri3", "quad8", "tri6", "frame2d", "frame3d"};
+
+element_routine routine_of(const std::string& family)
+{
+    if (family == "bar2d") return elem_bar2d;
+    if (family == "tri3") return elem_tri3_plane;
+    if (family == "quad8") return elem_quad8_plane;
+    if (family == "tri6") return elem_tri6_scalar;
+    if (family == "frame2d") return elem_frame2d;
+    return elem_frame3d;
+}
+
+const bench_model& model_of(const std::string& family, int64_t target)
+{
+    static std::map<std::pair<std::string, int64_t>, bench_model> cache;
+    auto key = std::make_pair(family, target);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, make_bench_model(family, target)).first;
+    return it->second;
+}
+
+// One element routine over the elements of a strip, the buffers cleared
+// before each as the assembly does: ns per element.
+void BM_element(benchmark::State& state, const char* family)
+{
+    const bench_model& m = model_of(family, 10000);
+    const element_routine routine = routine_of(family);
+    const int32_t n = m.n_dof * m.n_enode;
+    std::vector<double> ke(static_cast<std::size_t>(n) * n), fe(n);
+    int32_t e = 0;
+    for (auto _ : state) {
+        std::fill(ke.begin(), ke.end(), 0.0);
+        std::fill(fe.begin(), fe.end(), 0.0);
+        int32_t nd = m.n_dof, nn = m.n_enode;
+        benchmark::DoNotOptimize(routine(e + 1, m.xy.data(), m.km.data(), m.ep.data(), m.n_enode, m.n_coord, &nd,
+                                         &nn, m.n_epar, ke.data(), fe.data()));
+        benchmark::ClobberMemory();
+        e = (e + 1) % m.n_elem;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// assemble_system on a band that is already mapped: element routines,
+// dispatch and scatter; ns per element.
+void BM_assembly(benchmark::State& state, const char* family)
+{
+    const bench_model& m = model_of(family, state.range(0));
+    const int32_t w = bench_band_width(m);
+    const int32_t n_eq = m.n_node * m.n_dof;
+    std::vector<double> band(static_cast<std::size_t>(n_eq) * w), load(n_eq);
+    std::vector<int32_t> links(n_eq, 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(assemble_system(band.data(), load.data(), n_eq, w, m.n_elem, m.n_node, m.n_coord,
+                                                 m.n_dof, m.n_enode, m.n_epar, m.xy.data(), m.km.data(),
+                                                 m.et.data(), m.ep.data(), links.data()));
+    }
+    state.SetItemsProcessed(state.iterations() * m.n_elem);
+    state.counters["band_MiB"] = double(band.size()) * 8 / (1 << 20);
+}
+
+// link_dofs with every second DOF labelled, in pairs scattered over the
+// model (N DOFs, N/2 labelled, N/4 groups).
+void BM_link_dofs(benchmark::State& state)
+{
+    const int32_t N = static_cast<int32_t>(state.range(0));
+    const int32_t labelled = static_cast<int32_t>(state.range(1));
+    std::vector<int32_t> labels(N, 0);
+    std::mt19937 rng(5);
+    std::vector<int32_t> where(N);
+    for (int32_t i = 0; i < N; ++i) where[i] = i;
+    std::shuffle(where.begin(), where.end(), rng);
+    for (int32_t i = 0; i < labelled; ++i) labels[where[i]] = 1 + i / 2;
+    std::vector<int32_t> table(N);
+    for (auto _ : state) {
+        std::memcpy(table.data(), labels.data(), sizeof(int32_t) * N);
+        benchmark::DoNotOptimize(link_dofs(table.data(), N / 2, 2));
+    }
+    state.SetItemsProcessed(state.iterations() * labelled);
+}
+
+void BM_compute_band_width(benchmark::State& state)
+{
+    const bench_model& m = model_of("bar2d", state.range(0));
+    std::vector<int32_t> links(static_cast<std::size_t>(m.n_node) * m.n_dof, 0);
+    int32_t n_eq = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(compute_band_width(m.km.data(), m.et.data(), links.data(), m.n_elem, m.n_enode,
+                                                    m.n_dof, m.n_node, &n_eq));
+    state.SetItemsProcessed(state.iterations() * m.n_elem);
+}
+
+void BM_copy_band_to_output(benchmark::State& state)
+{
+    const int32_t n = static_cast<int32_t>(state.range(0)), w = static_cast<int32_t>(state.range(1));
+    std::vector<double> band(static_cast<std::size_t>(n) * w, 1.0), out(band.size(), 0.0);
+    for (auto _ : state) {
+        copy_band_to_output(band.data(), n, w, out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(band.size()) * 8 * 2);  // read and write
+}
+
+void BM_transpose_band_in_place(benchmark::State& state)
+{
+    const int32_t n = static_cast<int32_t>(state.range(0)), w = static_cast<int32_t>(state.range(1));
+    std::vector<double> band(static_cast<std::size_t>(n) * w, 1.0);
+    std::vector<double> scratch(band_transpose_scratch(n, w));
+    for (auto _ : state) {
+        transpose_band_in_place(band.data(), n, w, scratch.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(band.size()) * 8 * 2);
+}
+
+// The whole call through the own mx layer, fresh band memory each time.
+void BM_whole_call(benchmark::State& state, const char* family)
+{
+    const bench_model& m = model_of(family, state.range(0));
+    auto column_major = [](const double* rows, int32_t r, int32_t c) {
+        std::vector<double> v(static_cast<std::size_t>(r) * c);
+        for (int32_t i = 0; i < r; ++i)
+            for (int32_t j = 0; j < c; ++j) v[static_cast<std::size_t>(j) * r + i] = rows[static_cast<std::size_t>(i) * c + j];
+        return v;
+    };
+    std::vector<double> km_rows(m.km.begin(), m.km.end());
+    const std::vector<double> xy = column_major(m.xy.data(), m.n_node, m.n_coord);
+    const std::vector<double> km = column_major(km_rows.data(), m.n_elem, m.n_enode);
+    const std::vector<double> ep = column_major(m.ep.data(), m.n_elem, m.n_epar);
+    const std::vector<double> zeros(static_cast<std::size_t>(m.n_node) * m.n_dof, 0.0);
+    mxArray* in[5] = {mx_double(m.n_node, m.n_coord, xy.data()), mx_double(m.n_elem, m.n_enode, km.data()),
+                      mx_double(m.n_elem, m.n_epar, ep.data()), mx_double(m.n_node, m.n_dof, zeros.data()),
+                      mx_double(m.n_node, m.n_dof, zeros.data())};
+    for (auto _ : state) {
+        mxArray* out[3] = {nullptr, nullptr, nullptr};
+        const mx_result r = mx_run(3, out, 5, const_cast<const mxArray**>(in));
+        if (r.failed) state.SkipWithError(r.message.c_str());
+        for (mxArray* a : out) mx_destroy(a);
+    }
+    for (mxArray* a : in) mx_destroy(a);
+    state.SetItemsProcessed(state.iterations() * m.n_elem);
+}
+
+void register_all()
+{
+    for (const char* f : families) {
+        benchmark::RegisterBenchmark((std::string("element/") + f).c_str(), BM_element, f);
+        benchmark::RegisterBenchmark((std::string("assembly/") + f).c_str(), BM_assembly, f)
+            ->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("whole_call/") + f).c_str(), BM_whole_call, f)
+            ->Arg(100000)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("link_dofs", BM_link_dofs)
+        ->Args({2000, 1000})->Args({20000, 10000})->Args({200000, 100000})->Args({2000000, 1000000})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("compute_band_width", BM_compute_band_width)
+        ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("copy_band_to_output", BM_copy_band_to_output)
+        ->Args({70056, 46})->Args({620082, 130})->Args({67712, 372})->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("transpose_band_in_place", BM_transpose_band_in_place)
+        ->Args({70056, 46})->Args({620082, 130})->Args({67712, 372})->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    register_all();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
