@@ -2,12 +2,7 @@
 ## returned band.
 
 %!shared expand
-%! % the symmetric band (column k+1 holds K(i, i+k)) as a sparse matrix
-%! rowidx = @(B) repmat ((1:rows (B))', 1, columns (B));
-%! colidx = @(B) rowidx (B) + repmat (0:columns (B)-1, rows (B), 1);
-%! upper = @(B, k) sparse (rowidx (B)(k), colidx (B)(k), B(k), rows (B), rows (B));
-%! sym = @(U) U + U.' - diag (diag (U));
-%! expand = @(B) sym (upper (B, colidx (B) <= rows (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 
 %!test
 %! % one bar from (0, 0) to (3, 4), pinned at node 1; node 2 is pushed down by

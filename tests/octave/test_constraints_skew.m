@@ -2,12 +2,7 @@
 ## and compared with the same truss whose stiffness is rotated here.
 
 %!shared expand, xy, km, EA, K, load, phi
-%! % the symmetric band (column k+1 holds K(i, i+k)) as a sparse matrix
-%! rowidx = @(B) repmat ((1:rows (B))', 1, columns (B));
-%! colidx = @(B) rowidx (B) + repmat (0:columns (B)-1, rows (B), 1);
-%! upper = @(B, k) sparse (rowidx (B)(k), colidx (B)(k), B(k), rows (B), rows (B));
-%! sym = @(U) U + U.' - diag (diag (U));
-%! expand = @(B) sym (upper (B, colidx (B) <= rows (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 %! % a triangle truss: node 1 pinned, node 2 on a roller on a plane inclined
 %! % at 30 degrees, node 3 loaded
 %! xy = [0 0; 4 0; 2 3];

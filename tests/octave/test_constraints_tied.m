@@ -2,12 +2,7 @@
 ## returned band.
 
 %!shared expand
-%! % the symmetric band (column k+1 holds K(i, i+k)) as a sparse matrix
-%! rowidx = @(B) repmat ((1:rows (B))', 1, columns (B));
-%! colidx = @(B) rowidx (B) + repmat (0:columns (B)-1, rows (B), 1);
-%! upper = @(B, k) sparse (rowidx (B)(k), colidx (B)(k), B(k), rows (B), rows (B));
-%! sym = @(U) U + U.' - diag (diag (U));
-%! expand = @(B) sym (upper (B, colidx (B) <= rows (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 
 %!test
 %! % bar A along x from node 1 to node 2 (k_A = 4/2), bar B along y from node

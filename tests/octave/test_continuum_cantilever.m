@@ -15,9 +15,7 @@
 %   uy(L, 0) = -(P L^3 / (3 E I) + (4 + 5 nu) P D^2 L / (24 E I)).
 
 %!test
-%! shift = @(B) cell2mat (arrayfun (@(o) circshift (B(:, o+1), o), 0:columns (B)-1, 'UniformOutput', false));
-%! upper = @(B) spdiags (shift (B), 0:columns (B)-1, rows (B), rows (B));
-%! expand = @(B) upper (B) + upper (B)' - diag (diag (upper (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 %! L = 10;  D = 2;  t = 1;  E = 1000;  nu = 0.3;  P = 1;
 %! I = t * D^3 / 12;
 %! ux = @(x, y) P * y / (6*E*I) .* ((6*L - 3*x) .* x + (2 + nu) * (y.^2 - D^2/4));

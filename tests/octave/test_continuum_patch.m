@@ -3,11 +3,8 @@
 % back exactly at the interior nodes, since both elements represent every
 % linear field and the constant stress it causes exactly.
 
-%!shared shift, upper, expand, ufield, vfield
-%! % the symmetric matrix from mekolit's band: row r, column o holds (r, r+o)
-%! shift = @(B) cell2mat (arrayfun (@(o) circshift (B(:, o+1), o), 0:columns (B)-1, 'UniformOutput', false));
-%! upper = @(B) spdiags (shift (B), 0:columns (B)-1, rows (B), rows (B));
-%! expand = @(B) upper (B) + upper (B)' - diag (diag (upper (B)));
+%!shared expand, ufield, vfield
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 %! % a linear field that is nonzero at every boundary node (pu = 0 would
 %! % mean "free")
 %! ufield = @(x, y) 1 + 0.2 * x + 0.3 * y;

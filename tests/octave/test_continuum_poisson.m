@@ -7,9 +7,7 @@
 % discrete solution equals it at every node.
 
 %!shared expand, exact, xy, km, boundary
-%! shift = @(B) cell2mat (arrayfun (@(o) circshift (B(:, o+1), o), 0:columns (B)-1, 'UniformOutput', false));
-%! upper = @(B) spdiags (shift (B), 0:columns (B)-1, rows (B), rows (B));
-%! expand = @(B) upper (B) + upper (B)' - diag (diag (upper (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 %! exact = @(x, y) (x.^2 + y.^2) / 4 + x / 3 + y / 5 + 1;
 %! % 4 x 3 cells over [0,2] x [0,1.5], interior corners moved; each cell two
 %! % straight-sided triangles, corners counter-clockwise, mid-sides at the

@@ -55,7 +55,7 @@
 %!test
 %! % complex, sparse and non-numeric inputs are refused with their position
 %! inputs = {xy, km, EA, kr, bk, z, z, z, et, flags, angles};
-%! kinds = {@(v) v + 1i, @(v) sparse (v), @(v) char (v + 48), @(v) num2cell (v), ...
+%! kinds = {@(v) v + 1i, @(v) sparse (v), @(v) repmat ("a", size (v)), @(v) num2cell (v), ...
 %!          @(v) struct ('a', num2cell (v)), @(v) sparse (v != 0)};
 %! for k = 1:numel (kinds)
 %!   for p = 1:numel (inputs)

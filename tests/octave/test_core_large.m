@@ -43,10 +43,7 @@
 %! assert (status, 1);
 %! % the diagonals span n+2 node numbers
 %! assert (size (B), [2*n_node, 2*(n+3)]);
-%! [r, o] = ndgrid (1:rows (B), 0:columns (B)-1);
-%! keep = r + o <= rows (B);
-%! U = sparse (r(keep), r(keep) + o(keep), B(keep));
-%! u = (U + U.' - diag (diag (U))) \ f;
+%! u = mekolit_sparse (B) \ f;
 %!
 %! % the reference: each bar adds (EA/L) [c; -c] [c; -c]' on its four DOFs,
 %! % the supported DOFs are removed before solving

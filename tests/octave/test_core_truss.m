@@ -2,12 +2,7 @@
 ## mekolit returns (supports imposed by mekolit).
 
 %!function K = expand (B)
-%!  % the symmetric band (column k+1 holds K(i, i+k)) as a sparse matrix
-%!  [n, w] = size (B);
-%!  [r, o] = ndgrid (1:n, 0:w-1);
-%!  keep = r + o <= n;
-%!  U = sparse (r(keep), r(keep) + o(keep), B(keep), n, n);
-%!  K = U + U.' - diag (diag (U));
+%!  K = mekolit_sparse (B);  % the symmetric band as a sparse matrix
 %!endfunction
 
 %!function N = bar_forces (xy, km, EA, u)

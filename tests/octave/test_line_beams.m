@@ -1,12 +1,7 @@
 ## Line beams solved from the returned band, against closed-form beam theory.
 
 %!shared expand
-%! % the symmetric band (column k+1 holds K(i, i+k)) as a sparse matrix
-%! rowidx = @(B) repmat ((1:rows (B))', 1, columns (B));
-%! colidx = @(B) rowidx (B) + repmat (0:columns (B)-1, rows (B), 1);
-%! upper = @(B, k) sparse (rowidx (B)(k), colidx (B)(k), B(k), rows (B), rows (B));
-%! sym = @(U) U + U.' - diag (diag (U));
-%! expand = @(B) sym (upper (B, colidx (B) <= rows (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 
 %!test
 %! % cantilever x = 0..L clamped at x = 0, tip load P: the cubic elements are

@@ -2,11 +2,7 @@
 ## stiffness computation written out here, and closed-form cases.
 
 %!shared expand, frame_k, rot
-%! rowidx = @(B) repmat ((1:rows (B))', 1, columns (B));
-%! colidx = @(B) rowidx (B) + repmat (0:columns (B)-1, rows (B), 1);
-%! upper = @(B, k) sparse (rowidx (B)(k), colidx (B)(k), B(k), rows (B), rows (B));
-%! sym = @(U) U + U.' - diag (diag (U));
-%! expand = @(B) sym (upper (B, colidx (B) <= rows (B)));
+%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
 %! % local frame stiffness (u, v, phi per node) and the nodal rotation
 %! frame_k = @(EI, EA, L) ...
 %!   [ EA/L  0          0         -EA/L  0          0
