@@ -19,7 +19,7 @@ TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := $(wildcard host/*.cpp host/*.h model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench clean
 
 all: module
 
@@ -61,6 +61,22 @@ valgrind-check: module
 
 test: unit unit-asan octave-test valgrind-check
 
+# Benchmarks, not part of test: mekolit against a vectorized Octave assembly
+# and the zero-matrix floor per element family and mesh size (bands up to
+# BENCH_BAND_GIB GiB), then the microbenchmarks; the table goes to standard
+# output and, with the microbenchmarks, to bench/results.md.
+BUILD_BENCH    ?= build-bench
+BENCH_BAND_GIB ?= 8
+bench: deps
+	@scripts/ensure_deps.sh libbenchmark-dev
+	$(OCTAVE) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
+	$(OCTAVE) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
+	printf '\n## Microbenchmarks\n\n`%s`\n\n```\n' "$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5" >> bench/results.md
+	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
+	printf '```\n' >> bench/results.md
+
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_FUZZ=ON >/dev/null
@@ -68,6 +84,10 @@ fuzz-build:
 
 fuzz: fuzz-build
 	fuzz/run_fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# Coverage of the module's sources reached by the corpus so far.
+fuzz-coverage: fuzz-build
+	fuzz/coverage.sh $(BUILD_FUZZ) $(BUILD_FUZZ)/corpus fuzz/corpus
 
 # Rewrites the committed seed corpus from the model generator.
 fuzz-corpus: fuzz-build

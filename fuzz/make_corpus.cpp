@@ -77,6 +77,22 @@ int main(int argc, char** argv)
             }
         }
     }
+    // Element buffers of 3000 x 3000 doubles, beyond the fuzz target's
+    // allocation limit: the assembly fails and the call ends with status 0.
+    {
+        std::vector<call_codec::input> in;
+        for (double d : {2.0, 1.0, 3000.0, 0.0, 0.0, 1.0}) in.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 1, 1, {d}});
+        in.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 1, 2, {0.0, 0.0}});  // xy
+        for (int k = 0; k < 2; ++k) in.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 0, 0, {}});  // km, ep
+        in.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 1, 1, {1.0}});  // kr
+        in.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 1, 1, {2.0}});  // bk
+        const std::string bytes = call_codec::encode(3, in);
+        std::FILE* f = std::fopen((folder + "/element_buffers_too_large").c_str(), "wb");
+        if (!f) return 1;
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        ++written;
+    }
     std::printf("%d seeds written, %d failed\n", written, failed);
     return failed == 0 ? 0 : 1;
 }
