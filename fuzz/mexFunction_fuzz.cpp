@@ -2,13 +2,16 @@
 // fuzz/call_codec.h), runs it through the own mx layer with the module's real
 // hooks, and checks what every call must leave behind: an empty store, no call
 // memory, and either a known message and no outputs, or the three outputs in
-// their documented sizes with status 0 or 1. Sanitizers catch the rest (reads
-// and writes outside an array, leaks, undefined behaviour).
+// their documented sizes with status 0 or 1; and that inputs of another
+// numeric class give what the doubles they denote give, and a model in the
+// matrix form what it gives in the scalar form. Sanitizers catch the
+// rest (reads and writes outside an array, leaks, undefined behaviour).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fuzz/call_codec.h"
 #include "fuzz/message_check.h"
@@ -59,18 +62,25 @@ void check_outputs(mxArray* plhs[])
             if (band[o * n_eq + r] != 0.0) finding("nonzero band entry beyond the last equation");
 }
 
-}  // namespace
+// What a call gave: its message, or status and the two outputs' values.
+struct outcome {
+    bool failed = false, host_exit = false;
+    std::string message;
+    std::vector<double> band, load;
+    double status = -1.0;
+};
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+outcome run_checked(const call_codec::call& c)
 {
-    const call_codec::call c = call_codec::decode(data, size);
     std::vector<mxArray*> prhs;
     for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
 
     mxArray* plhs[8] = {};
-    const mx_result r = mx_run(c.nlhs, plhs, static_cast<int>(prhs.size()),
-                               const_cast<const mxArray**>(prhs.data()));
+    const mx_result r = mx_run(c.nlhs, plhs, static_cast<int>(prhs.size()), const_cast<const mxArray**>(prhs.data()));
 
+    outcome out;
+    out.failed = r.failed;
+    out.message = r.message;
     if (mx_live_blocks() != 0) finding("call memory left after the call");
     if (r.failed) {
         for (mxArray* a : plhs)
@@ -78,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         if (message_check::host_exit(r.message)) {
             // The host cut the call short: the next call must find and
             // release what was left in the store.
+            out.host_exit = true;
             mxArray* none[1] = {};
             mx_run(0, none, 0, nullptr);
         } else if (!message_check::known(r.message)) {
@@ -86,10 +97,90 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     } else {
         if (c.nlhs != 3) finding("call succeeded with nlhs other than 3");
         check_outputs(plhs);
+        out.status = mxGetPr(plhs[0])[0];
+        const double* band = mxGetPr(plhs[1]);
+        out.band.assign(band, band + mxGetM(plhs[1]) * mxGetN(plhs[1]));
+        const double* load = mxGetPr(plhs[2]);
+        out.load.assign(load, load + mxGetM(plhs[2]));
     }
     if (!store_empty()) finding("store not empty after the call:", r.message);
 
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
+    return out;
+}
+
+// The value a host array of x's class holds for the double v.
+double as_held(const call_codec::input& x, double v)
+{
+    switch (x.cls) {
+    case mxSINGLE_CLASS: return static_cast<double>(call_codec::to_single(v));
+    case mxLOGICAL_CLASS: return v != 0.0 ? 1.0 : 0.0;
+    case mxINT8_CLASS: return call_codec::saturate<int8_t>(v);
+    case mxUINT8_CLASS: return call_codec::saturate<uint8_t>(v);
+    case mxINT16_CLASS: return call_codec::saturate<int16_t>(v);
+    case mxUINT16_CLASS: return call_codec::saturate<uint16_t>(v);
+    case mxINT32_CLASS: return call_codec::saturate<int32_t>(v);
+    case mxUINT32_CLASS: return call_codec::saturate<uint32_t>(v);
+    case mxINT64_CLASS: return static_cast<double>(call_codec::saturate<int64_t>(v));
+    case mxUINT64_CLASS: return static_cast<double>(call_codec::saturate<uint64_t>(v));
+    default: return v;
+    }
+}
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    const call_codec::call c = call_codec::decode(data, size);
+    const outcome first = run_checked(c);
+
+    // Logical, single and integer inputs are taken as the doubles they
+    // denote: the same call with those doubles gives the same, to the bit.
+    call_codec::call doubles = c;
+    bool converted = false;
+    for (call_codec::input& x : doubles.inputs) {
+        const bool other_numeric = x.cls == mxLOGICAL_CLASS || x.cls == mxSINGLE_CLASS
+            || (x.cls >= mxINT8_CLASS && x.cls <= mxUINT64_CLASS);
+        if (!other_numeric || x.complex || x.sparse) continue;
+        for (double& v : x.values) v = as_held(x, v);
+        x.cls = mxDOUBLE_CLASS;
+        converted = true;
+    }
+    if (converted && !first.host_exit) {
+        const outcome second = run_checked(doubles);
+        if (!second.host_exit) {
+            if (second.failed != first.failed || second.message != first.message)
+                finding("another class than double changes the outcome:", first.message + " / " + second.message);
+            if (!first.failed
+                && (std::memcmp(&first.status, &second.status, sizeof(double)) != 0 || !same_bits(first.band, second.band)
+                    || !same_bits(first.load, second.load)))
+                finding("another class than double changes the result");
+        }
+    }
+
+    // A model given in the matrix form gives the same in the scalar form,
+    // with the dimensions it was measured to have.
+    if (!first.failed && c.inputs.size() >= 5 && !(c.inputs[0].m == 1 && c.inputs[0].n == 1)) {
+        const double dims[6] = {static_cast<double>(c.inputs[0].n), static_cast<double>(c.inputs[4].n),
+                                static_cast<double>(c.inputs[1].n), static_cast<double>(c.inputs[2].n),
+                                static_cast<double>(c.inputs[1].m), static_cast<double>(c.inputs[0].m)};
+        call_codec::call scalar;
+        scalar.nlhs = 3;
+        for (double d : dims) scalar.inputs.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 1, 1, {d}});
+        for (std::size_t p = 0; p < c.inputs.size() && p < 11; ++p) scalar.inputs.push_back(c.inputs[p]);
+        const outcome other = run_checked(scalar);
+        if (!other.host_exit) {
+            if (other.failed) finding("the scalar form refuses what the matrix form ran:", other.message);
+            if (std::memcmp(&first.status, &other.status, sizeof(double)) != 0 || !same_bits(first.band, other.band)
+                || !same_bits(first.load, other.load))
+                finding("the two call forms give different results");
+        }
+    }
     return 0;
 }
