@@ -5,7 +5,8 @@ function mesh = bench_mesh (family, shape, target)
 %     family  'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d' or 'frame3d'
 %     shape   'strip' (20 cells across, nodes numbered across the strip)
 %             or 'square' (as many cells across as along)
-%   Elements are numbered across first, like the nodes.
+%   Elements are numbered across first, like the nodes, the elements of one
+%   cell (or the members at one node) one after the other.
 %   mesh holds the inputs of the matrix form (xy, km, ep, kr, bk), n_dof,
 %   n_elem, and the band that the call will allocate: n_eq, band_width
 %   (no ties, so the band is (D+1)*n_dof wide, D the largest difference of
@@ -34,12 +35,17 @@ function mesh = bench_mesh (family, shape, target)
       km = [node(I(along), J(along)),   node(I(along) + 1, J(along));
             node(I(across), J(across)), node(I(across), J(across) + 1);
             node(I(diag), J(diag)),     node(I(diag) + 1, J(diag) + 1)];
+      % the members of one node together: along, across, diagonal
+      key = [find(along); find(across); find(diag)] * 3 + [ones(nnz (along), 1); 2 * ones(nnz (across), 1); 3 * ones(nnz (diag), 1)];
+      [~, order] = sort (key);
+      km = km(order, :);
     case 'tri3'
       [xy, node] = grid_nodes (nx, ny, 1);
       [J, I] = ndgrid (0:ny-1, 0:nx-1);     % elements across first, as the nodes
       I = I(:);  J = J(:);
       km = [node(I, J), node(I + 1, J), node(I + 1, J + 1);
             node(I, J), node(I + 1, J + 1), node(I, J + 1)];
+      km = km([1:numel(I); numel(I)+1:2*numel(I)](:), :);    % the two of a cell together
     case 'tri6'
       [xy, node] = grid_nodes (2 * nx, 2 * ny, 0.5);
       [J, I] = ndgrid (0:ny-1, 0:nx-1);     % elements across first, as the nodes
@@ -48,6 +54,7 @@ function mesh = bench_mesh (family, shape, target)
             node(I + 1, J), node(I + 2, J + 1), node(I + 1, J + 1);
             node(I, J), node(I + 2, J + 2), node(I, J + 2), ...
             node(I + 1, J + 1), node(I + 1, J + 2), node(I, J + 1)];
+      km = km([1:numel(I); numel(I)+1:2*numel(I)](:), :);    % the two of a cell together
     case 'quad8'
       [xy, node] = grid_nodes (2 * nx, 2 * ny, 0.5, true);
       [J, I] = ndgrid (0:ny-1, 0:nx-1);     % elements across first, as the nodes

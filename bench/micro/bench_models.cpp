@@ -46,22 +46,22 @@ bench_model make_bench_model(const std::string& family, int64_t target, int32_t 
     if (family == "bar2d" || family == "frame2d" || family == "frame3d") {
         m.n_coord = family == "frame3d" ? 3 : 2;
         const grid g = make_grid(nx, ny, 1.0, false, m.n_coord, m.xy);
-        for (int32_t i = 0; i < nx; ++i)
-            for (int32_t j = 0; j <= ny; ++j) km.insert(km.end(), {g.at(i, j), g.at(i + 1, j)});
+        // the members of one node together: along, across, diagonal
         for (int32_t i = 0; i <= nx; ++i)
-            for (int32_t j = 0; j < ny; ++j) km.insert(km.end(), {g.at(i, j), g.at(i, j + 1)});
-        for (int32_t i = 0; i < nx; ++i)
-            for (int32_t j = 0; j < ny; ++j) km.insert(km.end(), {g.at(i, j), g.at(i + 1, j + 1)});
+            for (int32_t j = 0; j <= ny; ++j) {
+                if (i < nx) km.insert(km.end(), {g.at(i, j), g.at(i + 1, j)});
+                if (j < ny) km.insert(km.end(), {g.at(i, j), g.at(i, j + 1)});
+                if (i < nx && j < ny) km.insert(km.end(), {g.at(i, j), g.at(i + 1, j + 1)});
+            }
         m.n_enode = 2;
     } else if (family == "tri3") {
         m.n_coord = 2;
         const grid g = make_grid(nx, ny, 1.0, false, 2, m.xy);
         for (int32_t i = 0; i < nx; ++i)
-            for (int32_t j = 0; j < ny; ++j)
+            for (int32_t j = 0; j < ny; ++j) {
                 km.insert(km.end(), {g.at(i, j), g.at(i + 1, j), g.at(i + 1, j + 1)});
-        for (int32_t i = 0; i < nx; ++i)
-            for (int32_t j = 0; j < ny; ++j)
                 km.insert(km.end(), {g.at(i, j), g.at(i + 1, j + 1), g.at(i, j + 1)});
+            }
         m.n_enode = 3;
     } else if (family == "tri6") {
         m.n_coord = 2;
@@ -71,10 +71,6 @@ bench_model make_bench_model(const std::string& family, int64_t target, int32_t 
                 const int32_t I = 2 * i, J = 2 * j;
                 km.insert(km.end(), {g.at(I, J), g.at(I + 2, J), g.at(I + 2, J + 2), g.at(I + 1, J),
                                      g.at(I + 2, J + 1), g.at(I + 1, J + 1)});
-            }
-        for (int32_t i = 0; i < nx; ++i)
-            for (int32_t j = 0; j < ny; ++j) {
-                const int32_t I = 2 * i, J = 2 * j;
                 km.insert(km.end(), {g.at(I, J), g.at(I + 2, J + 2), g.at(I, J + 2), g.at(I + 1, J + 1),
                                      g.at(I + 1, J + 2), g.at(I, J + 1)});
             }

@@ -1,4 +1,5 @@
-// Structured strip and square meshes of the benchmark families, in the
+// Structured strip and square meshes of the benchmark families (nodes and
+// elements numbered across first, the elements of one cell together), in the
 // store's layouts (node-major xy, element-major km and ep), as the element
 // routines and the assembly read them.
 #pragma once
