@@ -10,6 +10,7 @@ mxArray* band_output(double* band_matrix, int32_t n_eq, int32_t band_width)
     transpose_band_in_place(band_matrix, n_eq, band_width, scratch);
     mxFree(scratch);
     mxArray* output = mxCreateDoubleMatrix(0, 0, mxREAL);
+    mxFree(mxGetPr(output));  // mxSetPr does not release the empty array's own data
     mxSetPr(output, band_matrix);
     mxSetM(output, static_cast<mwSize>(n_eq));
     mxSetN(output, static_cast<mwSize>(band_width));

@@ -64,10 +64,11 @@ void* mxGetData(const mxArray* a) { return a->data; }
 void mxSetM(mxArray* a, mwSize m) { a->m = m; }
 void mxSetN(mxArray* a, mwSize n) { a->n = n; }
 
+// Like the host's: the array takes pr over; its former data are not
+// released (the caller releases them with mxFree first).
 void mxSetPr(mxArray* a, double* pr)
 {
     call_blocks().erase(pr);
-    std::free(a->data);
     a->data = pr;
 }
 mxClassID mxGetClassID(const mxArray* a) { return a->cls; }

@@ -23,16 +23,22 @@ status=$?
 
 # Error blocks are separated by valgrind's empty prefix lines. A block is the
 # module's when the innermost frame outside the allocator and the C and C++
-# runtime lies in mekolit.mex: the module read, wrote or allocated there
-# itself. Octave's own allocations for the module's mx calls are Octave's.
+# runtime lies in mekolit.mex (the module read, wrote or allocated there), or
+# when it is a definite leak of memory obtained on the module's behalf (an
+# mx array whose data the module replaced without releasing them). Octave's
+# own lazily made dimension arrays, which it does not release when a call
+# ends with an error, are Octave's.
 module_errors=$(awk '
   function decide() {
-    if (first ~ /mekolit\.mex/) { print block; print "" }
-    block = ""; first = ""
+    if (first ~ /mekolit\.mex/ || (lost && block ~ /mekolit\.mex/ && block !~ /get_dimensions/)) {
+      print block; print ""
+    }
+    block = ""; first = ""; lost = 0
   }
   /^==[0-9]+== *$/ { decide(); next }
   {
     block = block $0 "\n"
+    if ($0 ~ /definitely lost in loss record/) lost = 1
     if (first == "" && $0 ~ /^==[0-9]+== +(at|by) 0x/ && $0 !~ /vgpreload|libc\.so|libstdc\+\+|ld-linux/)
       first = $0
   }
