@@ -48,8 +48,9 @@ void* mxCalloc(mwSize count, mwSize size);  // released when the call ends
 void mxFree(void* pointer);
 mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 // Hands call memory from mxCalloc to the array as its values (it then
-// belongs to the array and outlives the call); this layer releases the
-// array's previous values. mxSetM and mxSetN set the sizes only.
+// belongs to the array and outlives the call). As in the host, the previous
+// values are not released: mxFree(mxGetPr(a)) first. mxSetM and mxSetN set
+// the sizes only.
 void mxSetPr(mxArray* a, double* pr);
 void mxSetM(mxArray* a, mwSize m);
 void mxSetN(mxArray* a, mwSize n);
