@@ -10,13 +10,18 @@ constexpr int64_t cols_per_tile = 16;
 
 // Rows per block of the in-place rearrangement: a block of rows is turned
 // within a scratch copy, so that its band positions become runs of
-// block_rows values; these runs are then moved as whole pieces.
-int64_t block_rows(int64_t band_width)
+// block_rows values; these runs are then moved as whole pieces. At most about
+// 1 MiB per block; a divisor of n_eq where there is one in range, so that no
+// rows are left over (which would cost one more pass over the band).
+int64_t block_rows(int64_t n_eq, int64_t band_width)
 {
-    int64_t b = 131072 / (band_width > 0 ? band_width : 1);  // about 1 MiB per block
-    if (b > 1024) b = 1024;
-    if (b < 64) b = 64;
-    return b;
+    int64_t most = 131072 / (band_width > 0 ? band_width : 1);
+    if (most > 1024) most = 1024;
+    if (most < 64) most = 64;
+    if (n_eq <= most) return most;
+    for (int64_t b = most; b >= 64; --b)
+        if (n_eq % b == 0) return b;
+    return most;
 }
 
 // Tiled transpose of a rows x cols row-major array into a cols x rows
@@ -46,7 +51,7 @@ void copy_band_to_output(const double* band_matrix, int32_t n_eq, int32_t band_w
 std::size_t band_transpose_scratch(int32_t n_eq, int32_t band_width)
 {
     const int64_t n = n_eq, w = band_width;
-    const int64_t b = block_rows(w);
+    const int64_t b = block_rows(n, w);
     if (n <= b) return static_cast<std::size_t>(n * w > 0 ? n * w : 1);
     const int64_t pieces = (n / b) * w;
     // one block, the rows past the last whole block, one bit per piece
@@ -66,7 +71,7 @@ void transpose_band_in_place(double* band_matrix, int32_t n_eq, int32_t band_wid
 {
     const int64_t n = n_eq, w = band_width;
     if (n * w == 0) return;
-    const int64_t b = block_rows(w);
+    const int64_t b = block_rows(n, w);
     if (n <= b) {
         std::memcpy(scratch, band_matrix, static_cast<std::size_t>(n * w) * sizeof(double));
         transpose_tiles(scratch, n, w, band_matrix);

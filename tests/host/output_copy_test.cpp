@@ -29,12 +29,13 @@ TEST(CopyBandToOutput, TransposesEveryEntry)
 }
 
 // The band turned in its own memory: sizes below one block, whole blocks
-// only, and whole blocks with rows left over, narrow and wide bands.
+// only (row counts with a divisor in the block range), and whole blocks with
+// rows left over (prime row counts), narrow and wide bands.
 TEST(TransposeBandInPlace, EveryEntryAtItsColumnMajorPlace)
 {
     const std::vector<std::pair<int32_t, int32_t>> sizes = {
         {0, 5}, {3, 0}, {1, 1}, {10, 4}, {1024, 46}, {1025, 46}, {5000, 46}, {3000, 1},
-        {2016, 130}, {2017, 130}, {200, 3000}, {129, 2048}, {4099, 7}, {756, 628},
+        {2016, 130}, {2017, 130}, {200, 3000}, {129, 2048}, {4099, 7}, {756, 628}, {1031, 628}, {70056, 46},
     };
     for (const auto& size : sizes) {
         const int32_t n = size.first, w = size.second;
