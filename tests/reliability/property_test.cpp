@@ -6,7 +6,8 @@
 // well-supported structure gives a positive definite system; renumbering the
 // nodes only renumbers the solution; tied DOFs move together: the solution is
 // that of the constraint imposed by substitution, and close to that of a very
-// stiff coupling spring between them.
+// stiff coupling spring between them; skew rollers and prescribed values
+// likewise give the solution of their constraints imposed by substitution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -307,6 +308,79 @@ TEST(SoundModels, TiedDofsMoveTogetherAsUnderAStiffCouplingSpring)
             const std::vector<double> uk = band_solve::solve(Ks, r.load.values);
             EXPECT_NEAR(uk[ga], ut[gb], 1e-3 * scale);
             EXPECT_NEAR(uk[gb], ut[gb], 1e-3 * scale);
+        }
+}
+
+// A skew roller and a prescribed displacement on a held plane model give
+// the solution of the same constraints imposed by substitution on the
+// system without them: the roller node moves along its direction only (the
+// module's first DOF of the node carries that movement, the second solves
+// to 0), and the prescribed DOF takes its value.
+TEST(SoundModels, SkewRollerAndPrescribedValueMatchTheConstraintsBySubstitution)
+{
+    const double pi = 3.141592653589793;
+    for (unsigned seed : seeds)
+        for (const model& base : sound_models::every_family(seed)) {
+            if (base.n_coord != 2 || base.n_dof < 2) continue;
+            const model md = loaded(base, seed);
+            SCOPED_TRACE(label(md, seed));
+            const std::size_t nd = static_cast<std::size_t>(md.n_dof), n = static_cast<std::size_t>(md.n_eq());
+            std::vector<std::size_t> free_nodes;
+            for (std::size_t i = 0; i < static_cast<std::size_t>(md.n_node); ++i) {
+                bool held = false;
+                for (std::size_t a = 0; a < nd; ++a) held = held || md.kr[i * nd + a] == 1.0;
+                if (!held) free_nodes.push_back(i);
+            }
+            if (free_nodes.size() < 2) continue;
+            const std::size_t roller = free_nodes.back(), pushed = free_nodes.front();
+            const double angle = 10.0 + 17.0 * seed;  // degrees
+            const std::size_t gp = pushed * nd + seed % 2;
+            const double value = 0.01 * (1.0 + seed);
+
+            model constrained = md;
+            constrained.skew.assign(static_cast<std::size_t>(md.n_node), 0.0);
+            constrained.skew_angle.assign(static_cast<std::size_t>(md.n_node), 0.0);
+            constrained.skew[roller] = 1.0;
+            constrained.skew_angle[roller] = angle;
+            constrained.pu.assign(n, 0.0);
+            constrained.pu[gp] = value;
+            const call_result rc = run(constrained), r = run(md);
+            ASSERT_FALSE(rc.failed) << rc.message;
+            ASSERT_FALSE(r.failed) << r.message;
+            const std::vector<double> uc = band_solve::solve_call(rc);
+
+            // u = T w: the roller's x and y become (cos, sin) times its first DOF
+            const std::size_t gu = roller * nd, gv = gu + 1;
+            const double c = std::cos(angle * pi / 180.0), sn = std::sin(angle * pi / 180.0);
+            std::vector<double> T(n * n, 0.0);
+            for (std::size_t g = 0; g < n; ++g) T[g * n + g] = 1.0;
+            T[gu * n + gu] = c;
+            T[gv * n + gu] = sn;
+            T[gv * n + gv] = 0.0;
+            const std::vector<double> K = full_matrix(r);
+            std::vector<double> KT(n * n, 0.0), A(n * n, 0.0), f(n, 0.0);
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t k = 0; k < n; ++k)
+                    if (K[i * n + k] != 0.0)
+                        for (std::size_t j = 0; j < n; ++j) KT[i * n + j] += K[i * n + k] * T[k * n + j];
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t k = 0; k < n; ++k)
+                    if (T[k * n + i] != 0.0) {
+                        for (std::size_t j = 0; j < n; ++j) A[i * n + j] += T[k * n + i] * KT[k * n + j];
+                        f[i] += T[k * n + i] * r.load.values[k];
+                    }
+            // v: no movement across the roller; gp: its prescribed value
+            for (std::size_t i = 0; i < n; ++i) f[i] -= A[i * n + gp] * value;
+            for (std::size_t j = 0; j < n; ++j) A[gv * n + j] = A[j * n + gv] = A[gp * n + j] = A[j * n + gp] = 0.0;
+            A[gv * n + gv] = A[gp * n + gp] = 1.0;
+            f[gv] = 0.0;
+            f[gp] = value;
+            const std::vector<double> w = band_solve::solve(A, f);
+
+            const double scale = max_abs(w);
+            for (std::size_t g = 0; g < n; ++g) EXPECT_NEAR(uc[g], w[g], 1e-8 * scale) << "DOF " << g;
+            EXPECT_EQ(uc[gv], 0.0);
+            EXPECT_NEAR(uc[gp], value, 1e-12 * value);
         }
 }
 
