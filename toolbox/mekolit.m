@@ -44,9 +44,12 @@
 %                    of the highest-numbered DOF of the group; 0 means not
 %                    tied.  The other DOFs of a group keep a decoupled
 %                    equation with the solution 0 (mekolit_solve (B, f, li)
-%                    copies the common value into them).
+%                    copies the common value into them).  Loads, springs,
+%                    supports and prescribed values given on any DOF of a
+%                    group act on the group.
 %   pu  n x n_dof    prescribed displacements; a nonzero value prescribes
 %                    it, 0 means none (a prescribed zero is a support in kr).
+%                    Where kr fixes the same DOF, the support wins.
 %   et  m x 5        element type rows [code, node count, 0, 0, 0]; code 0
 %                    lets the type be derived from the model dimensions.
 %   sf  n values     skew-support flags: 1 marks a skew node, a roller on
