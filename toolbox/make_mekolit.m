@@ -8,9 +8,10 @@ function make_mekolit (outdir)
 %   make_mekolit (outdir)   puts the module (and its object files) into
 %                  outdir instead.
 %
-%   The sources are compiled as C++17 without floating-point contraction or
-%   fast-math, so that every platform executes the arithmetic in the order
-%   the sources give it.
+%   The sources are compiled as C++17 with -O3 but without floating-point
+%   contraction or fast-math, so that every platform executes the
+%   arithmetic in the order the sources give it (vectorized loops keep
+%   every sum in its order).
 
   here = fileparts (mfilename ('fullpath'));
   root = fileparts (here);
@@ -35,7 +36,7 @@ function make_mekolit (outdir)
 
   if exist ('OCTAVE_VERSION', 'builtin')
     old = getenv ('CXXFLAGS');
-    setenv ('CXXFLAGS', '-O2 -std=c++17 -ffp-contract=off -fno-fast-math -Wall -Wextra');
+    setenv ('CXXFLAGS', '-O3 -std=c++17 -ffp-contract=off -fno-fast-math -Wall -Wextra');
     objects = cell (size (sources));
     for i = 1:numel (sources)
       [~, name] = fileparts (sources{i});
@@ -57,6 +58,11 @@ function make_mekolit (outdir)
     else
       flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off -fno-fast-math';
     end
-    mex (['-I' root], flags, '-outdir', outdir, '-output', 'mekolit', sources{:});
+    if ispc ()
+      optim = 'COMPFLAGS=$COMPFLAGS';   % MSVC: /O2 from the default options
+    else
+      optim = 'CXXOPTIMFLAGS=-O3 -DNDEBUG';
+    end
+    mex (['-I' root], flags, optim, '-outdir', outdir, '-output', 'mekolit', sources{:});
   end
 end
