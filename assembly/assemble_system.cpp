@@ -6,11 +6,6 @@
 
 namespace {
 
-// Adds element entry (r, s), r < s, whose global DOFs are p and q, onto their
-// representatives. Only the upper triangle of the element is read, so its
-// mirror (s, r) is accounted for here: it lands on the same stored entry of
-// the band, and when p and q share a representative both fall on the same
-// diagonal, which therefore receives the entry twice.
 // band_index when no DOF is tied: row min(p, q), position |p - q|.
 inline int32_t band_index_untied(int32_t p, int32_t q, int32_t band_width)
 {
@@ -33,6 +28,11 @@ inline int32_t index_of(const int32_t* link_table, int32_t p, int32_t q, int32_t
     return Ties ? band_index(link_table, p, q, band_width) : band_index_untied(p, q, band_width);
 }
 
+// Adds element entry (r, s), r < s, whose global DOFs are p and q, onto their
+// representatives. Only the upper triangle of the element is read, so its
+// mirror (s, r) is accounted for here: it lands on the same stored entry of
+// the band, and when p and q share a representative both fall on the same
+// diagonal, which therefore receives the entry twice.
 template <bool Ties>
 inline void add_pair(double* band_matrix, int32_t band_width, const int32_t* link_table, int32_t p, int32_t q,
                      double value)
