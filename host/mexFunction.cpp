@@ -119,9 +119,11 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
         // support wins over a prescribed value on the same DOF.
         fold_onto_representatives(load_vector, m.link_table, n_eq);
         fold_onto_representatives(m.sc, m.link_table, n_eq);
-        if (any_support(m.support_code, m.n_node))
-            clear_supported_prescriptions(m.pu, m.support_code, m.link_table, m.n_node, m.n_dof,
-                                          static_cast<unsigned char*>(mxCalloc(static_cast<mwSize>(n_eq), 1)));
+        if (any_support(m.support_code, m.n_node)) {
+            unsigned char* fixed = static_cast<unsigned char*>(mxCalloc(static_cast<mwSize>(n_eq), 1));
+            clear_supported_prescriptions(m.pu, m.support_code, m.link_table, m.n_node, m.n_dof, fixed);
+            mxFree(fixed);
+        }
         if (m.n_coord == 2)
             apply_skew_supports(band_matrix, load_vector, band_width, m.n_node, m.n_dof, m.skew_flag, m.skew_data);
         apply_supports(band_matrix, load_vector, band_width, m.support_code, m.n_node, m.n_dof, m.link_table, m.pu);
