@@ -79,3 +79,9 @@ void fold_onto_representatives(double* values, const int32_t* link_table, int32_
 // right-hand sides. fixed is scratch of n_node*n_dof zero bytes.
 void clear_supported_prescriptions(double* pu, const int32_t* support_code, const int32_t* link_table,
                                    int32_t n_node, int32_t n_dof, unsigned char* fixed);
+
+// A spring on a DOF with a prescribed displacement only carries a reaction:
+// added to the eliminated DOF's diagonal it would pull the solution off the
+// prescribed value (p*M/(M + k) instead of p). Clears sc on the
+// representative of every DOF with a prescribed value (pu below or above 0).
+void clear_prescribed_springs(double* sc, const double* pu, const int32_t* link_table, int32_t count);

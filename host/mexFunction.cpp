@@ -116,7 +116,8 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
                                                   m.ep, m.link_table);
     if (status != 0) {
         // Loads and springs on tied DOFs act on their representatives; a
-        // support wins over a prescribed value on the same DOF.
+        // support wins over a prescribed value on the same DOF; a prescribed
+        // DOF keeps its value whatever spring sits on it.
         fold_onto_representatives(load_vector, m.link_table, n_eq);
         fold_onto_representatives(m.sc, m.link_table, n_eq);
         if (any_support(m.support_code, m.n_node)) {
@@ -124,6 +125,7 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
             clear_supported_prescriptions(m.pu, m.support_code, m.link_table, m.n_node, m.n_dof, fixed);
             mxFree(fixed);
         }
+        clear_prescribed_springs(m.sc, m.pu, m.link_table, n_eq);
         if (m.n_coord == 2)
             apply_skew_supports(band_matrix, load_vector, band_width, m.n_node, m.n_dof, m.skew_flag, m.skew_data);
         apply_supports(band_matrix, load_vector, band_width, m.support_code, m.n_node, m.n_dof, m.link_table, m.pu);

@@ -38,7 +38,9 @@
 %                    digits are the fixed DOFs of node i in ascending order
 %                    (marks 1 0 1 give 13); only DOFs 1 to 9 can be fixed.
 %   bk  n x n_dof    nodal loads (forces, moments, sources) per DOF.
-%   sc  n x n_dof    spring stiffnesses, added to the diagonal of each DOF.
+%   sc  n x n_dof    spring stiffnesses, added to the diagonal of each DOF
+%                    (on a DOF with a prescribed value a spring carries only
+%                    its reaction and is left out).
 %   li  n x n_dof    identical displacements: all DOFs with the same
 %                    nonzero label are tied and carry one displacement, that
 %                    of the highest-numbered DOF of the group; 0 means not

@@ -30,8 +30,9 @@ std::vector<matrix> bar(matrix kr, matrix sc, matrix pu)
 
 }  // namespace
 
-// Springs come after the supports: on an eliminated DOF they add to its
-// diagonal M and so weaken a prescribed value, while a support stays at 0.
+// Springs come after the supports: on a supported DOF they add to its
+// diagonal M and the DOF still solves to 0; a spring on a DOF with a
+// prescribed value only carries a reaction, so that DOF keeps its value.
 TEST(AddSprings, OnEliminatedDofs)
 {
     struct row {
@@ -41,8 +42,8 @@ TEST(AddSprings, OnEliminatedDofs)
     };
     const matrix spring = matrix(2, 2, {0, 0, 5, 0});
     const std::vector<row> rows = {
-        // M*x + 5*x = M*0.1, so x = 0.1*1/(1 + 5)
-        {"prescribed value", matrix(2, 2, {1, 1, 0, 1}), matrix(2, 2, {0, 0, 0.1, 0}), 6, 0.1 / 6},
+        // M*x = M*0.1: the spring is left out
+        {"prescribed value", matrix(2, 2, {1, 1, 0, 1}), matrix(2, 2, {0, 0, 0.1, 0}), 1, 0.1},
         {"support", matrix(2, 2, {1, 1, 1, 1}), matrix::zeros(2, 2), 6, 0},
         {"support over a prescribed value", matrix(2, 2, {1, 1, 1, 1}), matrix(2, 2, {0, 0, 0.1, 0}), 6, 0},
     };
