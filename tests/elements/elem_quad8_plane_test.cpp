@@ -118,11 +118,7 @@ TEST(Quad8Plane, ElementsThatCannotBeIntegratedYieldNothing)
         SCOPED_TRACE(c.name);
         hooks::reset();
         const element_run run = run_element(elem_quad8_plane, c.points, c.params, 2);
-        EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.ndof, 2);
-        EXPECT_EQ(run.nnode, 8);
-        EXPECT_TRUE(all_sentinel(run.ke));
-        EXPECT_TRUE(all_sentinel(run.fe));
+        expect_no_element(run, 2, 8);
         EXPECT_TRUE(hooks::traces().empty());
     }
 }
@@ -141,14 +137,7 @@ TEST(Quad8Plane, DistortedElementIsSymmetricWithRigidBodyModes)
         EXPECT_GT(run.k(r, r), 0.0) << r;
         for (int s = r + 1; s < 16; ++s) EXPECT_NEAR(run.k(r, s), run.k(s, r), 1e-13 * scale) << r << "," << s;
     }
-    std::vector<double> tx(16), ty(16), rot(16);
-    for (int k = 0; k < 8; ++k) {
-        tx[2 * k] = 1;
-        ty[2 * k + 1] = 1;
-        rot[2 * k] = -p[2 * k + 1];
-        rot[2 * k + 1] = p[2 * k];
-    }
-    for (const auto& u : {tx, ty, rot}) EXPECT_LT(max_abs(times(run, u)), 1e-12 * scale);
+    for (const auto& u : plane_rigid_modes(p)) EXPECT_LT(max_abs(times(run, u)), 1e-12 * scale);
 }
 
 // Through the module: derived from the model dimensions (2, 2, 8, 3), and

@@ -88,11 +88,7 @@ TEST(Tri3Plane, DegenerateElementWritesNothingAndSaysNothing)
         SCOPED_TRACE(c.name);
         hooks::reset();
         const element_run run = run_element(elem_tri3_plane, c.points, c.params, 2);
-        EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.ndof, 2);
-        EXPECT_EQ(run.nnode, 3);
-        EXPECT_TRUE(all_sentinel(run.ke));
-        EXPECT_TRUE(all_sentinel(run.fe));
+        expect_no_element(run, 2, 3);
         EXPECT_TRUE(hooks::traces().empty());
     }
 }
@@ -129,9 +125,7 @@ TEST(Tri3Plane, DistortedTriangleIsTheStrainEnergyMatrix)
         }
     }
 
-    const std::vector<std::vector<double>> rigid = {
-        {1, 0, 1, 0, 1, 0}, {0, 1, 0, 1, 0, 1}, {-y[0], x[0], -y[1], x[1], -y[2], x[2]}};
-    for (const auto& u : rigid) EXPECT_LT(max_abs(times(run, u)), 1e-12 * c);
+    for (const auto& u : plane_rigid_modes({x[0], y[0], x[1], y[1], x[2], y[2]})) EXPECT_LT(max_abs(times(run, u)), 1e-12 * c);
     // A uniform stretch u = x costs energy: sigma_x = E/(1-nu^2) over the volume t*A.
     const std::vector<double> stretch = {x[0], 0, x[1], 0, x[2], 0};
     const std::vector<double> f = times(run, stretch);

@@ -91,11 +91,7 @@ TEST(Tri6Scalar, DegenerateElementWritesNothingAndSaysNothing)
         SCOPED_TRACE(c.name);
         hooks::reset();
         const element_run run = run_element(elem_tri6_scalar, c.points, {}, 1);
-        EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.ndof, 1);
-        EXPECT_EQ(run.nnode, 6);
-        EXPECT_TRUE(all_sentinel(run.ke));
-        EXPECT_TRUE(all_sentinel(run.fe));
+        expect_no_element(run, 1, 6);
         EXPECT_TRUE(hooks::traces().empty());
     }
     // twice the area exactly 1e-8 is still an element

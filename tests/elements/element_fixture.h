@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "elements/element.h"
 
 struct element_run {
@@ -58,6 +60,17 @@ inline bool all_sentinel(const std::vector<double>& v)
     return true;
 }
 
+// The run reports no element: result 0 with the element's own DOF and node
+// counts already set, and neither buffer written.
+inline void expect_no_element(const element_run& run, int32_t ndof, int32_t nnode)
+{
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.ndof, ndof);
+    EXPECT_EQ(run.nnode, nnode);
+    EXPECT_TRUE(all_sentinel(run.ke));
+    EXPECT_TRUE(all_sentinel(run.fe));
+}
+
 // K*u for the symmetric matrix held in the upper triangle of the run.
 inline std::vector<double> times(const element_run& run, const std::vector<double>& u)
 {
@@ -72,4 +85,20 @@ inline double max_abs(const std::vector<double>& v)
     double a = 0.0;
     for (double x : v) a = std::fmax(a, std::fabs(x));
     return a;
+}
+
+// The three rigid-body modes of a plane element with two DOFs per node at
+// points (x, y of each node in order): translation along x, along y, and
+// the rotation (-y, x).
+inline std::vector<std::vector<double>> plane_rigid_modes(const std::vector<double>& points)
+{
+    const std::size_t n = points.size();
+    std::vector<double> tx(n, 0.0), ty(n, 0.0), rot(n, 0.0);
+    for (std::size_t k = 0; k + 1 < n; k += 2) {
+        tx[k] = 1;
+        ty[k + 1] = 1;
+        rot[k] = -points[k + 1];
+        rot[k + 1] = points[k];
+    }
+    return {tx, ty, rot};
 }
