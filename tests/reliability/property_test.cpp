@@ -125,6 +125,19 @@ model loaded(model md, unsigned seed)
     return md;
 }
 
+// The 0-based numbers of the nodes with no supported DOF, ascending.
+std::vector<std::size_t> unsupported_nodes(const model& md)
+{
+    const std::size_t nd = static_cast<std::size_t>(md.n_dof);
+    std::vector<std::size_t> free_nodes;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(md.n_node); ++i) {
+        bool held = false;
+        for (std::size_t a = 0; a < nd; ++a) held = held || md.kr[i * nd + a] == 1.0;
+        if (!held) free_nodes.push_back(i);
+    }
+    return free_nodes;
+}
+
 std::string label(const model& md, unsigned seed)
 {
     return md.name + ", seed " + std::to_string(seed) + ", " + std::to_string(md.n_node) + " nodes";
@@ -258,12 +271,7 @@ TEST(SoundModels, TiedDofsMoveTogetherAsUnderAStiffCouplingSpring)
             SCOPED_TRACE(label(md, seed));
             const std::size_t nd = static_cast<std::size_t>(md.n_dof), n = static_cast<std::size_t>(md.n_eq());
             // two nodes without any support, as far apart in numbering as there are
-            std::vector<std::size_t> free_nodes;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(md.n_node); ++i) {
-                bool held = false;
-                for (std::size_t a = 0; a < nd; ++a) held = held || md.kr[i * nd + a] == 1.0;
-                if (!held) free_nodes.push_back(i);
-            }
+            const std::vector<std::size_t> free_nodes = unsupported_nodes(md);
             if (free_nodes.size() < 2) continue;
             const std::size_t dof = static_cast<std::size_t>(seed) % nd;
             const std::size_t ga = free_nodes.front() * nd + dof, gb = free_nodes.back() * nd + dof;
@@ -325,12 +333,7 @@ TEST(SoundModels, SkewRollerAndPrescribedValueMatchTheConstraintsBySubstitution)
             const model md = loaded(base, seed);
             SCOPED_TRACE(label(md, seed));
             const std::size_t nd = static_cast<std::size_t>(md.n_dof), n = static_cast<std::size_t>(md.n_eq());
-            std::vector<std::size_t> free_nodes;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(md.n_node); ++i) {
-                bool held = false;
-                for (std::size_t a = 0; a < nd; ++a) held = held || md.kr[i * nd + a] == 1.0;
-                if (!held) free_nodes.push_back(i);
-            }
+            const std::vector<std::size_t> free_nodes = unsupported_nodes(md);
             if (free_nodes.size() < 2) continue;
             const std::size_t roller = free_nodes.back(), pushed = free_nodes.front();
             const double angle = 10.0 + 17.0 * seed;  // degrees
