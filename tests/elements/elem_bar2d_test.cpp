@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "tests/elements/length_report.h"
 #include "tests/support/test_hooks.h"
 
 namespace {
@@ -107,10 +108,7 @@ TEST(ElemBar2d, DegenerateLengthsAreReportedAndWriteNothing)
         EXPECT_EQ(r.nnode, 2);
         EXPECT_EQ(r.ke, std::vector<double>(16, sentinel));
         EXPECT_EQ(r.fe, std::vector<double>(4, sentinel));
-        EXPECT_EQ(std::string(elem_msg), c.message);  // byte for byte, the 0xE4 included
-        ASSERT_EQ(hooks::traces().size(), 1u);
-        EXPECT_EQ(hooks::traces()[0].text, "Element wird nicht verwendet!");
-        EXPECT_EQ(hooks::traces()[0].detail, c.message);
+        ASSERT_NO_FATAL_FAILURE(expect_length_reported(c.message));  // byte for byte, the 0xE4 included
     }
 }
 

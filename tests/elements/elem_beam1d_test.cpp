@@ -8,6 +8,7 @@
 
 #include "elements/element.h"
 #include "elements/mass_matrices.h"
+#include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
@@ -148,10 +149,7 @@ TEST(Beam1d, DegenerateElementIsReportedAndWritesNothing)
                   0);
         EXPECT_EQ(b.ndof, 2);
         EXPECT_EQ(b.nnode, 2);
-        EXPECT_EQ(std::string(elem_msg), r.message);
-        ASSERT_EQ(hooks::traces().size(), 1u);
-        EXPECT_EQ(hooks::traces()[0].text, "Element wird nicht verwendet!");
-        EXPECT_EQ(hooks::traces()[0].detail, r.message);
+        ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
         for (double v : b.ke) EXPECT_EQ(v, 99.0);
         for (double v : b.fe) EXPECT_EQ(v, 99.0);
     }

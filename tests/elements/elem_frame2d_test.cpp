@@ -7,6 +7,7 @@
 
 #include "elements/element.h"
 #include "elements/mass_matrices.h"
+#include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
@@ -249,10 +250,7 @@ TEST(Frame2d, DegenerateMemberIsReportedAndWritesNothing)
         EXPECT_EQ(f.run(r.routine), 0);
         EXPECT_EQ(f.ndof, 3);
         EXPECT_EQ(f.nnode, 2);
-        EXPECT_EQ(std::string(elem_msg), r.message);
-        ASSERT_EQ(hooks::traces().size(), 1u);
-        EXPECT_EQ(hooks::traces()[0].text, "Element wird nicht verwendet!");
-        EXPECT_EQ(hooks::traces()[0].detail, r.message);
+        ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
         for (double v : f.ke) EXPECT_EQ(v, 99.0);
         for (double v : f.fe) EXPECT_EQ(v, 99.0);
     }
