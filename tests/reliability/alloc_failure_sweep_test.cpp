@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/fem_model.h"
+#include "tests/reliability/sound_model_call.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
@@ -23,17 +24,6 @@ bool store_empty()
     const fem_model& m = model;
     return !m.xy && !m.km && !m.et && !m.ep && !m.bk && !m.support_code && !m.sc && !m.skew_flag
         && !m.skew_data && !m.link_table && !m.pu;
-}
-
-std::vector<matrix> to_call(const std::vector<sound_models::dense>& in)
-{
-    std::vector<matrix> out;
-    for (const sound_models::dense& d : in) {
-        matrix x = matrix::zeros(d.m, d.n);
-        x.values = d.v;
-        out.push_back(x);
-    }
-    return out;
 }
 
 bool traced(int32_t code, int32_t detail)

@@ -20,6 +20,7 @@
 #include "elements/element_table.h"
 #include "elements/mass_matrices.h"
 #include "host/output_copy.h"
+#include "tests/reliability/sound_model_call.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/support/band_solve.h"
 #include "tests/support/call.h"
@@ -30,17 +31,6 @@ namespace {
 using sound_models::model;
 
 const unsigned seeds[] = {1, 2, 3, 4, 5, 6};
-
-std::vector<matrix> to_call(const std::vector<sound_models::dense>& in)
-{
-    std::vector<matrix> out;
-    for (const sound_models::dense& d : in) {
-        matrix x = matrix::zeros(d.m, d.n);
-        x.values = d.v;
-        out.push_back(x);
-    }
-    return out;
-}
 
 // The full symmetric system matrix a call returns, row-major n x n.
 std::vector<double> full_matrix(const call_result& r)
