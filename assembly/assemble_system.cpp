@@ -65,19 +65,19 @@ void scatter_element(double* band_matrix, double* load_vector, int32_t band_widt
                         elem_ke[(i * nd + a) * m + i * nd + a];
                     for (int32_t b = a + 1; b < nd; ++b)
                         add_pair<Ties>(band_matrix, band_width, link_table, base_i + a, base_i + b,
-                                 elem_ke[(i * nd + a) * m + i * nd + b]);
+                                       elem_ke[(i * nd + a) * m + i * nd + b]);
                 }
             } else if (Nj >= Ni) {
                 for (int32_t a = 0; a < nd; ++a)
                     for (int32_t b = 0; b < nd; ++b)
                         add_pair<Ties>(band_matrix, band_width, link_table, base_i + a, base_j + b,
-                                 elem_ke[(i * nd + a) * m + j * nd + b]);
+                                       elem_ke[(i * nd + a) * m + j * nd + b]);
             } else {
                 // band_index puts the lower DOF first: same entries, loops swapped
                 for (int32_t a = 0; a < nd; ++a)
                     for (int32_t b = 0; b < nd; ++b)
                         add_pair<Ties>(band_matrix, band_width, link_table, base_j + a, base_i + b,
-                                 elem_ke[(i * nd + b) * m + j * nd + a]);
+                                       elem_ke[(i * nd + b) * m + j * nd + a]);
             }
             trace_point(10, Ni, Nj);
         }
@@ -88,11 +88,10 @@ void scatter_element(double* band_matrix, double* load_vector, int32_t band_widt
 }
 
 int32_t assemble(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width, int32_t n_elem,
-                 int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy,
+                 int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy,
                  const int32_t* km, const int32_t* et, const double* ep, const int32_t* link_table,
                  bool clear_band)
 {
-    (void)n_node;
     const int32_t n = n_dof * n_enode;
     double* elem_ke = static_cast<double*>(mem_calloc(n * n, 8));
     double* elem_fe = elem_ke != nullptr ? static_cast<double*>(mem_calloc(n, 8)) : nullptr;
@@ -135,8 +134,9 @@ int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, 
                         int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                         const double* ep, const int32_t* link_table)
 {
-    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_node, n_coord, n_dof, n_enode, n_epar,
-                    xy, km, et, ep, link_table, true);
+    (void)n_node;
+    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km,
+                    et, ep, link_table, true);
 }
 
 int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
@@ -144,6 +144,7 @@ int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t
                                int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                                const double* ep, const int32_t* link_table)
 {
-    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_node, n_coord, n_dof, n_enode, n_epar,
-                    xy, km, et, ep, link_table, false);
+    (void)n_node;
+    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km,
+                    et, ep, link_table, false);
 }
