@@ -32,15 +32,8 @@
 %! [status, B, f] = mekolit (xy, km, EA, kr, bk, z, z, pu);
 %! assert (status, 1);
 %! u = expand (B) \ f;
-%! % the full stiffness, written out here on its own: each bar adds
-%! % (EA/L) * [c; -c] * [c; -c]' with c its direction cosines
-%! K = zeros (8);
-%! for e = 1:rows (km)
-%!   d = xy(km(e, 2), :) - xy(km(e, 1), :);
-%!   c = d' / norm (d);
-%!   g = [2*km(e, 1) - 1, 2*km(e, 1), 2*km(e, 2) - 1, 2*km(e, 2)];
-%!   K(g, g) += EA(e) / norm (d) * [c; -c] * [c; -c]';
-%! end
+%! % the full stiffness, written out on its own
+%! K = truss_stiffness (xy, km, EA);
 %! known = [1 2 4];
 %! free = setdiff (1:8, known);
 %! uk = [0; 0; -2e-3];

@@ -9,14 +9,8 @@
 %! km = [1 2; 1 3; 2 3];
 %! EA = [3e5; 2e5; 2.5e5];
 %! load = [0; 0; 0; 0; 10; -20];
-%! % its full stiffness, written out here on its own
-%! K = zeros (6);
-%! for e = 1:rows (km)
-%!   d = xy(km(e, 2), :) - xy(km(e, 1), :);
-%!   c = d' / norm (d);
-%!   g = [2*km(e, 1) - 1, 2*km(e, 1), 2*km(e, 2) - 1, 2*km(e, 2)];
-%!   K(g, g) += EA(e) / norm (d) * [c; -c] * [c; -c]';
-%! end
+%! % its full stiffness, written out on its own
+%! K = truss_stiffness (xy, km, EA);
 %! % the module turns the angle with pi taken as 3.141592654
 %! phi = 3.141592654 * 30 / 180;
 
