@@ -3,12 +3,23 @@
 % back exactly at the interior nodes, since both elements represent every
 % linear field and the constant stress it causes exactly.
 
-%!shared expand, ufield, vfield
-%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
-%! % a linear field that is nonzero at every boundary node (pu = 0 would
-%! % mean "free")
-%! ufield = @(x, y) 1 + 0.2 * x + 0.3 * y;
-%! vfield = @(x, y) -2 + 0.1 * x - 0.4 * y;
+%!function [status, B, f, u, exact, inner] = patch_run (xy, km, width, varargin)
+%!  % Assembles and solves the mesh over [0, width] x [0, 2] with a linear
+%!  % field prescribed at its boundary nodes; varargin is et, when given.
+%!  % u: the solved (u, v) per node; exact: the field at the nodes; inner:
+%!  % the interior nodes. The field is nonzero at every boundary node
+%!  % (pu = 0 would mean "free").
+%!  ufield = @(x, y) 1 + 0.2 * x + 0.3 * y;
+%!  vfield = @(x, y) -2 + 0.1 * x - 0.4 * y;
+%!  n = rows (xy);
+%!  ep = repmat ([0.5 1000 0.3], rows (km), 1);
+%!  inner = (xy(:, 1) > 0 & xy(:, 1) < width & xy(:, 2) > 0 & xy(:, 2) < 2);
+%!  exact = [ufield(xy(:, 1), xy(:, 2)), vfield(xy(:, 1), xy(:, 2))];
+%!  pu = exact .* ~inner;
+%!  z = zeros (n, 2);
+%!  [status, B, f] = mekolit (xy, km, ep, z, z, z, z, pu, varargin{:});
+%!  u = reshape (mekolit_sparse (B) \ f, 2, [])';
+%!endfunction
 
 %!test
 %! % constant-strain triangles on a 4 x 3 grid over [0,3] x [0,2] whose two
@@ -30,15 +41,8 @@
 %!     end
 %!   end
 %! end
-%! n = rows (xy);
-%! ep = repmat ([0.5 1000 0.3], rows (km), 1);
-%! inner = (xy(:, 1) > 0 & xy(:, 1) < 3 & xy(:, 2) > 0 & xy(:, 2) < 2);
-%! exact = [ufield(xy(:, 1), xy(:, 2)), vfield(xy(:, 1), xy(:, 2))];
-%! pu = exact .* ~inner;
-%! z = zeros (n, 2);
-%! [status, B, f] = mekolit (xy, km, ep, z, z, z, z, pu);
+%! [status, B, f, u, exact, inner] = patch_run (xy, km, 3);
 %! assert (status, 1);
-%! u = reshape (expand (B) \ f, 2, [])';
 %! assert (nnz (inner), 2);
 %! assert (u(inner, :), exact(inner, :), 1e-10);
 %! assert (u, exact, 1e-10);
@@ -66,20 +70,13 @@
 %!     km = [km; id(i+2, j+2) id(i+2, j) id(i, j+2) id(i, j) id(i+2, j+1) id(i, j+1) id(i+1, j+2) id(i+1, j)];
 %!   end
 %! end
-%! n = rows (xy);
-%! ep = repmat ([0.5 1000 0.3], rows (km), 1);
-%! inner = (xy(:, 1) > 0 & xy(:, 1) < 2 & xy(:, 2) > 0 & xy(:, 2) < 2);
-%! exact = [ufield(xy(:, 1), xy(:, 2)), vfield(xy(:, 1), xy(:, 2))];
-%! pu = exact .* ~inner;
-%! z = zeros (n, 2);
-%! [status, B, f] = mekolit (xy, km, ep, z, z, z, z, pu);
+%! [status, B, f, u, exact, inner] = patch_run (xy, km, 2);
 %! assert (status, 1);
-%! u = reshape (expand (B) \ f, 2, [])';
 %! assert (nnz (inner), 5);   % the moved centre and the four mid-sides around it
 %! assert (u(inner, :), exact(inner, :), 1e-10);
 %! % the same mesh named in et gives the same system
 %! et = repmat ([1416 8 0 0 0], rows (km), 1);
-%! [status2, B2, f2] = mekolit (xy, km, ep, z, z, z, z, pu, et);
+%! [status2, B2, f2] = patch_run (xy, km, 2, et);
 %! assert (status2, 1);
 %! assert (B2, B);
 %! assert (f2, f);
