@@ -2,7 +2,8 @@
 
 namespace {
 
-// In the order in which the dispatch tests the codes.
+// One row per element type. The codes differ and no two rows need the same
+// model dimensions, so the order of the rows decides no look-up.
 const element_kind element_table[] = {
     //  code   routine                 ndof nnode ncoord nepar
     {10, elem_bar2d, 2, 2, 2, 1},
