@@ -16,6 +16,16 @@
 %!  end
 %!endfunction
 
+%!function [xy, km, EA, kr, bk] = triangle_truss ()
+%!  % three bars, a different rigidity each; pinned at node 1, roller at
+%!  % node 2, loaded at the apex (4, 3)
+%!  xy = [0 0; 8 0; 4 3];
+%!  km = [1 2; 1 3; 2 3];
+%!  EA = [1e4; 3e4; 2e4];
+%!  kr = [1 1; 0 1; 0 0];
+%!  bk = [0 0; 0 0; 6 -12];
+%!endfunction
+
 %!test
 %! % symmetric two-bar truss: supports at (-4, 0) and (4, 0), apex (0, 3)
 %! % under P = 10 down; each bar N = -P/(2 sin a) = -25/3, the apex sinks by
@@ -42,11 +52,7 @@
 %! % Node 1: N13 * 3/5 + V1 = 0, N12 + N13 * 4/5 + H1 = 0;
 %! % node 2: N23 * 3/5 + V2 = 0.
 %! % The forces do not depend on the rigidities, which differ per bar.
-%! xy = [0 0; 8 0; 4 3];
-%! km = [1 2; 1 3; 2 3];
-%! EA = [1e4; 3e4; 2e4];
-%! kr = [1 1; 0 1; 0 0];
-%! bk = [0 0; 0 0; 6 -12];
+%! [xy, km, EA, kr, bk] = triangle_truss ();
 %! [status, B, f] = mekolit (xy, km, EA, kr, bk);
 %! assert (status, 1);
 %! u = expand (B) \ f;
@@ -59,11 +65,7 @@
 %!test
 %! % the same triangle in the scalar form, with every input a vector in store
 %! % order, gives the same band and loads
-%! xy = [0 0; 8 0; 4 3];
-%! km = [1 2; 1 3; 2 3];
-%! EA = [1e4; 3e4; 2e4];
-%! kr = [1 1; 0 1; 0 0];
-%! bk = [0 0; 0 0; 6 -12];
+%! [xy, km, EA, kr, bk] = triangle_truss ();
 %! [s1, B1, f1] = mekolit (xy, km, EA, kr, bk);
 %! [s2, B2, f2] = mekolit (2, 2, 2, 1, 3, 3, reshape (xy', 1, []), reshape (km', [], 1), EA', ...
 %!                         reshape (kr', 1, []), reshape (bk', [], 1));
