@@ -1,6 +1,8 @@
 // Plane bar (code 10): axial force only; two nodes with (x, y) and the
 // translations u, v each; parameter EA. Writes the upper triangle of the
-// 4 x 4 matrix, no element vector.
+// 4 x 4 matrix (EA/L)*[[D, -D], [-D, D]], D = c*c^T with c = (cx, cy) the
+// unit member direction; no element vector. Returns 0 for a member that
+// fails line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"

@@ -1,7 +1,8 @@
 // Space bar (code 110): axial force only; two nodes with (x, y, z) and the
 // translations u, v, w each; parameter EA. Writes the upper triangle of the
 // 6 x 6 matrix (EA/L)*[[D, -D], [-D, D]], D = d*d^T with d the unit member
-// direction; no element vector.
+// direction; no element vector. Returns 0 for a member that fails
+// line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"
