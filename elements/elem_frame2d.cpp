@@ -10,6 +10,7 @@
 //                                 frame2d_mass_matrix's.
 // The mixed terms go through r = L^2*EA/EI and k = EI/L^3. A member with
 // EI = 0 is taken as a bar: its entries are formed from ka = EA/L alone.
+// Both return 0 for a member that fails line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"

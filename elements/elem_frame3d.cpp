@@ -10,7 +10,8 @@
 // global y instead.
 //
 // Writes all 144 entries of T^T*(Kloc*T), T = diag(R, R, R, R) with R's rows
-// ex, ey, ez; no element vector.
+// ex, ey, ez; no element vector. Returns 0 for a member that fails
+// line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"
