@@ -8,7 +8,8 @@
 //                                 in the matrix, and the same element vector;
 //   code 10015  (EI, mu):         stiffness only; the consistent mass matrix
 //                                 mu*L/420*Mpattern is beam1d_mass_matrix's.
-// L = |x2 - x1|, so the node order along x does not matter.
+// L = |x2 - x1|, so the node order along x does not matter. All return 0 for
+// an element that fails line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"
