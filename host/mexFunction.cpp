@@ -6,12 +6,12 @@
 
 #include "assembly/assembly.h"
 #include "elements/element_table.h"
+#include "host/band_output.h"
 #include "host/host_api.h"
 #include "host/input_matrices.h"
 #include "host/input_values.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
-#include "host/band_output.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
 
