@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "assembly/assembly.h"
+#include "assembly/band_index.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_
     const int32_t N = n_node * n_dof;
     double* K = band_matrix;
     double* f = load_vector;
-    // K(r, t), r <= t, is K[r*w + (t - r)]. One mean for all skew nodes,
-    // taken before the first one changes the matrix.
+    // K(r, t), r <= t, is K[band_entry(r, t - r, w)]. One mean for all skew
+    // nodes, taken before the first one changes the matrix.
     const double M = mean_abs_diagonal(band_matrix, w, N);
     for (int32_t i = 0; i < n_node; ++i) {
         if (skew_flag[i] != 1) continue;
@@ -43,24 +44,24 @@ void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_
             const int32_t r = u - o;
             if (r < 0) break;
             if (o < w - 1) {
-                K[r * w + o] = cs * K[r * w + o] + sn * K[r * w + o + 1];
-                K[r * w + o + 1] = 0.0;
+                K[band_entry(r, o, w)] = cs * K[band_entry(r, o, w)] + sn * K[band_entry(r, o + 1, w)];
+                K[band_entry(r, o + 1, w)] = 0.0;
             } else {
-                K[r * w + o] = cs * K[r * w + o];  // K(r, v) lies beyond the band
+                K[band_entry(r, o, w)] = cs * K[band_entry(r, o, w)];  // K(r, v) lies beyond the band
             }
         }
         // Row entries right of the node, the same way.
         for (int32_t t = u + 2; t < u + w && t < N; ++t) {
-            K[u * w + (t - u)] = cs * K[u * w + (t - u)] + sn * K[v * w + (t - v)];
-            K[v * w + (t - v)] = 0.0;
+            K[band_entry(u, t - u, w)] = cs * K[band_entry(u, t - u, w)] + sn * K[band_entry(v, t - v, w)];
+            K[band_entry(v, t - v, w)] = 0.0;
         }
         // The node's own block, from its values before the turn.
-        const double Kuu = K[u * w];
-        const double Kuv = K[u * w + 1];
-        const double Kvv = K[v * w];
-        K[u * w] = ((sn * Kvv) * sn + 2 * ((cs * Kuv) * sn)) + (cs * Kuu) * cs;
-        K[v * w] = M;
-        K[u * w + 1] = 0.0;
+        const double Kuu = K[band_diagonal(u, w)];
+        const double Kuv = K[band_entry(u, 1, w)];
+        const double Kvv = K[band_diagonal(v, w)];
+        K[band_diagonal(u, w)] = ((sn * Kvv) * sn + 2 * ((cs * Kuv) * sn)) + (cs * Kuu) * cs;
+        K[band_diagonal(v, w)] = M;
+        K[band_entry(u, 1, w)] = 0.0;
 
         // The load across the skew direction is folded into u, then dropped.
         f[u] = cs * f[u] + sn * f[v];

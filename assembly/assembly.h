@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "assembly/skipped_elements.h"
+
 // Turns the li labels in link_table (DOF-major, entry a*n_node + k for DOF a of
 // node index k) in place into tie targets (node-major): entry g is 0, or the
 // highest DOF of g's label group, which is greater than g. Returns 1, or 0
@@ -24,24 +26,43 @@ int32_t compute_band_width(const int32_t* km, const int32_t* et, const int32_t* 
 int32_t assembled_pair_span(const int32_t* km, const int32_t* et, const int32_t* link_table, int32_t n_elem,
                             int32_t n_enode, int32_t n_dof, int32_t derived_code);
 
+// The band width of the assembly: compute_band_width's, widened just enough
+// to cover every pair of DOFs that the assembly forms (elements whose type
+// has more nodes than et gives, two DOFs of one node tied to distant DOFs).
+// Stores n_node*n_dof into *n_eq.
+int32_t assembled_band_width(const int32_t* km, const int32_t* et, const int32_t* link_table, int32_t n_elem,
+                             int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar, int32_t n_node,
+                             int32_t* n_eq);
+
 // Sets count doubles to 0.0 (nothing when count <= 0).
 void zero_doubles(double* array, int32_t count);
 
 // Adds every element's stiffness (upper triangle) into band_matrix and its
 // element vector into load_vector, onto representatives. load_vector holds the
-// nodal loads on entry. Returns 1, or 0 when the element buffers could not be
-// had; then neither array was changed.
+// nodal loads on entry. The elements that add nothing are counted into
+// skipped when it is not null (it arrives zero-filled). Returns 1, or 0 when
+// the element buffers could not be had; then neither array was changed.
 int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
                         int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
                         int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                        const double* ep, const int32_t* link_table);
+                        const double* ep, const int32_t* link_table, skipped_elements* skipped = nullptr);
 
 // assemble_system for a band_matrix that is already all zero (fresh memory
 // from mxCalloc): the same result without the clearing pass over the band.
 int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
                                int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
                                int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                               const double* ep, const int32_t* link_table);
+                               const double* ep, const int32_t* link_table, skipped_elements* skipped = nullptr);
+
+// Every constraint step on the assembled system, in order: loads and springs
+// of tied DOFs onto representatives, supports over prescribed values,
+// prescribed DOFs without springs, skew supports (n_coord 2), prescribed
+// values, supports and ties, springs. pu and sc are changed on the way.
+// fixed is scratch of n_eq zero bytes, or null when no node has a support.
+void impose_constraints(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
+                        int32_t n_node, int32_t n_coord, int32_t n_dof, const int32_t* support_code,
+                        const int32_t* link_table, const int32_t* skew_flag, const double* skew_data, double* pu,
+                        double* sc, unsigned char* fixed);
 
 // Sum of |diagonal| over the first count equations, in increasing order,
 // divided by count.

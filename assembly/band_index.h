@@ -13,13 +13,27 @@
 //   |   (symmetric)  .. |          | d4 a4  0  0 |   row 4
 //   |                d5 |          | d5  0  0  0 |   row 5
 //
-// Positions past the last equation stay zero.
+// Positions past the last equation stay zero. Every procedure reaches the
+// band through band_entry and band_diagonal, so that the layout is decided
+// here alone.
 //
 // The representative of a global DOF g is link_table[g] when that is greater
 // than g (g is tied to it), otherwise g itself.
 #pragma once
 
 #include <cstdint>
+
+// Index into band_matrix of the entry (r, r+o), 0 <= o < band_width.
+inline int64_t band_entry(int32_t r, int32_t o, int32_t band_width)
+{
+    return static_cast<int64_t>(r) * band_width + o;
+}
+
+// Index into band_matrix of the diagonal entry (r, r).
+inline int64_t band_diagonal(int32_t r, int32_t band_width)
+{
+    return band_entry(r, 0, band_width);
+}
 
 inline int32_t representative(const int32_t* link_table, int32_t g)
 {
@@ -30,11 +44,11 @@ inline int32_t representative(const int32_t* link_table, int32_t g)
 // Index into band_matrix of the pair of global DOFs p, q (0-based, either
 // order), both taken to their representatives: row min, position max - min.
 // The caller guarantees that the pair lies inside the band.
-inline int32_t band_index(const int32_t* link_table, int32_t p, int32_t q, int32_t band_width)
+inline int64_t band_index(const int32_t* link_table, int32_t p, int32_t q, int32_t band_width)
 {
     const int32_t rp = representative(link_table, p);
     const int32_t rq = representative(link_table, q);
     const int32_t r = rp < rq ? rp : rq;
     const int32_t s = rp < rq ? rq : rp;
-    return (band_width - 1) * r + s;
+    return band_entry(r, s - r, band_width);
 }

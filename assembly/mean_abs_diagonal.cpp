@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "assembly/assembly.h"
+#include "assembly/band_index.h"
 
 double mean_abs_diagonal(const double* band_matrix, int32_t band_width, int32_t count)
 {
     double sum = 0.0;
-    for (int32_t g = 0; g < count; ++g) sum += std::fabs(band_matrix[static_cast<int64_t>(g) * band_width]);
+    for (int32_t g = 0; g < count; ++g) sum += std::fabs(band_matrix[band_diagonal(g, band_width)]);
     return sum / count;
 }

@@ -21,7 +21,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_bar2d)
     const double dx = p2[0] - p1[0];
     const double dy = p2[1] - p1[1];
     const double L = std::sqrt(dx * dx + dy * dy);
-    if (!line_length_ok(e, L)) return 0;
+    if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double cx = dx / L;
     const double cy = dy / L;

@@ -20,7 +20,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_bar3d)
     const double dy = p2[1] - p1[1];
     const double dz = p2[2] - p1[2];
     const double L = std::sqrt(dx * dx + dy * dy + dz * dz);
-    if (!line_length_ok(e, L)) return 0;
+    if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double d[3] = {dx / L, dy / L, dz / L};
     const double EA = ep[(e - 1) * n_epar];

@@ -75,7 +75,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d)
     *elem_nnode = 2;
     *elem_ndof = 2;
     const double L = beam_length(e, xy, km, n_enode, n_coord);
-    if (!line_length_ok(e, L)) return 0;
+    if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     bending_matrix(p[0], L, elem_ke);
@@ -88,7 +88,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_foundation)
     *elem_nnode = 2;
     *elem_ndof = 2;
     const double L = beam_length(e, xy, km, n_enode, n_coord);
-    if (!line_length_ok(e, L)) return 0;
+    if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     double bedding[16];
@@ -105,17 +105,17 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_mass)
     *elem_nnode = 2;
     *elem_ndof = 2;
     const double L = beam_length(e, xy, km, n_enode, n_coord);
-    if (!line_length_ok(e, L)) return 0;
+    if (!line_length_ok(e, L, elem_msg)) return 0;
 
     bending_matrix(ep[(e - 1) * n_epar], L, elem_ke);
     return 1;
 }
 
 int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                           int32_t n_coord, int32_t n_epar, double mass[16])
+                           int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg)
 {
     const double L = beam_length(e, xy, km, n_enode, n_coord);
-    if (!line_length_ok(e, L)) return 0;
+    if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double mu = ep[(e - 1) * n_epar + 1];
     pattern_matrix(L, mu * L * one_420th, mass);

@@ -29,7 +29,7 @@ struct member {
 // Length and direction cosines from node 1 to node 2; 0 for a degenerate
 // member (reported by line_length_ok).
 int32_t member_geometry(int32_t e, const double* xy, const int32_t* km, int32_t n_enode, int32_t n_coord,
-                        member* g)
+                        member* g, char* elem_msg)
 {
     const int32_t* nodes = km + (e - 1) * n_enode;
     const double* p1 = xy + (nodes[0] - 1) * n_coord;
@@ -37,7 +37,7 @@ int32_t member_geometry(int32_t e, const double* xy, const int32_t* km, int32_t 
     const double dx = p2[0] - p1[0];
     const double dy = p2[1] - p1[1];
     g->L = std::sqrt(dx * dx + dy * dy);
-    if (!line_length_ok(e, g->L)) return 0;
+    if (!line_length_ok(e, g->L, elem_msg)) return 0;
     g->cx = dx / g->L;
     g->cy = dy / g->L;
     return 1;
@@ -82,7 +82,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame2d)
     *elem_nnode = 2;
     *elem_ndof = 3;
     member g;
-    if (!member_geometry(e, xy, km, n_enode, n_coord, &g)) return 0;
+    if (!member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     frame_stiffness(g, p[0], p[1], elem_ke);
@@ -107,7 +107,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_mass)
     *elem_nnode = 2;
     *elem_ndof = 3;
     member g;
-    if (!member_geometry(e, xy, km, n_enode, n_coord, &g)) return 0;
+    if (!member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     frame_stiffness(g, p[0], p[1], elem_ke);
@@ -115,10 +115,10 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_mass)
 }
 
 int32_t frame2d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                            int32_t n_coord, int32_t n_epar, double mass[36])
+                            int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg)
 {
     member g;
-    if (!member_geometry(e, xy, km, n_enode, n_coord, &g)) return 0;
+    if (!member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
 
     const double L = g.L, cx = g.cx, cy = g.cy;
     const double mm = ep[(e - 1) * n_epar + 2] * L * one_420th;

@@ -25,6 +25,7 @@
 
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
 {
+    (void)elem_msg;  // no report of its own: a degenerate element is told apart by the assembly
     (void)elem_fe;
     double ga[9], gb[9], gw[9];
     gauss_3x3(ga, gb, gw);

@@ -10,6 +10,7 @@
 
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
 {
+    (void)elem_msg;  // no report of its own: a degenerate element is told apart by the assembly
     (void)elem_fe;
     *elem_nnode = 3;
     *elem_ndof = 2;

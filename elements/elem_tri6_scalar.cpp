@@ -13,6 +13,7 @@
 
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar)
 {
+    (void)elem_msg;  // no report of its own: a degenerate element is told apart by the assembly
     (void)ep, (void)n_epar;
     *elem_nnode = 6;
     *elem_ndof = 1;

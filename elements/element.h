@@ -8,7 +8,10 @@
 //             m = elem_ndof*elem_nnode, in element DOF order (DOF a of local
 //             node i is i*elem_ndof + a); only entries with column >= row are
 //             read, zeros need not be written;
-//   elem_fe   m entries of the element vector (equivalent nodal loads).
+//   elem_fe   m entries of the element vector (equivalent nodal loads);
+//   elem_msg  a degenerate line element's report (Latin-1 text, at most
+//             elem_msg_size bytes with its terminating zero); the caller
+//             passes it empty and shows it (the routine only writes it).
 // Both buffers arrive zero-filled and hold n_dof*n_enode (resp. its square)
 // doubles of the model, which is at least m (m*m).
 //
@@ -18,21 +21,25 @@
 //
 // Result: 1 when the buffers hold the element, 0 when there is no element
 // (degenerate geometry or no routine); a routine that returns 0 has written
-// nothing into elem_ke or elem_fe.
+// nothing into elem_ke or elem_fe. A routine writes only its own buffers, so
+// routines for different elements may run side by side.
 #pragma once
 
 #include <cstdint>
 
+// Bytes of an element's message buffer.
+inline constexpr int elem_msg_size = 320;
+
 using element_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
                                     int32_t n_enode, int32_t n_coord, int32_t* elem_ndof,
                                     int32_t* elem_nnode, int32_t n_epar, double* elem_ke,
-                                    double* elem_fe);
+                                    double* elem_fe, char* elem_msg);
 
 // Declares one element routine with the contract's signature.
 #define MEKOLIT_ELEMENT_ROUTINE(name)                                                           \
     int32_t name(int32_t e, const double* xy, const int32_t* km, const double* ep,              \
                  int32_t n_enode, int32_t n_coord, int32_t* elem_ndof, int32_t* elem_nnode,     \
-                 int32_t n_epar, double* elem_ke, double* elem_fe)
+                 int32_t n_epar, double* elem_ke, double* elem_fe, char* elem_msg)
 
 MEKOLIT_ELEMENT_ROUTINE(elem_bar2d);              // code 10
 MEKOLIT_ELEMENT_ROUTINE(elem_beam1d);             // code 15
@@ -50,10 +57,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar);        // code 2036
 // module's own writes nothing and returns 0.
 MEKOLIT_ELEMENT_ROUTINE(user_element);
 
-// Message buffer of the degenerate line elements (Latin-1 text).
-extern char elem_msg[320];
-
 // Length test shared by the two-node line elements. Returns 1 when L >= 1e-8;
 // otherwise formats "Element%6ld hat die L\xE4nge%12.6g" with e and L into
-// elem_msg, hands it to trace_point and returns 0 (also for L not a number).
-int32_t line_length_ok(int32_t e, double L);
+// elem_msg (elem_msg_size bytes) and returns 0 (also for L not a number).
+int32_t line_length_ok(int32_t e, double L, char* elem_msg);

@@ -1,21 +1,43 @@
-// The one table of element types: code, routine, and what each type needs of
-// the model. The dispatch, the fit check of a code against the model, the
-// derivation of a type from the model dimensions and the band-width
-// computation all read this table.
+// The one registry of element types: everything an entry point, the checks
+// or a test needs to know about a type. The dispatch, the fit check of a
+// code against the model, the derivation of a type from the model
+// dimensions, the band width and the tests all read this table; adding a
+// type is one source file, one row and one table of test cases.
 #pragma once
 
 #include <cstdint>
 
 #include "elements/element.h"
 
+// Consistent mass matrix of element e into mass (m*m doubles, row-major,
+// both triangles, element DOF order); same arguments and result as the
+// element routines (elements/mass_matrices.h).
+using mass_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
+                                 int32_t n_enode, int32_t n_coord, int32_t n_epar, double* mass,
+                                 char* elem_msg);
+
+// Results of element e from its displacements elem_u (m doubles, element
+// DOF order) into elem_result; none is registered yet.
+using result_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
+                                   int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
+                                   double* elem_result);
+
 struct element_kind {
     int32_t code;
     element_routine routine;
-    int32_t ndof;    // DOFs per node (elem_ndof)
-    int32_t nnode;   // nodes (elem_nnode)
-    int32_t ncoord;  // coordinates per node it reads
-    int32_t nepar;   // parameters it reads
+    int32_t ndof;          // DOFs per node (elem_ndof)
+    int32_t nnode;         // nodes (elem_nnode)
+    int32_t ncoord;        // coordinates per node it reads
+    int32_t nepar;         // parameters it reads
+    bool both_triangles;   // writes the entries below the diagonal too
+    mass_routine mass;     // its consistent mass matrix, or null
+    result_routine result; // its results after the solve, or null
+    const char* name;      // what the type is, in a word or three
 };
+
+// The rows of the table, in increasing code order, and their count.
+const element_kind* element_kinds();
+int32_t element_kind_count();
 
 // The listed type, or null for a code without a routine.
 const element_kind* element_kind_of(int32_t code);
@@ -29,4 +51,5 @@ int32_t element_type_of(int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t
 // user_element accepted the element, or 0.
 int32_t element_matrices(int32_t e, const double* xy, const int32_t* km, const int32_t* et,
                          const double* ep, int32_t n_enode, int32_t n_coord, int32_t* elem_ndof,
-                         int32_t* elem_nnode, int32_t n_epar, double* elem_ke, double* elem_fe);
+                         int32_t* elem_nnode, int32_t n_epar, double* elem_ke, double* elem_fe,
+                         char* elem_msg);

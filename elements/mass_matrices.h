@@ -12,16 +12,19 @@
 // EI, mu) resp. third parameter (frame: EI, EA, mu).
 //
 // Result: 1 when mass holds the matrix; 0 for a degenerate element (length
-// below 1e-8 or not a number), which is reported through elem_msg and
-// trace_point like the element routines, and mass is left untouched.
+// below 1e-8 or not a number), whose report is written into elem_msg
+// (elem_msg_size bytes) like the element routines', and mass is left
+// untouched.
 #pragma once
 
 #include <cstdint>
 
+#include "elements/element.h"
+
 // Line beam, DOFs (w1, phi1, w2, phi2): m = 4.
 int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                           int32_t n_coord, int32_t n_epar, double mass[16]);
+                           int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg);
 
 // Plane frame in global axes, DOFs (u1, v1, phi1, u2, v2, phi2): m = 6.
 int32_t frame2d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                            int32_t n_coord, int32_t n_epar, double mass[36]);
+                            int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg);

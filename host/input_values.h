@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "host/host_api.h"
+#include "host/host_call.h"
 
 struct input_view {
     int64_t rows;
@@ -15,7 +15,7 @@ struct input_view {
 // Refuses an input that is complex, sparse or not numeric (logical counts as
 // numeric) with its 1-based position; logical, single and integer inputs are
 // converted to the doubles they denote.
-input_view open_input(const mxArray* input, int position);
+input_view open_input(const host_api& host, const host_input& input, int position);
 
 // Releases the converted copy, if any.
-void close_input(input_view& view);
+void close_input(const host_api& host, input_view& view);

@@ -1,65 +1,93 @@
-// Every text the entry point reports, in one place.
+// Every text the entry points report, in one place, each refusal with its
+// identifier:
+//   mekolit:outputs      the number of requested outputs
+//   mekolit:inputs       too few inputs (also a skew flag input without angles)
+//   mekolit:inputClass   an input that is not a real numeric matrix
+//   mekolit:dimensions   model dimensions out of range
+//   mekolit:inputSize    an input of the wrong element count or column count
+//   mekolit:inputValue   a value that cannot be read (integer range, kr mark)
+//   mekolit:element      an element's node numbers or type row
+//   mekolit:skew         skew supports that the model cannot carry
+//   mekolit:bandTooLarge a band beyond the index range
+//   mekolit:memory       out of memory
 #pragma once
+
+// A refusal: identifier and text.
+struct refusal {
+    const char* id;
+    const char* text;
+};
 
 namespace msg {
 
-inline constexpr const char* outputs = "Drei Ausgabewerte werden von trawenk erzeugt.";
-inline constexpr const char* too_few_inputs = "Nicht genuegend Eingabewerte fuer trawenk.";
-inline constexpr const char* out_of_memory = "trawenk: Nicht genuegend Speicher fuer FEM-Modell.";
-inline constexpr const char* dimensions = "Unzulaessige Modelldimensionen fuer trawenk.";
-inline constexpr const char* band_too_large = "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell.";
-inline constexpr const char* not_real_numeric = "Eingabewert Nr. %d von trawenk ist keine reelle numerische Matrix.";
+inline constexpr refusal outputs = {"mekolit:outputs", "Drei Ausgabewerte werden von trawenk erzeugt."};
+inline constexpr refusal too_few_inputs = {"mekolit:inputs", "Nicht genuegend Eingabewerte fuer trawenk."};
+inline constexpr refusal out_of_memory = {"mekolit:memory", "trawenk: Nicht genuegend Speicher fuer FEM-Modell."};
+inline constexpr refusal dimensions = {"mekolit:dimensions", "Unzulaessige Modelldimensionen fuer trawenk."};
+inline constexpr refusal band_too_large = {"mekolit:bandTooLarge", "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell."};
+inline constexpr refusal not_real_numeric = {"mekolit:inputClass", "Eingabewert Nr. %d von trawenk ist keine reelle numerische Matrix."};
 
-inline constexpr const char* kr_dimension = "Falsche Dimension der Randbedingungsmatrix kr.";
-inline constexpr const char* kr_above_nine =
-    "Randbedingungen sind nur fuer die ersten neun Freiheitsgrade eines Knotens moeglich.";
-inline constexpr const char* skew_missing = "Ein Input-Parameter fehlt.";
-inline constexpr const char* skew_flag_count =
-    "Anzahl der Elemente der Matrix der schiefen Auflager ist nicht korrekt.";
-inline constexpr const char* skew_flag_value = "Unzulaessiger Wert in der Matrix der schiefen Auflager.";
-inline constexpr const char* skew_data_count =
-    "Anzahl der Elemente der Matrix der Auflagerwinkel ist nicht korrekt.";
-inline constexpr const char* skew_needs_two_dofs =
-    "Schiefe Auflager erfordern mindestens zwei Freiheitsgrade je Knoten.";
+inline constexpr refusal kr_dimension = {"mekolit:inputSize", "Falsche Dimension der Randbedingungsmatrix kr."};
+inline constexpr refusal kr_above_nine = {"mekolit:inputValue",
+    "Randbedingungen sind nur fuer die ersten neun Freiheitsgrade eines Knotens moeglich."};
+inline constexpr refusal skew_missing = {"mekolit:inputs", "Ein Input-Parameter fehlt."};
+inline constexpr refusal skew_flag_count = {"mekolit:inputSize",
+    "Anzahl der Elemente der Matrix der schiefen Auflager ist nicht korrekt."};
+inline constexpr refusal skew_flag_value = {"mekolit:inputValue", "Unzulaessiger Wert in der Matrix der schiefen Auflager."};
+inline constexpr refusal skew_data_count = {"mekolit:inputSize",
+    "Anzahl der Elemente der Matrix der Auflagerwinkel ist nicht korrekt."};
+inline constexpr refusal skew_needs_two_dofs = {"mekolit:skew",
+    "Schiefe Auflager erfordern mindestens zwei Freiheitsgrade je Knoten."};
 
-inline constexpr const char* node_number =
-    "Element %d: Knotennummer %d liegt nicht zwischen 1 und %d (Koinzidenzmatrix km).";
-inline constexpr const char* et_node_count =
-    "Element %d: Knotenanzahl %d der Matrix der Elementtypen et ist groesser als %d.";
-inline constexpr const char* et_type_fit = "Element %d: Elementtyp %d passt nicht zu den Modelldimensionen.";
+inline constexpr refusal node_number = {"mekolit:element",
+    "Element %d: Knotennummer %d liegt nicht zwischen 1 und %d (Koinzidenzmatrix km)."};
+inline constexpr refusal et_node_count = {"mekolit:element",
+    "Element %d: Knotenanzahl %d der Matrix der Elementtypen et ist groesser als %d."};
+inline constexpr refusal et_type_fit = {"mekolit:element", "Element %d: Elementtyp %d passt nicht zu den Modelldimensionen."};
 
 }  // namespace msg
 
 // The messages of one matrix input: element count, columns, and (integer
 // inputs only) a value outside the integer range.
 struct input_messages {
-    const char* count;
-    const char* columns;
-    const char* value;
+    refusal count;
+    refusal columns;
+    refusal value;
 };
 
 namespace msg {
 
-inline constexpr input_messages xy = {"Anzahl der Elemente der Koordinatenmatrix xy ist nicht korrekt.",
-                                      "Falsche Spaltenanzahl der Koordinatenmatrix xy.", nullptr};
-inline constexpr input_messages km = {"Anzahl der Elemente der Koinzidenzmatrix km ist nicht korrekt.",
-                                      "Falsche Spaltenanzahl der Koinzidenzmatrix km.",
-                                      "Unzulaessiger Wert in der Koinzidenzmatrix km."};
-inline constexpr input_messages ep = {"Anzahl der Elemente der Elementparametermatrix ep ist nicht korrekt.",
-                                      "Falsche Spaltenanzahl der Elementparametermatrix ep.", nullptr};
-inline constexpr input_messages bk = {"Anzahl der Elemente der Belastungsmatrix bk ist nicht korrekt.",
-                                      "Falsche Spaltenanzahl der Belastungsmatrix bk.", nullptr};
-inline constexpr input_messages sc = {"Anzahl der Elemente der Federsteifigkeitsmatrix sc ist nicht korrekt.",
-                                      "Falsche Spaltenanzahl der Federsteifigkeitsmatrix sc.", nullptr};
+inline constexpr input_messages xy = {
+    {"mekolit:inputSize", "Anzahl der Elemente der Koordinatenmatrix xy ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Koordinatenmatrix xy."},
+    {nullptr, nullptr}};
+inline constexpr input_messages km = {
+    {"mekolit:inputSize", "Anzahl der Elemente der Koinzidenzmatrix km ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Koinzidenzmatrix km."},
+    {"mekolit:inputValue", "Unzulaessiger Wert in der Koinzidenzmatrix km."}};
+inline constexpr input_messages ep = {
+    {"mekolit:inputSize", "Anzahl der Elemente der Elementparametermatrix ep ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Elementparametermatrix ep."},
+    {nullptr, nullptr}};
+inline constexpr input_messages bk = {
+    {"mekolit:inputSize", "Anzahl der Elemente der Belastungsmatrix bk ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Belastungsmatrix bk."},
+    {nullptr, nullptr}};
+inline constexpr input_messages sc = {
+    {"mekolit:inputSize", "Anzahl der Elemente der Federsteifigkeitsmatrix sc ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Federsteifigkeitsmatrix sc."},
+    {nullptr, nullptr}};
 inline constexpr input_messages li = {
-    "Anzahl der Elemente der Matrix der identischen Verschiebungen li ist nicht korrekt.",
-    "Falsche Spaltenanzahl der Matrix der identischen Verschiebungen li.",
-    "Unzulaessiger Wert in der Matrix der identischen Verschiebungen li."};
+    {"mekolit:inputSize", "Anzahl der Elemente der Matrix der identischen Verschiebungen li ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Matrix der identischen Verschiebungen li."},
+    {"mekolit:inputValue", "Unzulaessiger Wert in der Matrix der identischen Verschiebungen li."}};
 inline constexpr input_messages pu = {
-    "Anzahl der Elemente der Matrix der vorgeschriebenen Verschiebungen pu ist nicht korrekt.",
-    "Falsche Spaltenanzahl der Matrix der vorgeschriebenen Verschiebungen pu.", nullptr};
-inline constexpr input_messages et = {"Anzahl der Elemente der Matrix der Elementtypen et ist nicht korrekt.",
-                                      "Falsche Spaltenanzahl der Matrix der Elementtypen et.",
-                                      "Unzulaessiger Wert in der Matrix der Elementtypen et."};
+    {"mekolit:inputSize", "Anzahl der Elemente der Matrix der vorgeschriebenen Verschiebungen pu ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Matrix der vorgeschriebenen Verschiebungen pu."},
+    {nullptr, nullptr}};
+inline constexpr input_messages et = {
+    {"mekolit:inputSize", "Anzahl der Elemente der Matrix der Elementtypen et ist nicht korrekt."},
+    {"mekolit:inputSize", "Falsche Spaltenanzahl der Matrix der Elementtypen et."},
+    {"mekolit:inputValue", "Unzulaessiger Wert in der Matrix der Elementtypen et."}};
 
 }  // namespace msg

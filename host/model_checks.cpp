@@ -26,24 +26,24 @@ int32_t dimensions_fit(int64_t n_coord, int64_t n_dof, int64_t n_enode, int64_t 
         && fits(n_node, n_dof) && fits(3, n_node) && fits(n_dof, n_enode) && fits(n, n);
 }
 
-void check_elements(const fem_model& m)
+void check_elements(const host_api& host, const fem_model& m)
 {
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     for (int32_t e = 0; e < m.n_elem; ++e) {
         const int32_t code = m.et[e * 5];
         const int32_t count = m.et[e * 5 + 1];
-        if (code != 0 && count > m.n_enode) refuse_with(msg::et_node_count, e + 1, count, m.n_enode);
+        if (code != 0 && count > m.n_enode) refuse_with(host, msg::et_node_count, e + 1, count, m.n_enode);
 
         const element_kind* kind = element_kind_of(code != 0 ? code : derived);
         if (code != 0 && kind != nullptr
             && (kind->ndof > m.n_dof || kind->nnode > m.n_enode || kind->ncoord > m.n_coord || kind->nepar > m.n_epar))
-            refuse_with(msg::et_type_fit, e + 1, code);
+            refuse_with(host, msg::et_type_fit, e + 1, code);
 
         // The positions the band width counts, and those the routine reads.
         int32_t used = code != 0 ? count : m.n_enode;
         if (kind != nullptr && kind->nnode > used) used = kind->nnode;
         const int32_t* row = m.km + static_cast<int64_t>(e) * m.n_enode;
         for (int32_t p = 0; p < used; ++p)
-            if (row[p] < 1 || row[p] > m.n_node) refuse_with(msg::node_number, e + 1, row[p], m.n_node);
+            if (row[p] < 1 || row[p] > m.n_node) refuse_with(host, msg::node_number, e + 1, row[p], m.n_node);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "host/host_call.h"
 #include "model/fem_model.h"
 
 // 1 when every dimension is at least 0 and every size formed from them (the
@@ -15,4 +16,4 @@ int32_t dimensions_fit(int64_t n_coord, int64_t n_dof, int64_t n_enode, int64_t 
 // Element by element, refuses a node count in et above n_enode, a listed type
 // that needs more than the model offers, and a node number outside 1..n_node
 // in a km position that the band width or the element's routine uses.
-void check_elements(const fem_model& m);
+void check_elements(const host_api& host, const fem_model& m);

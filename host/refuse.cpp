@@ -3,19 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "host/host_api.h"
 #include "model/fem_model.h"
 
-void refuse(const char* text)
+void refuse(const host_api& host, const refusal& why)
 {
     model_free();
-    mexErrMsgTxt(text);
+    host.error(why.id, why.text);
     std::abort();  // not reached: the error exit does not return
 }
 
-void refuse_with(const char* pattern, int32_t a, int32_t b, int32_t c)
+void refuse_with(const host_api& host, const refusal& why, int32_t a, int32_t b, int32_t c)
 {
-    static char text[256];
-    std::snprintf(text, sizeof text, pattern, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
-    refuse(text);
+    char text[256];  // the host copies the text before it leaves the call
+    std::snprintf(text, sizeof text, why.text, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+    refuse(host, {why.id, text});
 }

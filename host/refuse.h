@@ -4,7 +4,10 @@
 
 #include <cstdint>
 
-[[noreturn]] void refuse(const char* text);
+#include "host/host_call.h"
+#include "host/messages.h"
 
-// refuse with a message formatted from a pattern with up to three %d.
-[[noreturn]] void refuse_with(const char* pattern, int32_t a, int32_t b = 0, int32_t c = 0);
+[[noreturn]] void refuse(const host_api& host, const refusal& why);
+
+// refuse with a text formatted from the refusal's pattern with up to three %d.
+[[noreturn]] void refuse_with(const host_api& host, const refusal& why, int32_t a, int32_t b = 0, int32_t c = 0);

@@ -15,13 +15,10 @@ function make_mekolit (outdir)
 
   here = fileparts (mfilename ('fullpath'));
   root = fileparts (here);
-  folders = {'host', 'model', 'assembly', 'elements'};
-  sources = {};
-  for i = 1:numel (folders)
-    found = dir (fullfile (root, folders{i}, '*.cpp'));
-    for j = 1:numel (found)
-      sources{end+1} = fullfile (root, folders{i}, found(j).name); %#ok<AGROW>
-    end
+  sources = module_sources (root);
+  gateway = dir (fullfile (root, 'host', 'mex', '*.cpp'));
+  for j = 1:numel (gateway)
+    sources{end+1} = fullfile (root, 'host', 'mex', gateway(j).name); %#ok<AGROW>
   end
   if nargin < 1
     outdir = here;
@@ -64,5 +61,17 @@ function make_mekolit (outdir)
       optim = 'CXXOPTIMFLAGS=-O3 -DNDEBUG';
     end
     mex (['-I' root], flags, optim, '-outdir', outdir, '-output', 'mekolit', sources{:});
+  end
+end
+
+function sources = module_sources (root)
+% The shared sources of the module, from the one list beside the folders.
+  lines = strsplit (fileread (fullfile (root, 'module_sources.txt')), sprintf ('\n'));
+  sources = {};
+  for i = 1:numel (lines)
+    line = strtrim (lines{i});
+    if ~isempty (line) && line(1) ~= '#'
+      sources{end+1} = fullfile (root, line); %#ok<AGROW>
+    end
   end
 end

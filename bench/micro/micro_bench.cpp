@@ -51,8 +51,9 @@ void BM_element(benchmark::State& state, const char* family)
         std::fill(ke.begin(), ke.end(), 0.0);
         std::fill(fe.begin(), fe.end(), 0.0);
         int32_t nd = m.n_dof, nn = m.n_enode;
+        char msg[elem_msg_size];
         benchmark::DoNotOptimize(routine(e + 1, m.xy.data(), m.km.data(), m.ep.data(), m.n_enode, m.n_coord, &nd,
-                                         &nn, m.n_epar, ke.data(), fe.data()));
+                                         &nn, m.n_epar, ke.data(), fe.data(), msg));
         benchmark::ClobberMemory();
         e = (e + 1) % m.n_elem;
     }

@@ -1,5 +1,7 @@
 #include "host/own_mx/mx_layer.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cstdint>
@@ -15,7 +17,7 @@ struct mxArray {
 namespace {
 
 struct error_exit {
-    std::string text;
+    std::string id, text;
 };
 
 std::set<void*>& call_blocks()
@@ -114,7 +116,41 @@ mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity)
 
 void mexErrMsgTxt(const char* text)
 {
-    throw error_exit{text};
+    throw error_exit{"", text};
+}
+
+namespace {
+
+std::string formatted(const char* format, va_list args)
+{
+    char text[4096];
+    std::vsnprintf(text, sizeof text, format, args);
+    return text;
+}
+
+std::vector<mx_warning>& call_warnings()
+{
+    static std::vector<mx_warning> warnings;
+    return warnings;
+}
+
+}  // namespace
+
+void mexErrMsgIdAndTxt(const char* id, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = formatted(format, args);
+    va_end(args);
+    throw error_exit{id, text};
+}
+
+void mexWarnMsgIdAndTxt(const char* id, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    call_warnings().push_back({id, formatted(format, args)});
+    va_end(args);
 }
 
 mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex, bool sparse)
@@ -142,12 +178,16 @@ void mx_destroy(mxArray* a)
 mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
     mx_result result;
+    call_warnings().clear();
     try {
         mexFunction(nlhs, plhs, nrhs, prhs);
     } catch (const error_exit& exit) {
         result.failed = true;
+        result.id = exit.id;
         result.message = exit.text;
     }
+    result.warnings = call_warnings();
+    call_warnings().clear();
     for (void* p : call_blocks()) std::free(p);
     call_blocks().clear();
     return result;

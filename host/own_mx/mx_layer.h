@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 typedef std::size_t mwSize;
 
@@ -55,6 +56,8 @@ void mxSetPr(mxArray* a, double* pr);
 void mxSetM(mxArray* a, mwSize m);
 void mxSetN(mxArray* a, mwSize n);
 [[noreturn]] void mexErrMsgTxt(const char* text);
+[[noreturn]] void mexErrMsgIdAndTxt(const char* id, const char* format, ...);
+void mexWarnMsgIdAndTxt(const char* id, const char* format, ...);  // recorded for mx_run
 
 extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
@@ -66,9 +69,15 @@ mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex = false, bool
 mxArray* mx_double(mwSize m, mwSize n, const double* column_major);
 void mx_destroy(mxArray* a);
 
+struct mx_warning {
+    std::string id, text;
+};
+
 struct mx_result {
-    bool failed = false;   // the call ended through mexErrMsgTxt
+    bool failed = false;   // the call ended through the error exit
+    std::string id;        // its identifier (empty from mexErrMsgTxt)
     std::string message;   // its text
+    std::vector<mx_warning> warnings;  // in the order they were raised
 };
 
 // Calls mexFunction as the host does: catches the error exit and releases

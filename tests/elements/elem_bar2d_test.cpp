@@ -32,7 +32,7 @@ bar_result run_bar(std::vector<double> xy, int32_t n1, int32_t n2, double EA, in
         ep.push_back(EA);
     }
     bar_result r{0, -1, -1, std::vector<double>(16, sentinel), std::vector<double>(4, sentinel)};
-    r.result = elem_bar2d(e, xy.data(), km.data(), ep.data(), 2, 2, &r.ndof, &r.nnode, 1, r.ke.data(), r.fe.data());
+    r.result = elem_bar2d(e, xy.data(), km.data(), ep.data(), 2, 2, &r.ndof, &r.nnode, 1, r.ke.data(), r.fe.data(), elem_msg);
     return r;
 }
 

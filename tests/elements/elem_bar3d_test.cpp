@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
@@ -25,7 +26,7 @@ struct bar_call {
         km[2 * (e - 1) + 1] = 2;
         ep.assign(static_cast<std::size_t>(e), EA);
     }
-    int32_t run() { return elem_bar3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 1, ke, fe); }
+    int32_t run() { return elem_bar3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 1, ke, fe, elem_msg); }
     double full(int r, int c) const { return r <= c ? ke[6 * r + c] : ke[6 * c + r]; }
 };
 
@@ -120,10 +121,7 @@ TEST(Bar3d, DegenerateMemberIsReportedAndWritesNothing)
         EXPECT_EQ(b.run(), 0);
         EXPECT_EQ(b.ndof, 3);
         EXPECT_EQ(b.nnode, 2);
-        EXPECT_EQ(std::string(elem_msg), r.message);
-        ASSERT_EQ(hooks::traces().size(), 1u);
-        EXPECT_EQ(hooks::traces()[0].text, "Element wird nicht verwendet!");
-        EXPECT_EQ(hooks::traces()[0].detail, std::string(elem_msg));
+        ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
         for (double v : b.ke) EXPECT_EQ(v, 99.0);
     }
 }

@@ -41,7 +41,7 @@ struct beam_call {
     int32_t run(element_routine routine)
     {
         clear(0.0);
-        return routine(e, xy.data(), km.data(), ep.data(), 2, 1, &ndof, &nnode, n_epar, ke, fe);
+        return routine(e, xy.data(), km.data(), ep.data(), 2, 1, &ndof, &nnode, n_epar, ke, fe, elem_msg);
     }
 };
 
@@ -109,14 +109,14 @@ TEST(Beam1d, MassMatrixRows)
     // mu = 210, L = 2: mu*L/420 = 1, so the matrix is Mpattern itself.
     beam_call b(0, 2, {8, 210});
     double mass[16];
-    ASSERT_EQ(beam1d_mass_matrix(1, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass), 1);
+    ASSERT_EQ(beam1d_mass_matrix(1, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass, elem_msg), 1);
     const double expected[16] = {156, 44, 54, -26, 44, 16, 26, -12, 54, 26, 156, -44, -26, -12, -44, 16};
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(mass[i], expected[i], 1e-12) << i;
 
     // Total mass: a rigid translation w = 1 gives sum of the w-w entries =
     // mu*L for any length.
     beam_call c(1, 4.5, {1, 3});
-    ASSERT_EQ(beam1d_mass_matrix(1, c.xy.data(), c.km.data(), c.ep.data(), 2, 1, 2, mass), 1);
+    ASSERT_EQ(beam1d_mass_matrix(1, c.xy.data(), c.km.data(), c.ep.data(), 2, 1, 2, mass, elem_msg), 1);
     EXPECT_NEAR(mass[0] + mass[2] + mass[8] + mass[10], 3 * 3.5, 1e-12);
 }
 
@@ -145,7 +145,7 @@ TEST(Beam1d, DegenerateElementIsReportedAndWritesNothing)
         beam_call b(0, r.x2, r.params, r.e);
         b.clear(99.0);
         EXPECT_EQ(r.routine(b.e, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, &b.ndof, &b.nnode, b.n_epar, b.ke,
-                            b.fe),
+                            b.fe, elem_msg),
                   0);
         EXPECT_EQ(b.ndof, 2);
         EXPECT_EQ(b.nnode, 2);
@@ -161,10 +161,9 @@ TEST(Beam1d, MassMatrixOfDegenerateElementIsReported)
     beam_call b(2, 2, {8, 210}, 4);
     double mass[16];
     for (double& v : mass) v = 99.0;
-    EXPECT_EQ(beam1d_mass_matrix(4, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass), 0);
+    EXPECT_EQ(beam1d_mass_matrix(4, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass, elem_msg), 0);
     EXPECT_EQ(std::string(elem_msg), "Element     4 hat die L\xE4nge           0");
-    ASSERT_EQ(hooks::traces().size(), 1u);
-    EXPECT_EQ(hooks::traces()[0].detail, std::string(elem_msg));
+    EXPECT_EQ(hooks::traces().size(), 0u);
     for (double v : mass) EXPECT_EQ(v, 99.0);
 }
 

@@ -31,9 +31,9 @@ struct frame_call {
     }
     int32_t run(element_routine routine)
     {
-        return routine(e, xy.data(), km.data(), ep.data(), 2, 2, &ndof, &nnode, n_epar, ke, fe);
+        return routine(e, xy.data(), km.data(), ep.data(), 2, 2, &ndof, &nnode, n_epar, ke, fe, elem_msg);
     }
-    int32_t mass(double* m) { return frame2d_mass_matrix(e, xy.data(), km.data(), ep.data(), 2, 2, n_epar, m); }
+    int32_t mass(double* m) { return frame2d_mass_matrix(e, xy.data(), km.data(), ep.data(), 2, 2, n_epar, m, elem_msg); }
     // The symmetric matrix from the written upper triangle.
     double full(int r, int c) const { return r <= c ? ke[6 * r + c] : ke[6 * c + r]; }
 };
@@ -260,7 +260,7 @@ TEST(Frame2d, DegenerateMemberIsReportedAndWritesNothing)
     for (double& v : m) v = 99;
     EXPECT_EQ(f.mass(m), 0);
     EXPECT_EQ(std::string(elem_msg), "Element     2 hat die L\xE4nge           0");
-    EXPECT_EQ(hooks::traces().size(), 1u);
+    EXPECT_EQ(hooks::traces().size(), 0u);
     for (double v : m) EXPECT_EQ(v, 99.0);
 }
 

@@ -33,7 +33,7 @@ struct frame_call {
         ep.assign(6 * static_cast<std::size_t>(e), 0.0);
         for (int p = 0; p < 6; ++p) ep[6 * (e - 1) + p] = params[p];
     }
-    int32_t run() { return elem_frame3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 6, ke, fe); }
+    int32_t run() { return elem_frame3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 6, ke, fe, elem_msg); }
     double at(int r, int c) const { return ke[12 * r + c]; }
 };
 

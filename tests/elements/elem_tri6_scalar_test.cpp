@@ -7,6 +7,7 @@
 
 #include "elements/element.h"
 #include "tests/elements/element_fixture.h"
+#include "tests/elements/element_message.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
@@ -69,7 +70,7 @@ TEST(Tri6Scalar, MidSideNodesHaveNoEffect)
     const int32_t km[6] = {1, 2, 3, 1000000, -5, 0};
     double ke[36] = {}, fe[6] = {};
     int32_t ndof = 1, nnode = 6;
-    ASSERT_EQ(elem_tri6_scalar(1, xy, km, nullptr, 6, 2, &ndof, &nnode, 0, ke, fe), 1);  // no ep at all
+    ASSERT_EQ(elem_tri6_scalar(1, xy, km, nullptr, 6, 2, &ndof, &nnode, 0, ke, fe, elem_msg), 1);  // no ep at all
     EXPECT_DOUBLE_EQ(ke[21], 8.0 / 3);
     EXPECT_DOUBLE_EQ(fe[3], -1.0 / 6);
 }

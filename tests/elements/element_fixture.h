@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "elements/element.h"
+#include "tests/elements/element_message.h"
 
 struct element_run {
     int32_t result = -1, ndof = 0, nnode = 0;
@@ -48,7 +49,7 @@ inline element_run run_element(element_routine routine, const std::vector<double
     run.ndof = model_ndof;
     run.nnode = n_enode;
     run.result = routine(2, xy.data(), km.data(), ep.data(), n_enode, n_coord, &run.ndof, &run.nnode, n_epar,
-                         run.ke.data(), run.fe.data());
+                         run.ke.data(), run.fe.data(), elem_msg);
     run.m = run.ndof * run.nnode;
     return run;
 }

@@ -43,8 +43,9 @@ dispatch_result dispatch(int32_t code, int32_t n_dof, int32_t n_epar = 1)
     const int32_t n = n_dof * 2;
     dispatch_result r{0, n_dof, 2, std::vector<double>(n * n, 0.0)};
     std::vector<double> fe(n, 0.0);
+    char msg[elem_msg_size] = {};
     r.result = element_matrices(2, xy.data(), km.data(), et.data(), ep.data(), 2, 2, &r.ndof, &r.nnode, n_epar,
-                                r.ke.data(), fe.data());
+                                r.ke.data(), fe.data(), msg);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/input_matrices.h"
+#include "host/mex/mex_host.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
@@ -30,16 +31,16 @@ std::vector<T> converted_doubles(const host_matrix& in, int32_t rows, int32_t co
 {
     std::vector<T> store(static_cast<std::size_t>(rows) * cols, T(-99));
     if constexpr (std::is_same_v<T, double>)
-        convert_doubles(in.a, 1, store.data(), rows, cols, msg::xy);
+        convert_doubles(mex_host(), mex_input(in.a), 1, store.data(), rows, cols, msg::xy);
     else
-        convert_integers(in.a, 1, store.data(), rows, cols, msg::km);
+        convert_integers(mex_host(), mex_input(in.a), 1, store.data(), rows, cols, msg::km);
     return store;
 }
 
 std::vector<int32_t> codes_of(const host_matrix& kr, int32_t n_node, int32_t n_dof)
 {
     std::vector<int32_t> code(n_node, -1);
-    convert_supports(kr.a, 4, code.data(), n_node, n_dof);
+    convert_supports(mex_host(), mex_input(kr.a), 4, code.data(), n_node, n_dof);
     return code;
 }
 
@@ -73,12 +74,12 @@ TEST(InputMatrices, LinkLabelsKeepTheHostsOrder)
 {
     // Two nodes, two DOFs: rows (7, 0), (7, 0) tie DOF 0 of both nodes.
     std::vector<int32_t> store(4, -1);
-    convert_integers_in_order(host_matrix(2, 2, {7, 0, 7, 0}).a, 7, store.data(), 2, 2, msg::li);
+    convert_integers_in_order(mex_host(), mex_input(host_matrix(2, 2, {7, 0, 7, 0}).a), 7, store.data(), 2, 2, msg::li);
     EXPECT_EQ(store, (std::vector<int32_t>{7, 7, 0, 0}));
     // The vector (7, 0, 7, 0) runs DOF by DOF: DOF 0 and DOF 1 of node 1.
-    convert_integers_in_order(host_matrix(1, 4, {7, 0, 7, 0}).a, 7, store.data(), 2, 2, msg::li);
+    convert_integers_in_order(mex_host(), mex_input(host_matrix(1, 4, {7, 0, 7, 0}).a), 7, store.data(), 2, 2, msg::li);
     EXPECT_EQ(store, (std::vector<int32_t>{7, 0, 7, 0}));
-    convert_integers_in_order(host_matrix(4, 1, {7, 0, 7, 0}).a, 7, store.data(), 2, 2, msg::li);
+    convert_integers_in_order(mex_host(), mex_input(host_matrix(4, 1, {7, 0, 7, 0}).a), 7, store.data(), 2, 2, msg::li);
     EXPECT_EQ(store, (std::vector<int32_t>{7, 0, 7, 0}));
 }
 

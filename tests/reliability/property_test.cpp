@@ -173,26 +173,22 @@ TEST(SoundModels, ElementsWritingBothTrianglesAreSymmetricAndMassMatricesPositiv
             for (int32_t e = 1; e <= md.n_elem; ++e) {
                 std::vector<double> ke(static_cast<std::size_t>(n * n), 0.0), fe(static_cast<std::size_t>(n), 0.0);
                 int32_t nd = md.n_dof, nn = md.n_enode;
+                char msg[elem_msg_size] = {};
                 ASSERT_EQ(kind->routine(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord, &nd, &nn,
-                                        md.n_epar, ke.data(), fe.data()),
+                                        md.n_epar, ke.data(), fe.data(), msg),
                           1);
                 const int32_t m = nd * nn;
-                const bool both_triangles = md.code == 15 || md.code == 17 || md.code == 10015 || md.code == 1416
-                    || md.code == 120;
-                if (both_triangles) {
+                if (kind->both_triangles) {
                     const double top = max_abs(ke);
                     for (int32_t i = 0; i < m; ++i)
                         for (int32_t j = i + 1; j < m; ++j)
                             EXPECT_NEAR(ke[static_cast<std::size_t>(i * m + j)], ke[static_cast<std::size_t>(j * m + i)],
                                         1e-12 * top);
                 }
-                if (md.code == 10015 || md.code == 10020) {
+                if (kind->mass != nullptr) {
                     std::vector<double> mass(static_cast<std::size_t>(m * m), 0.0);
-                    const int32_t done = md.code == 10015
-                        ? beam1d_mass_matrix(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord,
-                                             md.n_epar, mass.data())
-                        : frame2d_mass_matrix(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord,
-                                              md.n_epar, mass.data());
+                    const int32_t done = kind->mass(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode,
+                                                    md.n_coord, md.n_epar, mass.data(), msg);
                     ASSERT_EQ(done, 1);
                     const double top = max_abs(mass);
                     for (int32_t i = 0; i < m; ++i)

@@ -72,7 +72,9 @@ call_result run_mekolit(const std::vector<matrix>& inputs, int nlhs)
                                const_cast<const mxArray**>(prhs.data()));
     call_result out;
     out.failed = r.failed;
+    out.id = r.id;
     out.message = r.message;
+    out.warnings = r.warnings;
     if (!r.failed && plhs[0] && plhs[1] && plhs[2]) {
         out.status = mxGetPr(plhs[0])[0];
         out.band = from_host(plhs[1]);

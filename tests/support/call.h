@@ -26,7 +26,9 @@ struct matrix {
 
 struct call_result {
     bool failed = false;
+    std::string id;       // the refusal's identifier
     std::string message;
+    std::vector<mx_warning> warnings;
     double status = -1;
     matrix band;  // n_eq x band_width
     matrix load;  // n_eq x 1

@@ -60,7 +60,7 @@ void trace_point(const char* text, const char* detail) { recorded.push_back({0, 
 MEKOLIT_ELEMENT_ROUTINE(user_element)
 {
     (void)e, (void)xy, (void)km, (void)ep, (void)n_enode, (void)n_coord;
-    (void)elem_ndof, (void)elem_nnode, (void)n_epar, (void)elem_ke, (void)elem_fe;
+    (void)elem_ndof, (void)elem_nnode, (void)n_epar, (void)elem_ke, (void)elem_fe, (void)elem_msg;
     ++user_calls;
     return user_accepts ? 1 : 0;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/host_api.h"
+#include "host/mex/mex_api.h"
 
 // The band output: a new real n_eq x band_width matrix whose values are those
 // of the row-major band_matrix, column-major. band_matrix must come from

@@ -1,4 +1,4 @@
-#include "host/band_output.h"
+#include "host/mex/band_output.h"
 
 #include "host/output_copy.h"
 

@@ -1,0 +1,60 @@
+#include "assembly/element_block.h"
+
+#include "assembly/assembly.h"
+#include "elements/element_table.h"
+#include "model/mem_alloc.h"
+
+namespace {
+
+// Doubles of element buffers per block: small enough to stay in cache.
+constexpr int32_t block_doubles = 1 << 15;
+constexpr int32_t block_elements = 256;
+
+}  // namespace
+
+int32_t element_block_alloc(element_block* block, int32_t n)
+{
+    const int64_t per_element = static_cast<int64_t>(n) * n + n;
+    int64_t capacity = per_element > 0 ? block_doubles / per_element : block_elements;
+    if (capacity > block_elements) capacity = block_elements;
+    if (capacity < 1) capacity = 1;
+    block->capacity = static_cast<int32_t>(capacity);
+    block->n = n;
+    // One block of doubles for the matrices and the vectors, one of slots.
+    block->ke = static_cast<double*>(mem_calloc(static_cast<int32_t>(block->capacity * per_element), 8));
+    block->fe = block->ke != nullptr ? block->ke + static_cast<int64_t>(block->capacity) * n * n : nullptr;
+    block->slot = block->ke != nullptr
+        ? static_cast<element_slot*>(mem_calloc(block->capacity, static_cast<int32_t>(sizeof(element_slot))))
+        : nullptr;
+    if (block->slot != nullptr) return 1;
+    element_block_free(block);
+    return 0;
+}
+
+void element_block_free(element_block* block)
+{
+    mem_free(block->ke);
+    mem_free(block->slot);
+    block->ke = nullptr;
+    block->fe = nullptr;
+    block->slot = nullptr;
+}
+
+void compute_element_block(element_block* block, int32_t first, int32_t count, const double* xy,
+                           const int32_t* km, const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof,
+                           int32_t n_enode, int32_t n_epar)
+{
+    const int32_t n = block->n;
+    for (int32_t k = 0; k < count; ++k) {
+        double* ke = block->ke + static_cast<int64_t>(k) * n * n;
+        double* fe = block->fe + static_cast<int64_t>(k) * n;
+        element_slot& slot = block->slot[k];
+        zero_doubles(ke, n * n);
+        zero_doubles(fe, n);
+        slot.msg[0] = '\0';
+        slot.ndof = n_dof;
+        slot.nnode = n_enode;
+        slot.result = element_matrices(first + k + 1, xy, km, et, ep, n_enode, n_coord, &slot.ndof, &slot.nnode,
+                                       n_epar, ke, fe, slot.msg);
+    }
+}

@@ -1,0 +1,61 @@
+#include "host/mex/mex_host.h"
+
+namespace {
+
+input_class class_of(const mxArray* input)
+{
+    if (mxIsLogical(input)) return class_logical;
+    if (!mxIsNumeric(input)) return class_other;
+    switch (mxGetClassID(input)) {
+    case mxDOUBLE_CLASS: return class_double;
+    case mxSINGLE_CLASS: return class_single;
+    case mxINT8_CLASS: return class_int8;
+    case mxUINT8_CLASS: return class_uint8;
+    case mxINT16_CLASS: return class_int16;
+    case mxUINT16_CLASS: return class_uint16;
+    case mxINT32_CLASS: return class_int32;
+    case mxUINT32_CLASS: return class_uint32;
+    case mxINT64_CLASS: return class_int64;
+    case mxUINT64_CLASS: return class_uint64;
+    default: return class_other;
+    }
+}
+
+void* obtain(std::size_t count, std::size_t size)
+{
+    return mxCalloc(static_cast<mwSize>(count), static_cast<mwSize>(size));
+}
+
+void release(void* block)
+{
+    mxFree(block);
+}
+
+void error_exit(const char* id, const char* text)
+{
+    mexErrMsgIdAndTxt(id, "%s", text);
+}
+
+void warning(const char* id, const char* text)
+{
+    mexWarnMsgIdAndTxt(id, "%s", text);
+}
+
+const host_api mex_api = {obtain, release, error_exit, warning};
+
+}  // namespace
+
+host_input mex_input(const mxArray* input)
+{
+    const input_class cls = class_of(input);
+    const bool complex = mxIsComplex(input);
+    const bool sparse = mxIsSparse(input);
+    // Values are read only from a real, full numeric input.
+    const void* data = cls != class_other && !complex && !sparse ? mxGetData(input) : nullptr;
+    return {static_cast<int64_t>(mxGetM(input)), static_cast<int64_t>(mxGetN(input)), cls, complex, sparse, data};
+}
+
+const host_api& mex_host()
+{
+    return mex_api;
+}
