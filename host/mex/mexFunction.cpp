@@ -8,9 +8,7 @@
 extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
     const host_api& host = mex_host();
-    host_input* inputs = static_cast<host_input*>(host.obtain(nrhs > 0 ? static_cast<std::size_t>(nrhs) : 1,
-                                                              sizeof(host_input)));
-    for (int p = 0; p < nrhs; ++p) inputs[p] = mex_input(prhs[p]);
+    host_input* inputs = mex_inputs(nrhs, prhs);
     call_outputs out;
     run_call(host, nlhs, nrhs, inputs, &out);
     host.release(inputs);

@@ -55,6 +55,14 @@ host_input mex_input(const mxArray* input)
     return {static_cast<int64_t>(mxGetM(input)), static_cast<int64_t>(mxGetN(input)), cls, complex, sparse, data};
 }
 
+host_input* mex_inputs(int nrhs, const mxArray* prhs[])
+{
+    host_input* inputs = static_cast<host_input*>(obtain(nrhs > 0 ? static_cast<std::size_t>(nrhs) : 1,
+                                                         sizeof(host_input)));
+    for (int p = 0; p < nrhs; ++p) inputs[p] = mex_input(prhs[p]);
+    return inputs;
+}
+
 const host_api& mex_host()
 {
     return mex_api;

@@ -9,5 +9,8 @@
 // The description of one MEX input.
 host_input mex_input(const mxArray* input);
 
+// The descriptions of all nrhs inputs, in call memory (mxFree when done).
+host_input* mex_inputs(int nrhs, const mxArray* prhs[]);
+
 // The MEX operations: mxCalloc, mxFree, mexErrMsgIdAndTxt, mexWarnMsgIdAndTxt.
 const host_api& mex_host();
