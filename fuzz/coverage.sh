@@ -11,7 +11,7 @@ build=${1:?build folder}
 shift
 out="$build/coverage"
 mkdir -p "$out"
-sources="$(grep -v '^#' module_sources.txt) $(ls host/mex/*.cpp) host/own_mx/mx_layer.cpp"
+sources="$(grep -v '^#' module_sources.txt) $(ls host/mex/*.cpp) host/mex/entries/mekolit.cpp host/own_mx/mx_layer.cpp"
 clang++ -std=c++17 -O1 -g -I. -DMEKOLIT_OWN_MX -ffp-contract=off \
   -fprofile-instr-generate -fcoverage-mapping -fsanitize=fuzzer \
   $sources fuzz/mexFunction_fuzz.cpp -o "$out/mekolit_fuzz_cov"

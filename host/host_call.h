@@ -53,16 +53,35 @@ struct host_api {
     void (*warning)(const char* id, const char* text);
 };
 
-// The contents of the three outputs of a run. band (n_eq rows of band_width,
-// band_index.h) and load (n_eq) are the host's call memory from obtain.
-struct call_outputs {
-    int32_t status;
-    int32_t n_eq;
-    int32_t band_width;
-    double* band;
-    double* load;
+// One output of a run, in a form every host can hand back.
+enum output_layout : int32_t {
+    layout_dense,  // rows x cols doubles, column-major
+    layout_band,   // the band of band_index.h: rows = n_eq rows of cols = band_width
 };
 
-// One complete run with nrhs inputs and nlhs requested outputs; ends through
-// host.error with a message, or fills out. The store is released either way.
+struct output_array {
+    const char* name;  // field name when the outputs form one struct, else null
+    output_layout layout;
+    int64_t rows;
+    int64_t cols;
+    double* values;  // the host's call memory from obtain; the host adopts it
+};
+
+// The outputs of a run, in their order; as_struct: they are the fields of
+// one struct, the run's single output.
+inline constexpr int max_outputs = 12;
+struct call_outputs {
+    int count;
+    bool as_struct;
+    output_array array[max_outputs];
+};
+
+// An entry point's protocol: one complete run with nrhs inputs and nlhs
+// requested outputs; ends through host.error with a message, or fills out.
+// The store is released either way.
+using call_protocol = void (*)(const host_api& host, int nlhs, int nrhs, const host_input* inputs,
+                               call_outputs* out);
+
+// mekolit: status (1 x 1), the band system (layout_band, n_eq x band_width)
+// and the load vector (n_eq x 1).
 void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

@@ -63,11 +63,13 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     note_skipped_elements(m, skipped, &warnings);
 
     // 7. The outputs; the store goes, then the warnings.
-    out->status = status;
-    out->n_eq = n_eq;
-    out->band_width = band_width;
-    out->band = band_matrix;
-    out->load = load_vector;
+    double* status_value = static_cast<double*>(host.obtain(1, 8));
+    status_value[0] = static_cast<double>(status);
+    out->count = 3;
+    out->as_struct = false;
+    out->array[0] = {nullptr, layout_dense, 1, 1, status_value};
+    out->array[1] = {nullptr, layout_band, n_eq, band_width, band_matrix};
+    out->array[2] = {nullptr, layout_dense, n_eq, 1, load_vector};
     model_free();
     issue_warnings(host, warnings);
 }

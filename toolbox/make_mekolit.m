@@ -1,13 +1,16 @@
 function make_mekolit (outdir)
-% MAKE_MEKOLIT  Build the mekolit module from its sources.
+% MAKE_MEKOLIT  Build the compiled functions of mekolit from their sources.
 %
 %   make_mekolit   compiles the C++ sources beside this toolbox folder into
-%                  mekolit.mex (Octave) or mekolit.<mexext> (MATLAB) in this
-%                  folder. Run it once after installing or updating; then
-%                  addpath this folder and call mekolit.
-%   make_mekolit (outdir)   puts the module (and its object files) into
-%                  outdir instead.
+%                  one MEX file per entry point (mekolit.mex in Octave,
+%                  mekolit.<mexext> in MATLAB, and so on) in this folder.
+%                  Run it once after installing or updating; then addpath
+%                  this folder and call mekolit.
+%   make_mekolit (outdir)   puts the compiled functions (and their object
+%                  files) into outdir instead.
 %
+%   The shared sources are listed once, in module_sources.txt; every entry
+%   point adds the files of its gateway (host/mex/entries/<name>.cpp).
 %   The sources are compiled as C++17 with -O3 but without floating-point
 %   contraction or fast-math, so that every platform executes the
 %   arithmetic in the order the sources give it (vectorized loops keep
@@ -15,11 +18,9 @@ function make_mekolit (outdir)
 
   here = fileparts (mfilename ('fullpath'));
   root = fileparts (here);
-  sources = module_sources (root);
-  gateway = dir (fullfile (root, 'host', 'mex', '*.cpp'));
-  for j = 1:numel (gateway)
-    sources{end+1} = fullfile (root, 'host', 'mex', gateway(j).name); %#ok<AGROW>
-  end
+  shared = module_sources (root);
+  mex_host = listed (fullfile (root, 'host', 'mex'));
+  entries = listed (fullfile (root, 'host', 'mex', 'entries'));
   if nargin < 1
     outdir = here;
   end
@@ -34,33 +35,52 @@ function make_mekolit (outdir)
   if exist ('OCTAVE_VERSION', 'builtin')
     old = getenv ('CXXFLAGS');
     setenv ('CXXFLAGS', '-O3 -std=c++17 -ffp-contract=off -fno-fast-math -Wall -Wextra');
-    objects = cell (size (sources));
-    for i = 1:numel (sources)
-      [~, name] = fileparts (sources{i});
-      objects{i} = fullfile (build, [name '.o']);
-      [out, status] = mkoctfile ('-c', ['-I' root], sources{i}, '-o', objects{i});
+    common = compiled (root, build, [shared, mex_host], old);
+    for i = 1:numel (entries)
+      [~, name] = fileparts (entries{i});
+      entry = compiled (root, build, entries(i), old);
+      [out, status] = mkoctfile ('--mex', '-o', fullfile (outdir, [name '.mex']), common{:}, entry{:});
       if status ~= 0
         setenv ('CXXFLAGS', old);
-        error ('make_mekolit: compiling %s failed:\n%s', sources{i}, out);
+        error ('make_mekolit: linking %s failed:\n%s', name, out);
       end
     end
-    [out, status] = mkoctfile ('--mex', '-o', fullfile (outdir, 'mekolit.mex'), objects{:});
     setenv ('CXXFLAGS', old);
-    if status ~= 0
-      error ('make_mekolit: linking failed:\n%s', out);
-    end
   else
     if ispc ()
       flags = 'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise';
-    else
-      flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off -fno-fast-math';
-    end
-    if ispc ()
       optim = 'COMPFLAGS=$COMPFLAGS';   % MSVC: /O2 from the default options
     else
+      flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off -fno-fast-math';
       optim = 'CXXOPTIMFLAGS=-O3 -DNDEBUG';
     end
-    mex (['-I' root], flags, optim, '-outdir', outdir, '-output', 'mekolit', sources{:});
+    for i = 1:numel (entries)
+      [~, name] = fileparts (entries{i});
+      mex (['-I' root], flags, optim, '-outdir', outdir, '-output', name, shared{:}, mex_host{:}, entries{i});
+    end
+  end
+end
+
+function objects = compiled (root, build, sources, old)
+% Object files of the sources in build (Octave).
+  objects = cell (size (sources));
+  for i = 1:numel (sources)
+    [~, name] = fileparts (sources{i});
+    objects{i} = fullfile (build, [name '.o']);
+    [out, status] = mkoctfile ('-c', ['-I' root], sources{i}, '-o', objects{i});
+    if status ~= 0
+      setenv ('CXXFLAGS', old);
+      error ('make_mekolit: compiling %s failed:\n%s', sources{i}, out);
+    end
+  end
+end
+
+function files = listed (folder)
+% The .cpp files of one folder, with their paths.
+  found = dir (fullfile (folder, '*.cpp'));
+  files = cell (1, numel (found));
+  for j = 1:numel (found)
+    files{j} = fullfile (folder, found(j).name);
   end
 end
 

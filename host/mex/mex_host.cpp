@@ -1,5 +1,7 @@
 #include "host/mex/mex_host.h"
 
+#include "host/mex/band_output.h"
+
 namespace {
 
 input_class class_of(const mxArray* input)
@@ -66,4 +68,45 @@ host_input* mex_inputs(int nrhs, const mxArray* prhs[])
 const host_api& mex_host()
 {
     return mex_api;
+}
+
+namespace {
+
+// A real double matrix that takes values (call memory) as its own.
+mxArray* adopted(double* values, int64_t rows, int64_t cols)
+{
+    mxArray* output = mxCreateDoubleMatrix(0, 0, mxREAL);
+    mxFree(mxGetPr(output));  // mxSetPr does not release the empty array's own data
+    mxSetPr(output, values);
+    mxSetM(output, static_cast<mwSize>(rows));
+    mxSetN(output, static_cast<mwSize>(cols));
+    return output;
+}
+
+mxArray* handed_back(const output_array& a)
+{
+    switch (a.layout) {
+    case layout_band: return band_output(a.values, static_cast<int32_t>(a.rows), static_cast<int32_t>(a.cols));
+    case layout_dense: break;
+    }
+    return adopted(a.values, a.rows, a.cols);
+}
+
+}  // namespace
+
+void mex_gateway(call_protocol run, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    const host_api& host = mex_host();
+    host_input* inputs = mex_inputs(nrhs, prhs);
+    call_outputs out;
+    run(host, nlhs, nrhs, inputs, &out);
+    host.release(inputs);
+    if (out.as_struct) {
+        const char* names[max_outputs];
+        for (int k = 0; k < out.count; ++k) names[k] = out.array[k].name;
+        plhs[0] = mxCreateStructMatrix(1, 1, out.count, names);
+        for (int k = 0; k < out.count; ++k) mxSetFieldByNumber(plhs[0], 0, k, handed_back(out.array[k]));
+        return;
+    }
+    for (int k = 0; k < out.count; ++k) plhs[k] = handed_back(out.array[k]);
 }

@@ -6,12 +6,15 @@
 #include <cstring>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 struct mxArray {
     mxClassID cls;
     mwSize m, n;
     bool complex, sparse;
     void* data;
+    std::vector<std::string> field_names;  // a 1 x 1 struct: its fields
+    std::vector<mxArray*> fields;
 };
 
 namespace {
@@ -155,7 +158,7 @@ void mexWarnMsgIdAndTxt(const char* id, const char* format, ...)
 
 mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex, bool sparse)
 {
-    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr};
+    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, {}, {}};
     const std::size_t bytes = m * n * class_size(cls);
     a->data = std::calloc(bytes > 0 ? bytes : 1, 1);
     return a;
@@ -168,9 +171,31 @@ mxArray* mx_double(mwSize m, mwSize n, const double* column_major)
     return a;
 }
 
+mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fieldnames)
+{
+    mxArray* a = mx_create(mxSTRUCT_CLASS, m, n);
+    for (int k = 0; k < nfields; ++k) a->field_names.push_back(fieldnames[k]);
+    a->fields.assign(static_cast<std::size_t>(nfields), nullptr);
+    return a;
+}
+
+void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value)
+{
+    (void)index;  // only 1 x 1 structs are made
+    a->fields[static_cast<std::size_t>(field)] = value;
+}
+
+mxArray* mx_field(const mxArray* a, const char* name)
+{
+    for (std::size_t k = 0; k < a->field_names.size(); ++k)
+        if (a->field_names[k] == name) return a->fields[k];
+    return nullptr;
+}
+
 void mx_destroy(mxArray* a)
 {
     if (a == nullptr) return;
+    for (mxArray* f : a->fields) mx_destroy(f);
     std::free(a->data);
     delete a;
 }

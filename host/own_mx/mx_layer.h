@@ -55,6 +55,9 @@ mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 void mxSetPr(mxArray* a, double* pr);
 void mxSetM(mxArray* a, mwSize m);
 void mxSetN(mxArray* a, mwSize n);
+// A 1 x 1 struct of the named fields, each empty until set; it owns them.
+mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fieldnames);
+void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value);
 [[noreturn]] void mexErrMsgTxt(const char* text);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* id, const char* format, ...);
 void mexWarnMsgIdAndTxt(const char* id, const char* format, ...);  // recorded for mx_run
@@ -67,7 +70,9 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* 
 mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex = false, bool sparse = false);
 // A double matrix from values in column-major order.
 mxArray* mx_double(mwSize m, mwSize n, const double* column_major);
-void mx_destroy(mxArray* a);
+void mx_destroy(mxArray* a);  // with its fields
+// The field of a struct by name, or null.
+mxArray* mx_field(const mxArray* a, const char* name);
 
 struct mx_warning {
     std::string id, text;
