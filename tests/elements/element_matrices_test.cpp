@@ -24,6 +24,17 @@ TEST(ElementTypeOf, TheTableOfDerivedTypes)
         SCOPED_TRACE(::testing::Message() << c.n_coord << " " << c.n_dof << " " << c.n_enode << " " << c.n_epar);
         EXPECT_EQ(element_type_of(c.n_coord, c.n_dof, c.n_enode, c.n_epar), c.code);
     }
+    // Every type of the table has its row here, with the needs of its row.
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const element_kind& kind = element_kinds()[k];
+        SCOPED_TRACE(kind.code);
+        bool listed = false;
+        for (const row& c : rows)
+            listed = listed
+                || (c.code == kind.code && c.n_coord == kind.ncoord && c.n_dof == kind.ndof && c.n_enode == kind.nnode
+                    && c.n_epar == kind.nepar);
+        EXPECT_TRUE(listed) << "no row of expected needs for this type";
+    }
 }
 
 namespace {

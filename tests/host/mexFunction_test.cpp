@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/element_table.h"
 #include "model/fem_model.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
@@ -579,20 +580,16 @@ TEST(EntryPoint, ListedTypesThatNeedMoreThanTheModelOffersAreRefused)
     // A plane model with two DOFs per node, two nodes per element and one
     // parameter: only the plane bar fits; the line beams need fewer
     // coordinates but more parameters.
-    struct row {
-        int32_t code;
-        bool fits;
-    } rows[] = {{10, true},   {15, false},   {17, false}, {10015, false}, {20, false},  {10020, false},
-                {110, false}, {120, false},  {1036, false}, {1416, false}, {2036, false}};
-    for (const row& c : rows) {
-        SCOPED_TRACE(c.code);
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const int32_t code = element_kinds()[k].code;
+        SCOPED_TRACE(code);
         std::vector<matrix> in = truss_matrix_form();
-        in[8] = matrix(3, 5, {0, 0, 0, 0, 0, double(c.code), 2, 0, 0, 0, 0, 0, 0, 0, 0});
+        in[8] = matrix(3, 5, {0, 0, 0, 0, 0, double(code), 2, 0, 0, 0, 0, 0, 0, 0, 0});
         const call_result r = run_clean(in);
-        if (c.fits) {
+        if (code == 10) {
             EXPECT_FALSE(r.failed) << r.message;
         } else {
-            EXPECT_EQ(r.message, "Element 2: Elementtyp " + std::to_string(c.code)
+            EXPECT_EQ(r.message, "Element 2: Elementtyp " + std::to_string(code)
                                      + " passt nicht zu den Modelldimensionen.");
         }
     }

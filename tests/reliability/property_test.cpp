@@ -133,6 +133,22 @@ std::string label(const model& md, unsigned seed)
     return md.name + ", seed " + std::to_string(seed) + ", " + std::to_string(md.n_node) + " nodes";
 }
 
+TEST(SoundModels, EveryTypeOfTheElementTableHasItsGenerator)
+{
+    // A new row of the table needs its sound model (and its rigid motions)
+    // before the reliability tests cover it.
+    const std::vector<model> all = sound_models::every_family(1);
+    ASSERT_EQ(static_cast<int32_t>(all.size()), element_kind_count());
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const element_kind& kind = element_kinds()[k];
+        const model& md = all[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(kind.name);
+        EXPECT_EQ(md.code, kind.code) << "no sound model for this type";
+        EXPECT_EQ(element_type_of(md.n_coord, md.n_dof, md.n_enode, md.n_epar), kind.code);
+        EXPECT_EQ(static_cast<int32_t>(sound_models::rigid_motions(md).size()), md.rigid_modes);
+    }
+}
+
 TEST(SoundModels, FreeStiffnessIsSemiDefiniteWithTheRigidMotionsAsNullSpace)
 {
     for (unsigned seed : seeds)

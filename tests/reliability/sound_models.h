@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "elements/element_table.h"
+
 namespace sound_models {
 
 struct model {
@@ -391,22 +393,30 @@ inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows)
 }
 
 // One model of every element family, sized from seed.
+// A sound model of the element type code; a model with code 0 when no
+// generator is written for that type.
+inline model of_type(unsigned seed, int32_t code, builder& b)
+{
+    switch (code) {
+    case 10: return plane_truss(seed, b.pick(1, 5));
+    case 15: case 17: case 10015: return line_beam(seed, code, b.pick(1, 6));
+    case 20: case 10020: return plane_frame(seed, code, b.pick(1, 6));
+    case 110: return space_truss(seed, b.pick(0, 4));
+    case 120: return space_frame(seed, b.pick(1, 5));
+    case 1036: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3));
+    case 1416: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2));
+    case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
+    default: return model{};
+    }
+}
+
+// One model of every type of the element table, in the table's order.
 inline std::vector<model> every_family(unsigned seed)
 {
     builder b(seed);
-    return {
-        plane_truss(seed, b.pick(1, 5)),
-        line_beam(seed, 15, b.pick(1, 6)),
-        line_beam(seed, 17, b.pick(1, 6)),
-        line_beam(seed, 10015, b.pick(1, 6)),
-        plane_frame(seed, 20, b.pick(1, 6)),
-        plane_frame(seed, 10020, b.pick(1, 6)),
-        space_truss(seed, b.pick(0, 4)),
-        space_frame(seed, b.pick(1, 5)),
-        tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3)),
-        quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2)),
-        tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3)),
-    };
+    std::vector<model> all;
+    for (int32_t k = 0; k < element_kind_count(); ++k) all.push_back(of_type(seed, element_kinds()[k].code, b));
+    return all;
 }
 
 // Every optional input, with one tie of two nodes' first DOF, a prescribed
