@@ -107,7 +107,7 @@ dist:
 package-test: module toolbox-deps
 	@tests/package/install_round_trip.sh
 matlab-check:
-	@tests/package/matlab_syntax.sh toolbox/*.m examples/*.m
+	@$(OCTAVE) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
 test: matlab-check package-test
 dist-clean:
 	rm -f mekolit-*.tar.gz
