@@ -106,7 +106,7 @@ dist:
 	@scripts/make_dist.sh
 package-test: module toolbox-deps
 	@tests/package/install_round_trip.sh
-matlab-check:
+matlab-check: deps
 	@$(OCTAVE) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
 test: matlab-check package-test
 dist-clean:
