@@ -96,3 +96,19 @@ fuzz-corpus: fuzz-build
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/mekolit.mex
+
+# Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
+# package-test installs it into a temporary prefix and compares it with the
+# repository build; matlab-check looks for Octave-only syntax in toolbox/ and
+# examples/.
+.PHONY: dist package-test matlab-check dist-clean
+dist:
+	@scripts/make_dist.sh
+package-test: module toolbox-deps
+	@tests/package/install_round_trip.sh
+matlab-check: deps
+	@$(OCTAVE) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
+test: matlab-check package-test
+dist-clean:
+	rm -f mekolit-*.tar.gz
+clean: dist-clean

@@ -26,22 +26,22 @@ li = zeros (4, 2);                          % no tied DOFs
 pu = [0 0; 0 -1e-3; 0 0; 0 0];
 
 [status, B, f] = mekolit (xy, km, ep, kr, bk, sc, li, pu);
-printf ('status: %d (1: assembled, constraints imposed)\n', status);
-printf ('band matrix: %d equations x %d band positions\n', rows (B), columns (B));
+fprintf ('status: %d (1: assembled, constraints imposed)\n', status);
+fprintf ('band matrix: %d equations x %d band positions\n', size (B, 1), size (B, 2));
 
 % B keeps the upper band of the symmetric stiffness matrix: row i, column
 % k+1 holds K(i, i+k), so column 1 is the diagonal. Expand it into a sparse
 % matrix and solve.
 [n, w] = size (B);
 [r, o] = ndgrid (1:n, 0:w-1);
-keep = r + o <= n & B != 0;
+keep = r + o <= n & B ~= 0;
 K = sparse (r(keep), r(keep) + o(keep), B(keep), n, n);
 K = K + K' - diag (diag (K));
 d = K \ f;
 
-printf ('displacements (u, v) per node:\n');
-printf ('  node %d: %13.6e %13.6e\n', [1:rows(xy); reshape(d, 2, [])]);
+fprintf ('displacements (u, v) per node:\n');
+fprintf ('  node %d: %13.6e %13.6e\n', [1:size(xy, 1); reshape(d, 2, [])]);
 
 % The solution keeps what was imposed: node 1 stays put, node 2 has settled.
-printf ('node 1 fixed:          u = %g, v = %g\n', d(1), d(2));
-printf ('node 2 settled by 1 mm: v = %g\n', d(4));
+fprintf ('node 1 fixed:          u = %g, v = %g\n', d(1), d(2));
+fprintf ('node 2 settled by 1 mm: v = %g\n', d(4));

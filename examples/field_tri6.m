@@ -22,28 +22,28 @@ for i = 1:2:2*nc
     km = [km; a c d  id(i+1, j+1) id(i+1, j+2) id(i, j+1)];   % a-c-d
   end
 end
-n = rows (xy);
+n = size (xy, 1);
 
 % No element parameters: ep has zero columns. One DOF per node, so kr and
 % bk have one column; with 6 nodes per element mekolit picks the six-node
 % scalar triangle.
-ep = zeros (rows (km), 0);
+ep = zeros (size (km, 1), 0);
 onedge = xy(:, 1) == 0 | xy(:, 1) == 1 | xy(:, 2) == 0 | xy(:, 2) == 1;
 kr = double (onedge);                      % u = 0 on the boundary
 bk = zeros (n, 1);                         % no point sources
 
 [status, B, f] = mekolit (xy, km, ep, kr, bk);
-printf ('status %d, %d equations, band width %d\n', status, rows (B), columns (B));
+fprintf ('status %d, %d equations, band width %d\n', status, size (B, 1), size (B, 2));
 
-[r, o] = ndgrid (1:rows (B), 0:columns (B)-1);
-keep = r + o <= rows (B) & B != 0;
-K = sparse (r(keep), r(keep) + o(keep), B(keep), rows (B), rows (B));
+[r, o] = ndgrid (1:size (B, 1), 0:size (B, 2)-1);
+keep = r + o <= size (B, 1) & B ~= 0;
+K = sparse (r(keep), r(keep) + o(keep), B(keep), size (B, 1), size (B, 1));
 K = K + K' - diag (diag (K));
 u = K \ f;
 
 centre = find (xy(:, 1) == 0.5 & xy(:, 2) == 0.5);
-printf ('u at the centre: %.7f (series solution -0.0736713)\n', u(centre));
-printf ('smallest and largest u: %.7f %.7f\n', min (u), max (u));
+fprintf ('u at the centre: %.7f (series solution -0.0736713)\n', u(centre));
+fprintf ('smallest and largest u: %.7f %.7f\n', min (u), max (u));
 
 % The picture, written next to this script (runs without a display too).
 figure ('visible', 'off');

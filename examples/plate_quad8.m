@@ -30,7 +30,7 @@ isnode = ~(mod (I, 2) & mod (J, 2));
 id = zeros (size (isnode));
 id(isnode) = 1:nnz (isnode);               % numbered across y first: a narrow band
 xy = [J(isnode) * Lx / (2*nx), I(isnode) * Ly / (2*ny)];
-n = rows (xy);
+n = size (xy, 1);
 
 km = zeros (nx*ny, 8);                     % one row of 8 node numbers per element
 e = 0;
@@ -43,7 +43,7 @@ for j = 1:2:2*nx
                 id(i+1, j+2) id(i+1, j) id(i+2, j+1) id(i, j+1)];
   end
 end
-ep = repmat ([t E nu], rows (km), 1);      % thickness, modulus, Poisson's ratio
+ep = repmat ([t E nu], size (km, 1), 1);   % thickness, modulus, Poisson's ratio
 
 kr = zeros (n, 2);                         % 1 marks a fixed DOF (u, v)
 kr(xy(:, 1) == 0, 1) = 1;
@@ -55,25 +55,25 @@ bk = zeros (n, 2);
 h = Ly / ny;
 for i = 1:2:2*ny
   edge = id(i:i+2, end);
-  bk(edge, 1) += sx * t * h * [1; 4; 1] / 6;
+  bk(edge, 1) = bk(edge, 1) + sx * t * h * [1; 4; 1] / 6;
 end
 
 % With n_coord = 2, n_dof = 2 and 8 nodes and 3 parameters per element,
 % mekolit picks the eight-node plane-stress element by itself.
 [status, B, f] = mekolit (xy, km, ep, kr, bk);
-printf ('status %d, %d equations, band width %d\n', status, rows (B), columns (B));
+fprintf ('status %d, %d equations, band width %d\n', status, size (B, 1), size (B, 2));
 
 % Expand the symmetric band (row r, column o holds entry (r, r+o)) and solve.
-[r, o] = ndgrid (1:rows (B), 0:columns (B)-1);
-keep = r + o <= rows (B) & B != 0;
-K = sparse (r(keep), r(keep) + o(keep), B(keep), rows (B), rows (B));
+[r, o] = ndgrid (1:size (B, 1), 0:size (B, 2)-1);
+keep = r + o <= size (B, 1) & B ~= 0;
+K = sparse (r(keep), r(keep) + o(keep), B(keep), size (B, 1), size (B, 1));
 K = K + K' - diag (diag (K));
 u = reshape (K \ f, 2, [])';
 
 corner = find (xy(:, 1) == Lx & xy(:, 2) == Ly);
-printf ('top right corner: u = %.6e (exact %.6e), v = %.6e (exact %.6e)\n', ...
+fprintf ('top right corner: u = %.6e (exact %.6e), v = %.6e (exact %.6e)\n', ...
         u(corner, 1), sx * Lx / E, u(corner, 2), -nu * sx * Ly / E);
-printf ('largest deviation from the exact field: %.2e\n', ...
+fprintf ('largest deviation from the exact field: %.2e\n', ...
         max (max (abs (u - [sx * xy(:, 1) / E, -nu * sx * xy(:, 2) / E]))));
 
 % The picture, written next to this script (runs without a display too).

@@ -23,20 +23,20 @@ bk = [0 0 0; 10 0 0; 0 0 0; 0 0 0];        % nodal loads (Fx, Fy, M)
 z = zeros (4, 3);                          % no springs, ties or settlements
 
 [status, B, f] = mekolit (xy, km, ep, kr, bk, z, z, z);
-printf ('status: %d, %d equations, band width %d\n', status, rows (B), columns (B));
+fprintf ('status: %d, %d equations, band width %d\n', status, size (B, 1), size (B, 2));
 
 % B holds the upper band: column k+1 of row i is K(i, i+k). Expand it into
 % the symmetric sparse matrix and solve K*u = f.
 [n, w] = size (B);
 [r, o] = ndgrid (1:n, 0:w-1);
-keep = r + o <= n & B != 0;
+keep = r + o <= n & B ~= 0;
 K = sparse (r(keep), r(keep) + o(keep), B(keep), n, n);
 K = K + K' - diag (diag (K));
 u = reshape (K \ f, 3, [])';
 
-printf ('node          u             v           phi\n');
-printf ('%4d  %12.5e  %12.5e  %12.5e\n', [(1:rows (xy))', u]');
-printf ('sway of the beam: %.5e (both corners move almost alike)\n', mean (u([2 3], 1)));
+fprintf ('node          u             v           phi\n');
+fprintf ('%4d  %12.5e  %12.5e  %12.5e\n', [(1:size (xy, 1))', u]');
+fprintf ('sway of the beam: %.5e (both corners move almost alike)\n', mean (u([2 3], 1)));
 
 % The picture, written next to this script (runs without a display too).
 figure ('visible', 'off');

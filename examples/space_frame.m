@@ -29,20 +29,20 @@ bk = zeros (3, 6);  bk(3, 3) = P;          % load along z at node 3
 z = zeros (3, 6);                          % no springs, ties or settlements
 
 [status, B, f] = mekolit (xy, km, ep, kr, bk, z, z, z);
-printf ('status: %d, %d equations, band width %d\n', status, rows (B), columns (B));
+fprintf ('status: %d, %d equations, band width %d\n', status, size (B, 1), size (B, 2));
 
 % Expand the symmetric band (column k+1 of row i is K(i, i+k)) and solve.
 [n, w] = size (B);
 [r, o] = ndgrid (1:n, 0:w-1);
-keep = r + o <= n & B != 0;
+keep = r + o <= n & B ~= 0;
 K = sparse (r(keep), r(keep) + o(keep), B(keep), n, n);
 K = K + K' - diag (diag (K));
 u = reshape (K \ f, 6, [])';
 
-printf ('node        ux          uy          uz          rx          ry          rz\n');
-printf ('%4d %11.4e %11.4e %11.4e %11.4e %11.4e %11.4e\n', [(1:rows (xy))', u]');
+fprintf ('node        ux          uy          uz          rx          ry          rz\n');
+fprintf ('%4d %11.4e %11.4e %11.4e %11.4e %11.4e %11.4e\n', [(1:size (xy, 1))', u]');
 exact = P*a^3/(3*E*Iy) + P*b^3/(3*E*Iy) + P*b^2*a/(G*It);
-printf ('tip deflection %.8e, beam theory %.8e\n', u(3, 3), exact);
+fprintf ('tip deflection %.8e, beam theory %.8e\n', u(3, 3), exact);
 
 % The picture, written next to this script (runs without a display too).
 figure ('visible', 'off');

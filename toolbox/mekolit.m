@@ -153,8 +153,10 @@
 %   u = reshape (mekolit_solve (B, f), 2, []).'
 %   mekolit_plot (xy, km, u);
 %
+% VERSION  0.1.0  (mekolit_version returns it)
+%
 % See also MAKE_MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
-%   MEKOLIT_READ_MSH, MEKOLIT_RENUMBER.
+%   MEKOLIT_READ_MSH, MEKOLIT_RENUMBER, MEKOLIT_VERSION.
 
 % The module itself is the compiled mekolit.mex (or mekolit.mex* under
 % MATLAB); this file holds its help only.  Reaching it means the module

@@ -15,7 +15,8 @@
 %! end
 
 %!test
-%! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber'}
+%! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber', ...
+%!          'mekolit_version'}
 %!   h = help (fn{1});
 %!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
 %!   assert (! isempty (strfind (h, 'Example')), fn{1});
