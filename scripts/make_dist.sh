@@ -29,14 +29,19 @@ cp COPYING NEWS package/INDEX package/pre_install.m "$pkg/"
 for f in toolbox/*.m; do
   [ "$(basename "$f")" = make_mekolit.m ] || cp "$f" "$pkg/inst/"
 done
+if [ -d toolbox/private ]; then
+  cp -r toolbox/private "$pkg/inst/"
+fi
 cp examples/*.m examples/*.geo "$pkg/inst/examples/"
 
-# The module's sources, in the folders the includes name.
-cp package/src/Makefile "$pkg/src/"
-for dir in host model assembly elements; do
-  mkdir -p "$pkg/src/$dir"
-  cp "$dir"/*.cpp "$dir"/*.h "$pkg/src/$dir/"
-done
+# The module's sources, in the folders the includes name, with their one
+# list; the own mx layer (tests and fuzzing only) stays behind.
+cp package/src/Makefile module_sources.txt "$pkg/src/"
+find host model assembly elements -path host/own_mx -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+  while read -r f; do
+    mkdir -p "$pkg/src/$(dirname "$f")"
+    cp "$f" "$pkg/src/$f"
+  done
 
 tarball="$outdir/$name.tar.gz"
 tar -C "$stage" --sort=name --owner=0 --group=0 --numeric-owner \
