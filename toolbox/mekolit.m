@@ -139,9 +139,63 @@
 %   diagonal and a zero (or the prescribed value times it) on the right,
 %   so every DOF stays in the system and u has n_eq entries.
 %
-%   Errors (wrong sizes, bad node numbers, unsuitable types) end the call
-%   with a German message naming the input, e.g.
-%   "Falsche Spaltenanzahl der Koinzidenzmatrix km.".
+% WHEN A CALL IS REFUSED
+%   A refused call ends with a German message (err.message, under Octave
+%   prefixed "mekolit: ") and an identifier (err.identifier).  The inputs
+%   are tested in the order xy, km, ep, bk, kr, sc, li, pu, et, sf, sd, so
+%   the first fault found decides the message.
+%   mekolit:outputs     "Drei Ausgabewerte werden von trawenk erzeugt."
+%                       fewer or more than three outputs requested.
+%   mekolit:inputs      "Nicht genuegend Eingabewerte fuer trawenk."
+%                       fewer than 5 inputs (scalar form: 11); a 1 x 1 xy
+%                       selects the scalar form.  "Ein Input-Parameter
+%                       fehlt.": skew flags sf given without the angles sd.
+%   mekolit:inputClass  "Eingabewert Nr. N von trawenk ist keine reelle
+%                       numerische Matrix."  input N (counted as you call)
+%                       is complex, sparse, a cell, a string, a struct...
+%   mekolit:dimensions  "Unzulaessige Modelldimensionen fuer trawenk."
+%                       a scalar-form dimension that is negative, empty or
+%                       not finite, or a model too large to index.
+%   mekolit:inputSize   "Anzahl der Elemente der ... ist nicht korrekt." or
+%                       "Falsche Spaltenanzahl der ...": an input of the
+%                       wrong size.  n_dof comes from the columns of bk, so
+%                       a bk with the wrong column count shows as "Falsche
+%                       Dimension der Randbedingungsmatrix kr." (kr then no
+%                       longer fits); likewise a wrong km, ep or xy changes
+%                       n_enode, n_epar, n_coord and is reported at the
+%                       first input that no longer fits.
+%   mekolit:inputValue  "Unzulaessiger Wert in der ...": an integer input
+%                       (km, li, et, sf) with NaN, Inf or a value beyond
+%                       the 32-bit range; "Randbedingungen sind nur fuer
+%                       die ersten neun Freiheitsgrade ...": a kr mark 1 on
+%                       DOF 10 or higher.
+%   mekolit:element     "Element E: Knotennummer N liegt nicht zwischen 1
+%                       und n_node (Koinzidenzmatrix km).", "Element E:
+%                       Knotenanzahl ... et ist groesser als n_enode." and
+%                       "Element E: Elementtyp C passt nicht zu den
+%                       Modelldimensionen." (the code in et needs more
+%                       DOFs, nodes, coordinates or parameters than given).
+%   mekolit:skew        "Schiefe Auflager erfordern mindestens zwei
+%                       Freiheitsgrade je Knoten."
+%   mekolit:bandTooLarge "trawenk: Die Bandmatrix ist zu gross fuer dieses
+%                       FEM-Modell.": renumber the nodes (mekolit_renumber).
+%   mekolit:memory      "trawenk: Nicht genuegend Speicher fuer FEM-Modell."
+%
+% WARNINGS
+%   The call goes through (the outputs stay as they are) but warns, once
+%   per call and each with an identifier that warning ('off', id)
+%   silences, when the model holds parts that give no sound result:
+%   mekolit:elementSkipped  elements that add nothing: shorter than 1e-8
+%                       ("Element     3 hat die Laenge ...", with the
+%                       element's own report), a coordinate not finite, a
+%                       triangle or quadrilateral of zero area or folded;
+%                       the count and the first three element numbers.
+%   mekolit:noElementType   elements whose type has no routine: a code in et
+%                       that is not listed, or, without et, column counts
+%                       of xy, km, ep and bk that fit no type (the warning
+%                       names the counts and the nearest types).
+%   mekolit:nonFinite   a parameter (of the columns the type reads), load,
+%                       spring or prescribed value that is NaN or Inf.
 %
 % EXAMPLE  (a two-bar truss; node 3 carries a load)
 %   xy = [0 0; 4 0; 2 3];
