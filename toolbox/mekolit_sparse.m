@@ -26,8 +26,8 @@ end
 B = full (double (B));
 K = spalloc (n, n, band_nnz (B));
 % Column blocks small against the result: each block's index arrays hold
-% about a sixteenth of the result's entries (at least 2^16 candidates).
-cols = max (1, floor (max (2^16, nzmax (K) / 16) / max (2 * w - 1, 1)));
+% about a sixty-fourth of the result's entries (at least 2^16 candidates).
+cols = max (1, floor (max (2^16, nzmax (K) / 64) / max (2 * w - 1, 1)));
 for c1 = 1:cols:n
   c2 = min (n, c1 + cols - 1);
   K(:, c1:c2) = column_block (B, c1, c2);
