@@ -9,6 +9,9 @@ BUILD_ASAN  ?= build-asan
 BUILD_FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 600
 OCTAVE      ?= octave --no-gui --quiet --no-window-system
+# Octave as the targets run it: without the harmless line Octave 7.3 prints
+# at exit ("error: ignoring const execution_exception& ..."), exit code kept.
+OCTAVE_RUN  := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE)
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
@@ -19,7 +22,7 @@ TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
 all: module
 
@@ -29,10 +32,10 @@ deps:
 module: deps toolbox/mekolit.mex
 
 toolbox/mekolit.mex: $(SOURCES) toolbox/make_mekolit.m
-	cd toolbox && $(OCTAVE) --eval "make_mekolit"
+	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
 
 demo: module
-	$(OCTAVE) --eval "addpath('toolbox'); addpath('examples'); demo_truss"
+	$(OCTAVE_RUN) --eval "addpath('toolbox'); addpath('examples'); demo_truss"
 
 unit: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -50,11 +53,11 @@ toolbox-deps:
 examples: module toolbox-deps
 	@for f in $(EXAMPLES); do \
 	  echo "== $$f"; \
-	  $(OCTAVE) --eval "warning ('off', 'Octave:gnuplot-graphics'); addpath ('toolbox'); addpath ('examples'); $$(basename $$f .m)" || exit 1; \
+	  $(OCTAVE_RUN) --eval "warning ('off', 'Octave:gnuplot-graphics'); addpath ('toolbox'); addpath ('examples'); $$(basename $$f .m)" || exit 1; \
 	done
 
 octave-test: module toolbox-deps
-	$(OCTAVE) --eval "addpath('tests/octave'); run_octave_tests"
+	$(OCTAVE_RUN) --eval "addpath('tests/octave'); run_octave_tests"
 
 valgrind-check: module
 	tests/octave/valgrind_check.sh
@@ -69,13 +72,22 @@ BUILD_BENCH    ?= build-bench
 BENCH_BAND_GIB ?= 8
 bench: deps
 	@scripts/ensure_deps.sh libbenchmark-dev
-	$(OCTAVE) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
+	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
-	$(OCTAVE) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
 	printf '\n## Microbenchmarks\n\n`%s`\n\n```\n' "$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5" >> bench/results.md
 	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
 	printf '```\n' >> bench/results.md
+
+# The toolbox at size: mekolit_read_msh and mekolit_plot timed on gmsh
+# meshes of about 1e5 elements, and the peak memory of mekolit_sparse on a
+# band of BENCH_SPARSE_GIB GiB; the rows go to the section "Toolbox at size"
+# of bench/results.md (make bench rewrites that file: run this after it).
+BENCH_SPARSE_GIB ?= 1
+bench-toolbox: module toolbox-deps
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
 
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)

@@ -139,3 +139,45 @@
 %! delete (f);
 %! assert (! isempty (strfind (msg{1}, 'keine Elemente der Art tri6')));
 %! assert (! isempty (strfind (msg{2}, 'Unbekannte Elementart tri9')));
+
+%!test
+%! % a triangle among the quadrangles, and a physical line (tag 9) from a
+%! % mesh node to the unused node 14
+%! k = find (strcmp (v22, '$Elements'));
+%! mixed = [v22(1:k), {'6'}, v22(k+2:end-1), {'5 2 2 7 1 4 10 9', '6 1 2 9 2 6 14'}, v22(end)];
+%! f = [tempname() '.msh'];
+%! write_file (f, mixed);
+%! ref = [tempname() '.msh'];
+%! write_file (ref, v22);
+%! err = {[], []};
+%! try, mekolit_read_msh (f); catch e, err{1} = e; end
+%! try, mekolit_read_msh (f, 'quad8'); catch e, err{2} = e; end
+%! [xy, km, groups] = mekolit_read_msh (f, 'quad8', 'drop', true);
+%! [xyt, kmt, groupst] = mekolit_read_msh (f, 'tri3', 'drop', 1);
+%! [xy0, km0] = mekolit_read_msh (ref);
+%! delete (f, ref);
+%! % refused without the option, naming the types and their counts
+%! assert (err{1}.identifier, 'mekolit:mshType');
+%! assert (! isempty (strfind (err{1}.message, '1 x gmsh-Typ 2 (tri3), 2 x gmsh-Typ 16 (quad8)')));
+%! assert (err{2}.identifier, 'mekolit:mshMixed');
+%! assert (! isempty (strfind (err{2}.message, 'neben 2 Elementen der Art quad8')));
+%! assert (! isempty (strfind (err{2}.message, '1 x gmsh-Typ 2 (tri3)')));
+%! assert (! isempty (strfind (err{2}.message, 'drop')));
+%! % dropped: the quadrangles alone, as from the file without the triangle
+%! assert (xy, xy0);
+%! assert (km, km0);
+%! assert (group (groups, 'plate').elements, [1; 2]);
+%! % the line to node 14 leaves its mesh node in the group but no edge
+%! stray = groups([groups.tag] == 9);
+%! assert (xy(stray.nodes, :), [0 1]);
+%! assert (size (stray.edges), [0 2]);
+%! % the triangle alone: no edge of "left" lies on it
+%! assert (size (kmt), [1 3]);
+%! assert (size (xyt), [3 2]);
+%! assert (size (group (groupst, 'left').edges), [0 3]);
+%! for g = [groups, groupst]
+%!   assert (all (g.edges(:) >= 1));
+%! end
+%!error <paarweise> mekolit_read_msh ('x.msh', 'quad8', 'drop')
+%!error <Unbekannte Option> mekolit_read_msh ('x.msh', 'quad8', 'keep', true)
+%!error <true oder false> mekolit_read_msh ('x.msh', 'quad8', 'drop', 'yes')

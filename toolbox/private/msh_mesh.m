@@ -1,0 +1,39 @@
+function [xy, km, row, new] = msh_mesh (tags, coords, blocks, want, file)
+% MSH_MESH  Plane coordinates and incidences of the chosen element blocks.
+%
+%   [xy, km, row, new] = msh_mesh (tags, coords, blocks, want, file)
+%
+%   tags, coords  the file's node tags and coordinates
+%   blocks        the element blocks of gmsh type want, in file order
+%   xy, km        only the nodes the elements use, numbered 1..n in the
+%                 order of their tags; km in mekolit's local node order
+%   row           sparse column: gmsh node tag -> row of tags (0: none)
+%   new           row of tags -> node number of xy (0: not in the mesh)
+if isempty (tags) || any (tags < 1 | tags ~= fix (tags)) || numel (unique (tags)) ~= numel (tags)
+  msh_malformed (file, 'Nodes');
+end
+row = sparse (tags, 1, (1:numel (tags)).', max (tags), 1);
+G = vertcat (blocks.nodes);
+if any (G(:) < 1 | G(:) > numel (row) | G(:) ~= fix (G(:)))
+  msh_malformed (file, 'Elements');
+end
+G = reshape (full (row(G(:))), size (G));
+if any (G(:) == 0)
+  msh_malformed (file, 'Elements');
+end
+
+% Keep only the nodes of the elements, in the order of their tags.
+used = unique (G(:));
+[~, o] = sort (tags(used));
+used = used(o);
+new = zeros (numel (tags), 1);
+new(used) = 1:numel (used);
+km = reshape (new(G), size (G));
+P = coords(used, :);
+size_model = max ([max(P, [], 1) - min(P, [], 1), 0]);
+if any (abs (P(:, 3)) > 1e-9 * max (size_model, 1))
+  error ('mekolit:mshPlane', 'Das Netz der Datei %s liegt nicht in der x-y-Ebene.', file);
+end
+xy = P(:, 1:2);
+km = msh_local_order (xy, km, want);
+end
