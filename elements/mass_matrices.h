@@ -11,6 +11,9 @@
 // The mass per unit length mu is the element's second parameter (beam:
 // EI, mu) resp. third parameter (frame: EI, EA, mu).
 //
+// Both are defined in mass_matrices.cpp; the pieces they share with the
+// stiffness routines are in hermite_beam.h and plane_member.h.
+//
 // Result: 1 when mass holds the matrix; 0 for a degenerate element (length
 // below 1e-8 or not a number), whose report is written into elem_msg
 // (elem_msg_size bytes) like the element routines', and mass is left
