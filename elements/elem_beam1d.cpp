@@ -8,8 +8,12 @@
 //                                 in the matrix, and the same element vector;
 //   code 10015  (EI, mu):         stiffness only; the consistent mass matrix
 //                                 mu*L/420*Mpattern is beam1d_mass_matrix's.
-// L = |x2 - x1|, so the node order along x does not matter. All return 0 for
-// an element that fails line_length_ok, which reports it.
+// L = |x2 - x1|. The patterns hold the slope from local node 1 towards local
+// node 2; for an element whose node 1 lies at the larger x (x2 < x1) the
+// matrix becomes T*K*T and the vector T*f, T = diag(1, -1, 1, -1), so that
+// phi is dw/dx for every element and elements of both directions fit
+// together. An element with x2 > x1 is written as the patterns give it. All
+// return 0 for an element that fails line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"
@@ -56,6 +60,10 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d)
     const double* p = ep + (e - 1) * n_epar;
     bending_matrix(p[0], L, elem_ke);
     line_load_vector(p[1], p[2], L, elem_fe);
+    if (span < 0) {
+        beam_matrix_to_global_slope(elem_ke);
+        beam_vector_to_global_slope(elem_fe);
+    }
     return 1;
 }
 
@@ -73,6 +81,10 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_foundation)
     beam_pattern_matrix(L, p[3] * L * one_420th, bedding);
     for (int i = 0; i < 16; ++i) elem_ke[i] = elem_ke[i] + bedding[i];
     line_load_vector(p[1], p[2], L, elem_fe);
+    if (span < 0) {
+        beam_matrix_to_global_slope(elem_ke);
+        beam_vector_to_global_slope(elem_fe);
+    }
     return 1;
 }
 
@@ -86,5 +98,6 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_mass)
     if (!line_length_ok(e, L, elem_msg)) return 0;
 
     bending_matrix(ep[(e - 1) * n_epar], L, elem_ke);
+    if (span < 0) beam_matrix_to_global_slope(elem_ke);
     return 1;
 }

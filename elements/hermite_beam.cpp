@@ -21,3 +21,17 @@ void beam_pattern_matrix(double L, double f, double* M)
     M[8] = m54;   M[9] = m13;   M[10] = m156; M[11] = -m22;
     M[12] = -m13; M[13] = -m3;  M[14] = -m22; M[15] = m4;
 }
+
+void beam_matrix_to_global_slope(double* M)
+{
+    // Entry (r, c) changes sign when exactly one of r, c is a slope (odd).
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            if ((r + c) % 2 == 1) M[4 * r + c] = -M[4 * r + c];
+}
+
+void beam_vector_to_global_slope(double* v)
+{
+    v[1] = -v[1];
+    v[3] = -v[3];
+}

@@ -20,6 +20,7 @@ int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const
 
     const double mu = ep[(e - 1) * n_epar + 1];
     beam_pattern_matrix(L, mu * L * one_420th, mass);
+    if (span < 0) beam_matrix_to_global_slope(mass);
     return 1;
 }
 

@@ -41,7 +41,7 @@ struct beam_case {
     element_routine routine;
     double x1, x2;
     std::vector<double> params;
-    std::vector<double> ke;  // all 16 entries
+    std::vector<double> ke;  // all 16 entries, or none when only the vector is checked
     std::vector<double> fe;  // 4 entries, or none when it writes no vector
 };
 
@@ -52,15 +52,20 @@ TEST(Beam1d, StiffnessAndLoadVectors)
     const std::vector<double> k_8_2 = {12, 12, -12, 12, 12, 16, -12, 8, -12, -12, 12, -12, 12, 8, -12, 16};
     const std::vector<beam_case> cases = {
         {"uniform load", elem_beam1d, 0, 2, {8, 1, 1}, k_8_2, {1, 1.0 / 3, 1, -1.0 / 3}},
-        {"nodes in falling x", elem_beam1d, 2, 0, {8, 1, 1}, k_8_2, {1, 1.0 / 3, 1, -1.0 / 3}},
+        // Node 1 at the larger x: phi stays dw/dx, so the end moments of the
+        // load and the deflection-slope couplings change sign.
+        {"nodes in falling x", elem_beam1d, 2, 0, {8, 1, 1},
+         {12, -12, -12, -12, -12, 16, 12, 8, -12, 12, 12, 12, -12, 8, 12, 16}, {1, -1.0 / 3, 1, 1.0 / 3}},
         {"triangular load falling", elem_beam1d, 0, 6, {1, 10, 0}, bending(1, 6), {21, 18, 9, -12}},
         {"triangular load rising", elem_beam1d, 0, 6, {1, 0, 10}, bending(1, 6), {9, 12, 21, -18}},
+        // the same load on the element listed from x = 6: 10 at local node 1
+        {"triangular load, falling x", elem_beam1d, 6, 0, {1, 10, 0}, {}, {21, -18, 9, 12}},
         {"foundation kb = 210", elem_beam1d_foundation, 0, 2, {8, 1, 1, 210},
          {168, 56, 42, -14, 56, 32, 14, -4, 42, 14, 168, -56, -14, -4, -56, 32}, {1, 1.0 / 3, 1, -1.0 / 3}},
         {"foundation kb = 0 is the plain beam", elem_beam1d_foundation, 0, 2, {8, 1, 1, 0}, k_8_2,
          {1, 1.0 / 3, 1, -1.0 / 3}},
         {"foundation, falling x", elem_beam1d_foundation, 2, 0, {8, 1, 1, 210},
-         {168, 56, 42, -14, 56, 32, 14, -4, 42, 14, 168, -56, -14, -4, -56, 32}, {1, 1.0 / 3, 1, -1.0 / 3}},
+         {168, -56, 42, 14, -56, 32, -14, -4, 42, -14, 168, 56, 14, -4, 56, 32}, {1, -1.0 / 3, 1, 1.0 / 3}},
         {"mass code: stiffness, no element vector", elem_beam1d_mass, 0, 2, {8, 210}, k_8_2, {}},
     };
     for (const beam_case& c : cases) {
@@ -69,7 +74,8 @@ TEST(Beam1d, StiffnessAndLoadVectors)
         ASSERT_EQ(b.result, 1);
         EXPECT_EQ(b.ndof, 2);
         EXPECT_EQ(b.nnode, 2);
-        for (int i = 0; i < 16; ++i) EXPECT_NEAR(b.ke[i], c.ke[i], 1e-12 * std::fabs(c.ke[i]) + 1e-14) << "ke " << i;
+        for (std::size_t i = 0; i < c.ke.size(); ++i)
+            EXPECT_NEAR(b.ke[i], c.ke[i], 1e-12 * std::fabs(c.ke[i]) + 1e-14) << "ke " << i;
         for (std::size_t i = 16; i < b.ke.size(); ++i) EXPECT_EQ(b.ke[i], sentinel) << i;
         for (int i = 0; i < 4; ++i) {
             if (c.fe.empty())
@@ -78,6 +84,43 @@ TEST(Beam1d, StiffnessAndLoadVectors)
                 EXPECT_NEAR(b.fe[i], c.fe[i], 1e-14) << "fe " << i;
         }
     }
+}
+
+TEST(Beam1d, ElementListedFromItsOtherEndIsTheSameElement)
+{
+    // Listing the nodes of an element the other way round (and with them the
+    // line-load ends q1, q2) names the same element: with phi = dw/dx at both
+    // nodes its matrix and vector are those of the forward element with the
+    // two nodes' rows and columns swapped, to the bit.
+    struct row {
+        const char* name;
+        element_routine routine;
+        std::vector<double> params, swapped;  // ep rows of the forward and the listed-back element
+    };
+    const std::vector<row> rows = {
+        {"line load", elem_beam1d, {1.7, 0.3, -2.9}, {1.7, -2.9, 0.3}},
+        {"foundation", elem_beam1d_foundation, {1.7, 0.3, -2.9, 5.5}, {1.7, -2.9, 0.3, 5.5}},
+        {"mass code", elem_beam1d_mass, {1.7, 4.1}, {1.7, 4.1}},
+    };
+    const int other[4] = {2, 3, 0, 1};  // DOF i of one element is DOF other[i] of the other
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const element_run fwd = run_beam(r.routine, -0.4, 0.85, r.params);
+        const element_run back = run_beam(r.routine, 0.85, -0.4, r.swapped);
+        ASSERT_EQ(fwd.result, 1);
+        ASSERT_EQ(back.result, 1);
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) EXPECT_EQ(back.k(other[i], other[j]), fwd.k(i, j)) << i << ", " << j;
+            EXPECT_EQ(back.fe[other[i]], fwd.fe[i]) << i;
+        }
+    }
+    const mass_run fwd = run_beam_mass(-0.4, 0.85, {1.7, 4.1});
+    const mass_run back = run_beam_mass(0.85, -0.4, {1.7, 4.1});
+    ASSERT_EQ(fwd.result, 1);
+    ASSERT_EQ(back.result, 1);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(back.mass[4 * other[i] + other[j]], fwd.mass[4 * i + j]) << "mass " << i << ", " << j;
 }
 
 TEST(Beam1d, LoadVectorIsExactForPowerOfTwoLength)
