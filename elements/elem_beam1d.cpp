@@ -8,27 +8,22 @@
 //                                 in the matrix, and the same element vector;
 //   code 10015  (EI, mu):         stiffness only; the consistent mass matrix
 //                                 mu*L/420*Mpattern is beam1d_mass_matrix's.
-// L = |x2 - x1|, so the node order along x does not matter. All return 0 for
-// an element that fails line_length_ok, which reports it.
+// L = |x2 - x1|. The patterns hold the slope from local node 1 towards local
+// node 2; for an element whose node 1 lies at the larger x (x2 < x1) the
+// matrix becomes T*K*T and the vector T*f, T = diag(1, -1, 1, -1), so that
+// phi is dw/dx for every element and elements of both directions fit
+// together. An element with x2 > x1 is written as the patterns give it. All
+// return 0 for an element that fails line_length_ok, which reports it.
 #include <cmath>
 
 #include "elements/element.h"
-#include "elements/mass_matrices.h"
+#include "elements/hermite_beam.h"
 
 namespace {
 
 const double one_20th = 0.05;
 const double one_60th = 1.0 / 60.0;
 const double one_420th = 1.0 / 420.0;
-
-// Element length from the first coordinate of the two nodes.
-double beam_length(int32_t e, const double* xy, const int32_t* km, int32_t n_enode, int32_t n_coord)
-{
-    const int32_t* nodes = km + (e - 1) * n_enode;
-    const double x1 = xy[(nodes[0] - 1) * n_coord];
-    const double x2 = xy[(nodes[1] - 1) * n_coord];
-    return std::fabs(x2 - x1);
-}
 
 // K = (EI/L^3)*Kpattern, all 16 entries.
 void bending_matrix(double EI, double L, double* K)
@@ -41,22 +36,6 @@ void bending_matrix(double EI, double L, double* K)
     K[4] = k6;    K[5] = k4;    K[6] = -k6;   K[7] = k2;
     K[8] = -k12;  K[9] = -k6;   K[10] = k12;  K[11] = -k6;
     K[12] = k6;   K[13] = k2;   K[14] = -k6;  K[15] = k4;
-}
-
-// M = f*Mpattern, all 16 entries; Mpattern is that of the cubic shape
-// functions, integral of N^T*N along the element times 420/L.
-void pattern_matrix(double L, double f, double* M)
-{
-    const double m156 = 156 * f;
-    const double m54 = 54 * f;
-    const double m22 = 22 * L * f;
-    const double m13 = 13 * L * f;
-    const double m4 = 4 * L * L * f;
-    const double m3 = 3 * L * L * f;
-    M[0] = m156;  M[1] = m22;   M[2] = m54;   M[3] = -m13;
-    M[4] = m22;   M[5] = m4;    M[6] = m13;   M[7] = -m3;
-    M[8] = m54;   M[9] = m13;   M[10] = m156; M[11] = -m22;
-    M[12] = -m13; M[13] = -m3;  M[14] = -m22; M[15] = m4;
 }
 
 // Consistent nodal loads of the linearly varying line load q1 .. q2.
@@ -74,12 +53,17 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d)
 {
     *elem_nnode = 2;
     *elem_ndof = 2;
-    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    const double span = beam_span(e, xy, km, n_enode, n_coord);
+    const double L = std::fabs(span);
     if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     bending_matrix(p[0], L, elem_ke);
     line_load_vector(p[1], p[2], L, elem_fe);
+    if (span < 0) {
+        beam_matrix_to_global_slope(elem_ke);
+        beam_vector_to_global_slope(elem_fe);
+    }
     return 1;
 }
 
@@ -87,15 +71,20 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_foundation)
 {
     *elem_nnode = 2;
     *elem_ndof = 2;
-    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    const double span = beam_span(e, xy, km, n_enode, n_coord);
+    const double L = std::fabs(span);
     if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     double bedding[16];
     bending_matrix(p[0], L, elem_ke);
-    pattern_matrix(L, p[3] * L * one_420th, bedding);
+    beam_pattern_matrix(L, p[3] * L * one_420th, bedding);
     for (int i = 0; i < 16; ++i) elem_ke[i] = elem_ke[i] + bedding[i];
     line_load_vector(p[1], p[2], L, elem_fe);
+    if (span < 0) {
+        beam_matrix_to_global_slope(elem_ke);
+        beam_vector_to_global_slope(elem_fe);
+    }
     return 1;
 }
 
@@ -104,20 +93,11 @@ MEKOLIT_ELEMENT_ROUTINE(elem_beam1d_mass)
     (void)elem_fe;  // no element vector: the mass matrix is not a load
     *elem_nnode = 2;
     *elem_ndof = 2;
-    const double L = beam_length(e, xy, km, n_enode, n_coord);
+    const double span = beam_span(e, xy, km, n_enode, n_coord);
+    const double L = std::fabs(span);
     if (!line_length_ok(e, L, elem_msg)) return 0;
 
     bending_matrix(ep[(e - 1) * n_epar], L, elem_ke);
-    return 1;
-}
-
-int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                           int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg)
-{
-    const double L = beam_length(e, xy, km, n_enode, n_coord);
-    if (!line_length_ok(e, L, elem_msg)) return 0;
-
-    const double mu = ep[(e - 1) * n_epar + 1];
-    pattern_matrix(L, mu * L * one_420th, mass);
+    if (span < 0) beam_matrix_to_global_slope(elem_ke);
     return 1;
 }

@@ -11,40 +11,16 @@
 // The mixed terms go through r = L^2*EA/EI and k = EI/L^3. A member with
 // EI = 0 is taken as a bar: its entries are formed from ka = EA/L alone.
 // Both return 0 for a member that fails line_length_ok, which reports it.
-#include <cmath>
-
 #include "elements/element.h"
-#include "elements/mass_matrices.h"
+#include "elements/plane_member.h"
 
 namespace {
 
 const double one_20th = 0.05;
 const double one_60th = 1.0 / 60.0;
-const double one_420th = 1.0 / 420.0;
-
-struct member {
-    double L, cx, cy;
-};
-
-// Length and direction cosines from node 1 to node 2; 0 for a degenerate
-// member (reported by line_length_ok).
-int32_t member_geometry(int32_t e, const double* xy, const int32_t* km, int32_t n_enode, int32_t n_coord,
-                        member* g, char* elem_msg)
-{
-    const int32_t* nodes = km + (e - 1) * n_enode;
-    const double* p1 = xy + (nodes[0] - 1) * n_coord;
-    const double* p2 = xy + (nodes[1] - 1) * n_coord;
-    const double dx = p2[0] - p1[0];
-    const double dy = p2[1] - p1[1];
-    g->L = std::sqrt(dx * dx + dy * dy);
-    if (!line_length_ok(e, g->L, elem_msg)) return 0;
-    g->cx = dx / g->L;
-    g->cy = dy / g->L;
-    return 1;
-}
 
 // The 21 entries on and above the diagonal, row length 6.
-void frame_stiffness(const member& g, double EI, double EA, double* K)
+void frame_stiffness(const plane_member& g, double EI, double EA, double* K)
 {
     const double L = g.L, cx = g.cx, cy = g.cy;
     double uu, vv, uv, kc, kd;  // (0,0), (1,1), (0,1), 6EI/L^2, 4EI/L
@@ -81,8 +57,8 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame2d)
 {
     *elem_nnode = 2;
     *elem_ndof = 3;
-    member g;
-    if (!member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
+    plane_member g;
+    if (!plane_member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     frame_stiffness(g, p[0], p[1], elem_ke);
@@ -106,35 +82,10 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_mass)
     (void)elem_fe;  // no element vector: the mass matrix is not a load
     *elem_nnode = 2;
     *elem_ndof = 3;
-    member g;
-    if (!member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
+    plane_member g;
+    if (!plane_member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
 
     const double* p = ep + (e - 1) * n_epar;
     frame_stiffness(g, p[0], p[1], elem_ke);
-    return 1;
-}
-
-int32_t frame2d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                            int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg)
-{
-    member g;
-    if (!member_geometry(e, xy, km, n_enode, n_coord, &g, elem_msg)) return 0;
-
-    const double L = g.L, cx = g.cx, cy = g.cy;
-    const double mm = ep[(e - 1) * n_epar + 2] * L * one_420th;
-    const double near = (140 * cx * cx + 156 * cy * cy) * mm;  // (0,0), (3,3)
-    const double nearv = (156 * cx * cx + 140 * cy * cy) * mm; // (1,1), (4,4)
-    const double far = (70 * cx * cx + 54 * cy * cy) * mm;     // (0,3)
-    const double farv = (54 * cx * cx + 70 * cy * cy) * mm;    // (1,4)
-    const double mix = 16 * cx * cy * mm;
-    double* M = mass;
-    M[0] = near;  M[1] = -mix;  M[2] = -22 * L * cy * mm;  M[3] = far;  M[4] = mix;  M[5] = 13 * L * cy * mm;
-    M[7] = nearv; M[8] = 22 * L * cx * mm;  M[9] = mix;  M[10] = farv;  M[11] = -13 * L * cx * mm;
-    M[14] = 4 * L * L * mm;  M[15] = -13 * L * cy * mm;  M[16] = 13 * L * cx * mm;  M[17] = -3 * L * L * mm;
-    M[21] = near; M[22] = -mix;  M[23] = 22 * L * cy * mm;
-    M[28] = nearv; M[29] = -22 * L * cx * mm;
-    M[35] = 4 * L * L * mm;
-    for (int r = 1; r < 6; ++r)
-        for (int c = 0; c < r; ++c) M[6 * r + c] = M[6 * c + r];
     return 1;
 }

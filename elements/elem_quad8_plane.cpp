@@ -12,10 +12,14 @@
 //      4 ---- 8 ---- 2        b up, a to the right
 //
 // The determinant is positive when corners 1, 2, 4, 3 run clockwise in the
-// x-y plane; a mirrored element has a negative determinant and yields the
-// negated matrix, which is accepted. Returns 0, writing nothing, when the
-// Jacobian determinant is zero or not a number at a Gauss point, or when
-// 1 - nu*nu is 0: the matrix would hold infinities or NaNs.
+// x-y plane. An element numbered in the other sense has a negative
+// determinant at all nine points; the sum then is the negated stiffness, and
+// the routine writes its exact negation, the same positive stiffness as the
+// element numbered clockwise. Returns 0, writing nothing, when the Jacobian
+// determinant is zero or not a number at a Gauss point, when it has both
+// signs (a folded element, which maps part of itself inside out), or when
+// 1 - nu*nu is 0: the matrix would hold infinities or NaNs, or no stiffness
+// at all.
 #include <cmath>
 
 #include "elements/element.h"
@@ -48,6 +52,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
     // Derivatives and Jacobians of all nine points first, so that an element
     // that cannot be integrated is refused before anything is written.
     double dNa[9][8], dNb[9][8], J[9][4], det[9];
+    bool positive = false, negative = false;
     for (int g = 0; g < 9; ++g) {
         quad8_shape_deriv(ga[g], gb[g], dNa[g], dNb[g]);
         double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
@@ -63,7 +68,12 @@ MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
         J[g][3] = J22;
         det[g] = J11 * J22 - J21 * J12;
         if (det[g] == 0.0 || std::isnan(det[g])) return 0;
+        if (det[g] > 0.0)
+            positive = true;
+        else
+            negative = true;
     }
+    if (positive && negative) return 0;
     if (1.0 - nu * nu == 0.0) return 0;
 
     const double Ev = E / (1.0 - nu * nu);
@@ -103,5 +113,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
         for (int r = 0; r < 16; ++r)
             for (int c = 0; c < 16; ++c) elem_ke[r * 16 + c] += P[r][c];
     }
+    if (negative)
+        for (int i = 0; i < 256; ++i) elem_ke[i] = -elem_ke[i];
     return 1;
 }

@@ -3,10 +3,11 @@
 // parameters. The element is the straight-sided triangle of its corners with
 // the mid-side nodes at the edge midpoints, so only the corner coordinates are
 // read. Writes the upper triangle of the Laplace matrix, the integral of
-// grad Ni . grad Nj, and the vector of the integrals of -Ni, both taken with
-// the signed area (a clockwise triangle negates both). Returns 0, writing
-// nothing and saying nothing, when twice the area is below 1e-8 in magnitude
-// or not a number.
+// grad Ni . grad Nj, and the vector of the integrals of -Ni, both over the
+// positive area: corners listed clockwise give the same matrix and vector as
+// the same triangle listed counter-clockwise, so meshes of both senses give
+// the same solution. Returns 0, writing nothing and saying nothing, when
+// twice the area is below 1e-8 in magnitude or not a number.
 #include <cmath>
 
 #include "elements/element.h"
@@ -26,8 +27,12 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar)
     const double x2 = p2[0], y2 = p2[1];
     const double x3 = p3[0], y3 = p3[1];
 
-    const double det = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
-    if (!(std::fabs(det) >= 1e-8)) return 0;
+    const double signed_det = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+    if (!(std::fabs(signed_det) >= 1e-8)) return 0;
+    // Twice the area. For clockwise corners every entry below that is not a
+    // constant 0 is the exact negation of the one the signed determinant
+    // gives, since det enters each of them once, as a factor or as 1/det.
+    const double det = std::fabs(signed_det);
 
     // The quotients are correctly rounded: the doubles nearest the fractions.
     constexpr double half = 1.0 / 2.0;

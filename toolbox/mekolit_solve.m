@@ -13,9 +13,12 @@ function u = mekolit_solve (B, f, li)
 %                  one row per node.
 %
 %   The system is solved with a sparse Cholesky factorization with a
-%   fill-reducing ordering.  When the matrix is not positive definite (for
-%   example an eight-node quadrilateral numbered counter-clockwise), a
-%   sparse LU factorization is used instead.  A singular system ends with
+%   fill-reducing ordering.  When the matrix is not positive definite, a
+%   sparse LU factorization is used instead and the warning
+%   'mekolit:indefinite' says so: a sound structure with enough supports
+%   gives a positive-definite matrix, so the usual cause is a stiffness of
+%   the wrong sign (a negative modulus, thickness or rigidity in ep, a
+%   negative spring in sc).  A singular system ends with
 %   the error 'mekolit:singular' naming the equations without stiffness
 %   where there are any; the usual cause is a missing support (kr), so that
 %   the structure can move as a rigid body or a mechanism.
@@ -56,6 +59,10 @@ else
   if any (d <= tol) || any (~isfinite (d))
     singular ('');
   end
+  warning ('mekolit:indefinite', ...
+           ['Die Matrix ist nicht positiv definit; das Gleichungssystem wird ' ...
+            'mit einer LU-Zerlegung geloest. Ueblich ist das nur bei einer Steifigkeit ' ...
+            'mit falschem Vorzeichen (ep, sc).']);
   u = Q * (U \ (L \ (P * f)));
 end
 
@@ -130,8 +137,15 @@ end
 %! u0 = reshape (mekolit_solve (B, f), 2, []).';
 %! assert (u0(2, 1), 0, 1e-12);            % the tied DOF's own equation
 %!test
-%! % an indefinite but regular system goes through the LU fallback
+%! % an indefinite but regular system goes through the LU fallback, and
+%! % says so; a positive-definite one says nothing
+%! lastwarn ('');
+%! u = mekolit_solve ([2 -1; 2 0], [1; 4]);
+%! assert (u, [2; 3], 1e-12);
+%! assert (lastwarn (), '');
 %! u = mekolit_solve ([1 2; -1 0], [3; 1]);
+%! [~, id] = lastwarn ();
+%! assert (id, 'mekolit:indefinite');
 %! assert (u, [1; 1], 1e-12);
 %!error <singulaer: vermutlich fehlt ein Auflager.*Gleichungen ohne Steifigkeit: 2 4 6 8>
 %! % v is free at every node and nothing resists it

@@ -6,29 +6,19 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "tests/elements/element_fixture.h"
 #include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
 namespace {
 
-struct bar_call {
-    std::vector<double> xy;
-    std::vector<int32_t> km;
-    std::vector<double> ep;
-    double ke[36] = {}, fe[6] = {};
-    int32_t ndof = -1, nnode = -1, e;
-
-    bar_call(std::vector<double> p1, std::vector<double> p2, double EA, int32_t elem = 1)
-        : xy{p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]}, e(elem)
-    {
-        km.assign(2 * static_cast<std::size_t>(e), 1);
-        km[2 * (e - 1) + 1] = 2;
-        ep.assign(static_cast<std::size_t>(e), EA);
-    }
-    int32_t run() { return elem_bar3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 1, ke, fe, elem_msg); }
-    double full(int r, int c) const { return r <= c ? ke[6 * r + c] : ke[6 * c + r]; }
-};
+// Element e from p1 to p2 with the parameter EA.
+element_run run_bar(std::vector<double> p1, const std::vector<double>& p2, double EA, int32_t e = 2)
+{
+    p1.insert(p1.end(), p2.begin(), p2.end());
+    return run_element(elem_bar3d, p1, 3, {EA}, 3, e);
+}
 
 }  // namespace
 
@@ -50,24 +40,25 @@ TEST(Bar3d, StiffnessOfMembers)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        bar_call b(r.p1, r.p2, r.EA);
-        ASSERT_EQ(b.run(), 1);
+        const element_run b = run_bar(r.p1, r.p2, r.EA);
+        ASSERT_EQ(b.result, 1);
         EXPECT_EQ(b.ndof, 3);
         EXPECT_EQ(b.nnode, 2);
         int k = 0;
         for (int i = 0; i < 6; ++i)
-            for (int j = i; j < 6; ++j, ++k) EXPECT_NEAR(b.ke[6 * i + j], r.upper[k], 1e-12) << i << ", " << j;
+            for (int j = i; j < 6; ++j, ++k) EXPECT_NEAR(b.k(i, j), r.upper[k], 1e-12) << i << ", " << j;
         for (int i = 1; i < 6; ++i)
-            for (int j = 0; j < i; ++j) EXPECT_EQ(b.ke[6 * i + j], 0.0) << "lower " << i << ", " << j;
-        for (double v : b.fe) EXPECT_EQ(v, 0.0);
+            for (int j = 0; j < i; ++j) EXPECT_EQ(b.k(i, j), sentinel) << "lower " << i << ", " << j;
+        for (std::size_t i = 36; i < b.ke.size(); ++i) EXPECT_EQ(b.ke[i], sentinel) << i;
+        EXPECT_TRUE(all_sentinel(b.fe));
     }
 }
 
 TEST(Bar3d, RigidMotionsCostNoEnergyAndStretchDoes)
 {
     const double p1[3] = {0.3, -1.2, 2.0}, p2[3] = {2.1, 0.4, -0.5};
-    bar_call b({p1[0], p1[1], p1[2]}, {p2[0], p2[1], p2[2]}, 17.0);
-    ASSERT_EQ(b.run(), 1);
+    const element_run b = run_bar({p1[0], p1[1], p1[2]}, {p2[0], p2[1], p2[2]}, 17.0);
+    ASSERT_EQ(b.result, 1);
     std::vector<std::vector<double>> modes;
     for (int a = 0; a < 3; ++a) {
         std::vector<double> t(6, 0.0);
@@ -88,7 +79,7 @@ TEST(Bar3d, RigidMotionsCostNoEnergyAndStretchDoes)
     for (const auto& u : modes)
         for (int r = 0; r < 6; ++r) {
             double s = 0;
-            for (int c = 0; c < 6; ++c) s += b.full(r, c) * u[c];
+            for (int c = 0; c < 6; ++c) s += b.sym(r, c) * u[c];
             EXPECT_NEAR(s, 0, 1e-12) << r;
         }
     // Pulling node 2 apart by delta along the axis: force EA/L*delta along it.
@@ -96,7 +87,7 @@ TEST(Bar3d, RigidMotionsCostNoEnergyAndStretchDoes)
     const double L = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     for (int a = 0; a < 3; ++a) {
         double s = 0;
-        for (int c = 0; c < 3; ++c) s += b.full(3 + a, 3 + c) * d[c] / L;
+        for (int c = 0; c < 3; ++c) s += b.sym(3 + a, 3 + c) * d[c] / L;
         EXPECT_NEAR(s, 17.0 / L * d[a] / L, 1e-12);
     }
 }
@@ -116,13 +107,9 @@ TEST(Bar3d, DegenerateMemberIsReportedAndWritesNothing)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         hooks::reset();
-        bar_call b({1, 1, 1}, r.p2, 10, r.e);
-        for (double& v : b.ke) v = 99;
-        EXPECT_EQ(b.run(), 0);
-        EXPECT_EQ(b.ndof, 3);
-        EXPECT_EQ(b.nnode, 2);
+        const element_run b = run_bar({1, 1, 1}, r.p2, 10, r.e);
+        expect_no_element(b, 3, 2);
         ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
-        for (double v : b.ke) EXPECT_EQ(v, 99.0);
     }
 }
 

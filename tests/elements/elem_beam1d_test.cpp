@@ -8,42 +8,23 @@
 
 #include "elements/element.h"
 #include "elements/mass_matrices.h"
+#include "tests/elements/element_fixture.h"
 #include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
 namespace {
 
-// One beam element numbered e between x1 and x2, buffers pre-filled with a
-// sentinel so that a write shows even where the expected value is 0.
-struct beam_call {
-    std::vector<double> xy;
-    std::vector<int32_t> km;
-    std::vector<double> ep;
-    double ke[16], fe[4];
-    int32_t ndof = -1, nnode = -1;
-    int32_t e, n_epar;
+// Beam element e from x1 to x2.
+element_run run_beam(element_routine routine, double x1, double x2, const std::vector<double>& params, int32_t e = 2)
+{
+    return run_element(routine, {x1, x2}, 1, params, 2, e);
+}
 
-    beam_call(double x1, double x2, std::vector<double> params, int32_t elem = 1)
-        : xy{x1, x2}, e(elem), n_epar(static_cast<int32_t>(params.size()))
-    {
-        km.assign(2 * static_cast<std::size_t>(e), 1);
-        km[2 * (e - 1)] = 1;
-        km[2 * (e - 1) + 1] = 2;
-        ep.assign(params.size() * static_cast<std::size_t>(e), 0.0);
-        for (std::size_t p = 0; p < params.size(); ++p) ep[(e - 1) * params.size() + p] = params[p];
-    }
-    void clear(double v)
-    {
-        for (double& x : ke) x = v;
-        for (double& x : fe) x = v;
-    }
-    int32_t run(element_routine routine)
-    {
-        clear(0.0);
-        return routine(e, xy.data(), km.data(), ep.data(), 2, 1, &ndof, &nnode, n_epar, ke, fe, elem_msg);
-    }
-};
+mass_run run_beam_mass(double x1, double x2, const std::vector<double>& params, int32_t e = 2)
+{
+    return run_mass(beam1d_mass_matrix, {x1, x2}, 1, params, 4, e);
+}
 
 // Textbook bending stiffness of the Hermite beam: (EI/L^3)*Kpattern.
 std::vector<double> bending(double EI, double L)
@@ -60,8 +41,8 @@ struct beam_case {
     element_routine routine;
     double x1, x2;
     std::vector<double> params;
-    std::vector<double> ke;  // all 16 entries
-    std::vector<double> fe;  // 4 entries
+    std::vector<double> ke;  // all 16 entries, or none when only the vector is checked
+    std::vector<double> fe;  // 4 entries, or none when it writes no vector
 };
 
 }  // namespace
@@ -71,34 +52,83 @@ TEST(Beam1d, StiffnessAndLoadVectors)
     const std::vector<double> k_8_2 = {12, 12, -12, 12, 12, 16, -12, 8, -12, -12, 12, -12, 12, 8, -12, 16};
     const std::vector<beam_case> cases = {
         {"uniform load", elem_beam1d, 0, 2, {8, 1, 1}, k_8_2, {1, 1.0 / 3, 1, -1.0 / 3}},
-        {"nodes in falling x", elem_beam1d, 2, 0, {8, 1, 1}, k_8_2, {1, 1.0 / 3, 1, -1.0 / 3}},
+        // Node 1 at the larger x: phi stays dw/dx, so the end moments of the
+        // load and the deflection-slope couplings change sign.
+        {"nodes in falling x", elem_beam1d, 2, 0, {8, 1, 1},
+         {12, -12, -12, -12, -12, 16, 12, 8, -12, 12, 12, 12, -12, 8, 12, 16}, {1, -1.0 / 3, 1, 1.0 / 3}},
         {"triangular load falling", elem_beam1d, 0, 6, {1, 10, 0}, bending(1, 6), {21, 18, 9, -12}},
         {"triangular load rising", elem_beam1d, 0, 6, {1, 0, 10}, bending(1, 6), {9, 12, 21, -18}},
+        // the same load on the element listed from x = 6: 10 at local node 1
+        {"triangular load, falling x", elem_beam1d, 6, 0, {1, 10, 0}, {}, {21, -18, 9, 12}},
         {"foundation kb = 210", elem_beam1d_foundation, 0, 2, {8, 1, 1, 210},
          {168, 56, 42, -14, 56, 32, 14, -4, 42, 14, 168, -56, -14, -4, -56, 32}, {1, 1.0 / 3, 1, -1.0 / 3}},
         {"foundation kb = 0 is the plain beam", elem_beam1d_foundation, 0, 2, {8, 1, 1, 0}, k_8_2,
          {1, 1.0 / 3, 1, -1.0 / 3}},
         {"foundation, falling x", elem_beam1d_foundation, 2, 0, {8, 1, 1, 210},
-         {168, 56, 42, -14, 56, 32, 14, -4, 42, 14, 168, -56, -14, -4, -56, 32}, {1, 1.0 / 3, 1, -1.0 / 3}},
-        {"mass code: stiffness, no element vector", elem_beam1d_mass, 0, 2, {8, 210}, k_8_2, {0, 0, 0, 0}},
+         {168, -56, 42, 14, -56, 32, -14, -4, 42, -14, 168, 56, 14, -4, 56, 32}, {1, -1.0 / 3, 1, 1.0 / 3}},
+        {"mass code: stiffness, no element vector", elem_beam1d_mass, 0, 2, {8, 210}, k_8_2, {}},
     };
     for (const beam_case& c : cases) {
         SCOPED_TRACE(c.name);
-        beam_call b(c.x1, c.x2, c.params);
-        ASSERT_EQ(b.run(c.routine), 1);
+        const element_run b = run_beam(c.routine, c.x1, c.x2, c.params);
+        ASSERT_EQ(b.result, 1);
         EXPECT_EQ(b.ndof, 2);
         EXPECT_EQ(b.nnode, 2);
-        for (int i = 0; i < 16; ++i) EXPECT_NEAR(b.ke[i], c.ke[i], 1e-12 * std::fabs(c.ke[i]) + 1e-14) << "ke " << i;
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(b.fe[i], c.fe[i], 1e-14) << "fe " << i;
+        for (std::size_t i = 0; i < c.ke.size(); ++i)
+            EXPECT_NEAR(b.ke[i], c.ke[i], 1e-12 * std::fabs(c.ke[i]) + 1e-14) << "ke " << i;
+        for (std::size_t i = 16; i < b.ke.size(); ++i) EXPECT_EQ(b.ke[i], sentinel) << i;
+        for (int i = 0; i < 4; ++i) {
+            if (c.fe.empty())
+                EXPECT_EQ(b.fe[i], sentinel) << "fe " << i;
+            else
+                EXPECT_NEAR(b.fe[i], c.fe[i], 1e-14) << "fe " << i;
+        }
     }
+}
+
+TEST(Beam1d, ElementListedFromItsOtherEndIsTheSameElement)
+{
+    // Listing the nodes of an element the other way round (and with them the
+    // line-load ends q1, q2) names the same element: with phi = dw/dx at both
+    // nodes its matrix and vector are those of the forward element with the
+    // two nodes' rows and columns swapped, to the bit.
+    struct row {
+        const char* name;
+        element_routine routine;
+        std::vector<double> params, swapped;  // ep rows of the forward and the listed-back element
+    };
+    const std::vector<row> rows = {
+        {"line load", elem_beam1d, {1.7, 0.3, -2.9}, {1.7, -2.9, 0.3}},
+        {"foundation", elem_beam1d_foundation, {1.7, 0.3, -2.9, 5.5}, {1.7, -2.9, 0.3, 5.5}},
+        {"mass code", elem_beam1d_mass, {1.7, 4.1}, {1.7, 4.1}},
+    };
+    const int other[4] = {2, 3, 0, 1};  // DOF i of one element is DOF other[i] of the other
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const element_run fwd = run_beam(r.routine, -0.4, 0.85, r.params);
+        const element_run back = run_beam(r.routine, 0.85, -0.4, r.swapped);
+        ASSERT_EQ(fwd.result, 1);
+        ASSERT_EQ(back.result, 1);
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) EXPECT_EQ(back.k(other[i], other[j]), fwd.k(i, j)) << i << ", " << j;
+            EXPECT_EQ(back.fe[other[i]], fwd.fe[i]) << i;
+        }
+    }
+    const mass_run fwd = run_beam_mass(-0.4, 0.85, {1.7, 4.1});
+    const mass_run back = run_beam_mass(0.85, -0.4, {1.7, 4.1});
+    ASSERT_EQ(fwd.result, 1);
+    ASSERT_EQ(back.result, 1);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(back.mass[4 * other[i] + other[j]], fwd.mass[4 * i + j]) << "mass " << i << ", " << j;
 }
 
 TEST(Beam1d, LoadVectorIsExactForPowerOfTwoLength)
 {
     // With L = 2 and q = 1 the element vector multiplies by the held
     // constants 0.05 and 1/60 (negated for the last moment) and nothing else.
-    beam_call b(0, 2, {8, 1, 1});
-    ASSERT_EQ(b.run(elem_beam1d), 1);
+    const element_run b = run_beam(elem_beam1d, 0, 2, {8, 1, 1});
+    ASSERT_EQ(b.result, 1);
     EXPECT_EQ(b.fe[0], 10 * 2 * 0.05);
     EXPECT_EQ(b.fe[1], 5.0 * 2 * 2 * (1.0 / 60.0));
     EXPECT_EQ(b.fe[3], 5.0 * 2 * 2 * -(1.0 / 60.0));
@@ -107,17 +137,16 @@ TEST(Beam1d, LoadVectorIsExactForPowerOfTwoLength)
 TEST(Beam1d, MassMatrixRows)
 {
     // mu = 210, L = 2: mu*L/420 = 1, so the matrix is Mpattern itself.
-    beam_call b(0, 2, {8, 210});
-    double mass[16];
-    ASSERT_EQ(beam1d_mass_matrix(1, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass, elem_msg), 1);
+    const mass_run b = run_beam_mass(0, 2, {8, 210});
+    ASSERT_EQ(b.result, 1);
     const double expected[16] = {156, 44, 54, -26, 44, 16, 26, -12, 54, 26, 156, -44, -26, -12, -44, 16};
-    for (int i = 0; i < 16; ++i) EXPECT_NEAR(mass[i], expected[i], 1e-12) << i;
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(b.mass[i], expected[i], 1e-12) << i;
 
     // Total mass: a rigid translation w = 1 gives sum of the w-w entries =
     // mu*L for any length.
-    beam_call c(1, 4.5, {1, 3});
-    ASSERT_EQ(beam1d_mass_matrix(1, c.xy.data(), c.km.data(), c.ep.data(), 2, 1, 2, mass, elem_msg), 1);
-    EXPECT_NEAR(mass[0] + mass[2] + mass[8] + mass[10], 3 * 3.5, 1e-12);
+    const mass_run c = run_beam_mass(1, 4.5, {1, 3});
+    ASSERT_EQ(c.result, 1);
+    EXPECT_NEAR(c.mass[0] + c.mass[2] + c.mass[8] + c.mass[10], 3 * 3.5, 1e-12);
 }
 
 TEST(Beam1d, DegenerateElementIsReportedAndWritesNothing)
@@ -142,36 +171,24 @@ TEST(Beam1d, DegenerateElementIsReportedAndWritesNothing)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         hooks::reset();
-        beam_call b(0, r.x2, r.params, r.e);
-        b.clear(99.0);
-        EXPECT_EQ(r.routine(b.e, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, &b.ndof, &b.nnode, b.n_epar, b.ke,
-                            b.fe, elem_msg),
-                  0);
-        EXPECT_EQ(b.ndof, 2);
-        EXPECT_EQ(b.nnode, 2);
+        expect_no_element(run_beam(r.routine, 0, r.x2, r.params, r.e), 2, 2);
         ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
-        for (double v : b.ke) EXPECT_EQ(v, 99.0);
-        for (double v : b.fe) EXPECT_EQ(v, 99.0);
     }
 }
 
 TEST(Beam1d, MassMatrixOfDegenerateElementIsReported)
 {
     hooks::reset();
-    beam_call b(2, 2, {8, 210}, 4);
-    double mass[16];
-    for (double& v : mass) v = 99.0;
-    EXPECT_EQ(beam1d_mass_matrix(4, b.xy.data(), b.km.data(), b.ep.data(), 2, 1, 2, mass, elem_msg), 0);
-    EXPECT_EQ(std::string(elem_msg), "Element     4 hat die L\xE4nge           0");
-    EXPECT_EQ(hooks::traces().size(), 0u);
-    for (double v : mass) EXPECT_EQ(v, 99.0);
+    const mass_run b = run_beam_mass(2, 2, {8, 210}, 4);
+    EXPECT_EQ(b.result, 0);
+    ASSERT_NO_FATAL_FAILURE(expect_length_reported("Element     4 hat die L\xE4nge           0"));
+    EXPECT_TRUE(all_sentinel(b.mass));
 }
 
 TEST(Beam1d, LengthOfExactlyTheThresholdIsAccepted)
 {
     hooks::reset();
-    beam_call b(0, 1e-8, {1, 0, 0});
-    EXPECT_EQ(b.run(elem_beam1d), 1);
+    EXPECT_EQ(run_beam(elem_beam1d, 0, 1e-8, {1, 0, 0}).result, 1);
     EXPECT_TRUE(hooks::traces().empty());
 }
 

@@ -7,48 +7,38 @@
 
 #include "elements/element.h"
 #include "elements/mass_matrices.h"
+#include "tests/elements/element_fixture.h"
 #include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
 namespace {
 
-// One member numbered e from (x1, y1) to (x2, y2).
-struct frame_call {
-    std::vector<double> xy;
-    std::vector<int32_t> km;
-    std::vector<double> ep;
-    double ke[36] = {}, fe[6] = {};
-    int32_t ndof = -1, nnode = -1, e, n_epar;
+// Member e from (x1, y1) to (x2, y2).
+element_run run_frame(element_routine routine, double x1, double y1, double x2, double y2,
+                      const std::vector<double>& params, int32_t e = 2)
+{
+    return run_element(routine, {x1, y1, x2, y2}, 2, params, 3, e);
+}
 
-    frame_call(double x1, double y1, double x2, double y2, std::vector<double> params, int32_t elem = 1)
-        : xy{x1, y1, x2, y2}, e(elem), n_epar(static_cast<int32_t>(params.size()))
-    {
-        km.assign(2 * static_cast<std::size_t>(e), 1);
-        km[2 * (e - 1) + 1] = 2;
-        ep.assign(params.size() * static_cast<std::size_t>(e), 0.0);
-        for (std::size_t p = 0; p < params.size(); ++p) ep[(e - 1) * params.size() + p] = params[p];
-    }
-    int32_t run(element_routine routine)
-    {
-        return routine(e, xy.data(), km.data(), ep.data(), 2, 2, &ndof, &nnode, n_epar, ke, fe, elem_msg);
-    }
-    int32_t mass(double* m) { return frame2d_mass_matrix(e, xy.data(), km.data(), ep.data(), 2, 2, n_epar, m, elem_msg); }
-    // The symmetric matrix from the written upper triangle.
-    double full(int r, int c) const { return r <= c ? ke[6 * r + c] : ke[6 * c + r]; }
-};
+mass_run run_frame_mass(double x1, double y1, double x2, double y2, const std::vector<double>& params,
+                        int32_t e = 2)
+{
+    return run_mass(frame2d_mass_matrix, {x1, y1, x2, y2}, 2, params, 6, e);
+}
 
 // Upper triangle row by row, 21 values.
 using upper21 = std::vector<double>;
 
-void expect_upper(const frame_call& f, const upper21& u)
+void expect_upper(const element_run& f, const upper21& u)
 {
     int k = 0;
     for (int r = 0; r < 6; ++r)
         for (int c = r; c < 6; ++c, ++k)
-            EXPECT_NEAR(f.ke[6 * r + c], u[k], 1e-12 * std::fabs(u[k]) + 1e-12) << "row " << r << " col " << c;
+            EXPECT_NEAR(f.k(r, c), u[k], 1e-12 * std::fabs(u[k]) + 1e-12) << "row " << r << " col " << c;
     for (int r = 1; r < 6; ++r)
-        for (int c = 0; c < r; ++c) EXPECT_EQ(f.ke[6 * r + c], 0.0) << "lower entry " << r << ", " << c;
+        for (int c = 0; c < r; ++c) EXPECT_EQ(f.k(r, c), sentinel) << "lower entry " << r << ", " << c;
+    for (std::size_t i = 36; i < f.ke.size(); ++i) EXPECT_EQ(f.ke[i], sentinel) << i;
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ TEST(Frame2d, StiffnessAndLoadVectors)
         double x2, y2;  // from (0, 0)
         std::vector<double> params;
         upper21 ke;
-        std::vector<double> fe;
+        std::vector<double> fe;  // or none when it writes no vector
     };
     const upper21 along_x = {50, 0, 0, -50, 0, 0, 12, 12, 0, -12, 12, 16, 0, -12, 8, 50, 0, 0, 12, -12, 16};
     const std::vector<row> rows = {
@@ -81,17 +71,21 @@ TEST(Frame2d, StiffnessAndLoadVectors)
          {1.0 / 6, 0, 0, -1.0 / 6, 0, 0, 1.0 / 18, 1.0 / 6, 0, -1.0 / 18, 1.0 / 6, 2.0 / 3, 0, -1.0 / 6, 1.0 / 3,
           1.0 / 6, 0, 0, 1.0 / 18, -1.0 / 6, 2.0 / 3},
          {0, 9, 12, 0, 21, -18}},
-        {"mass code: stiffness, no element vector", elem_frame2d_mass, 2, 0, {8, 100, 210}, along_x,
-         {0, 0, 0, 0, 0, 0}},
+        {"mass code: stiffness, no element vector", elem_frame2d_mass, 2, 0, {8, 100, 210}, along_x, {}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        frame_call f(0, 0, r.x2, r.y2, r.params);
-        ASSERT_EQ(f.run(r.routine), 1);
+        const element_run f = run_frame(r.routine, 0, 0, r.x2, r.y2, r.params);
+        ASSERT_EQ(f.result, 1);
         EXPECT_EQ(f.ndof, 3);
         EXPECT_EQ(f.nnode, 2);
         expect_upper(f, r.ke);
-        for (int i = 0; i < 6; ++i) EXPECT_NEAR(f.fe[i], r.fe[i], 1e-13) << "fe " << i;
+        for (int i = 0; i < 6; ++i) {
+            if (r.fe.empty())
+                EXPECT_EQ(f.fe[i], sentinel) << "fe " << i;
+            else
+                EXPECT_NEAR(f.fe[i], r.fe[i], 1e-13) << "fe " << i;
+        }
     }
 }
 
@@ -99,8 +93,8 @@ TEST(Frame2d, MixedTermsGoThroughTheRatio)
 {
     // (3, 4) member with EI = 125, EA = 500: k = EI/L^3 = 1, r = 100; entry 0
     // is (r*cx*cx + 12*cy*cy)*k and entry 1 is (r - 12)*k*cx*cy, bit for bit.
-    frame_call f(0, 0, 3, 4, {125, 500, 0, 0});
-    ASSERT_EQ(f.run(elem_frame2d), 1);
+    const element_run f = run_frame(elem_frame2d, 0, 0, 3, 4, {125, 500, 0, 0});
+    ASSERT_EQ(f.result, 1);
     const double cx = 3.0 / 5, cy = 4.0 / 5;
     EXPECT_EQ(f.ke[0], (100 * cx * cx + 12 * cy * cy) * 1.0);
     EXPECT_EQ(f.ke[1], (100.0 - 12) * 1.0 * cx * cy);
@@ -115,9 +109,9 @@ TEST(Frame2d, SkewedMemberIsRigidAndBendsLikeACantilever)
     // P*L^2/(2*EI), and along the axis P*L/EA.
     const double L = 5, a = 0.7, EI = 3.5, EA = 900, P = 2;
     const double cx = std::cos(a), cy = std::sin(a);
-    frame_call f(1, -2, 1 + L * cx, -2 + L * cy, {EI, EA, 0, 0});
-    ASSERT_EQ(f.run(elem_frame2d), 1);
-    const double x[2] = {f.xy[0], f.xy[2]}, y[2] = {f.xy[1], f.xy[3]};
+    const double x[2] = {1, 1 + L * cx}, y[2] = {-2, -2 + L * cy};
+    const element_run f = run_frame(elem_frame2d, x[0], y[0], x[1], y[1], {EI, EA, 0, 0});
+    ASSERT_EQ(f.result, 1);
     const double modes[3][6] = {
         {1, 0, 0, 1, 0, 0},
         {0, 1, 0, 0, 1, 0},
@@ -126,7 +120,7 @@ TEST(Frame2d, SkewedMemberIsRigidAndBendsLikeACantilever)
     for (const auto& u : modes)
         for (int r = 0; r < 6; ++r) {
             double s = 0;
-            for (int c = 0; c < 6; ++c) s += f.full(r, c) * u[c];
+            for (int c = 0; c < 6; ++c) s += f.sym(r, c) * u[c];
             EXPECT_NEAR(s, 0, 1e-9 * EA) << "row " << r;
         }
 
@@ -134,7 +128,7 @@ TEST(Frame2d, SkewedMemberIsRigidAndBendsLikeACantilever)
     auto solve = [&](const double F[3], double d[3]) {
         double K[3][3];
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) K[i][j] = f.full(3 + i, 3 + j);
+            for (int j = 0; j < 3; ++j) K[i][j] = f.sym(3 + i, 3 + j);
         auto det = [](double M[3][3]) {
             return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) -
                    M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
@@ -165,8 +159,8 @@ TEST(Frame2d, WithoutBendingRigidityActsAsABar)
     // EI = 0: finite entries, and on (u, v) exactly the plane bar's matrix;
     // the rotations get nothing, as a pin-ended member would.
     for (element_routine routine : {elem_frame2d, elem_frame2d_mass}) {
-        frame_call f(0, 0, 3, 4, {0, 10, 1, 1});
-        ASSERT_EQ(f.run(routine), 1);
+        const element_run f = run_frame(routine, 0, 0, 3, 4, {0, 10, 1, 1});
+        ASSERT_EQ(f.result, 1);
         const int uv[4] = {0, 1, 3, 4};
         // bar of EA = 10 on (0,0)-(3,4): k = 2, cx = 0.6, cy = 0.8
         const double bar[4][4] = {{0.72, 0.96, -0.72, -0.96},
@@ -174,30 +168,31 @@ TEST(Frame2d, WithoutBendingRigidityActsAsABar)
                                   {-0.72, -0.96, 0.72, 0.96},
                                   {-0.96, -1.28, 0.96, 1.28}};
         for (int i = 0; i < 4; ++i)
-            for (int j = i; j < 4; ++j) EXPECT_NEAR(f.full(uv[i], uv[j]), bar[i][j], 1e-15);
+            for (int j = i; j < 4; ++j) EXPECT_NEAR(f.sym(uv[i], uv[j]), bar[i][j], 1e-15);
         for (int r = 0; r < 6; ++r) {
-            EXPECT_EQ(f.full(r, 2), 0.0) << r;
-            EXPECT_EQ(f.full(r, 5), 0.0) << r;
+            EXPECT_EQ(f.sym(r, 2), 0.0) << r;
+            EXPECT_EQ(f.sym(r, 5), 0.0) << r;
         }
-        for (double v : f.ke) EXPECT_TRUE(std::isfinite(v));
+        for (int r = 0; r < 6; ++r)
+            for (int c = r; c < 6; ++c) EXPECT_TRUE(std::isfinite(f.k(r, c))) << r << ", " << c;
     }
 }
 
 TEST(Frame2d, MassMatrix)
 {
     // mu = 210, L = 2: mu*L/420 = 1, so the rows are the local pattern.
-    frame_call f(0, 0, 2, 0, {8, 100, 210});
-    double m[36];
-    ASSERT_EQ(f.mass(m), 1);
+    const mass_run f = run_frame_mass(0, 0, 2, 0, {8, 100, 210});
+    ASSERT_EQ(f.result, 1);
     const double along_x[36] = {140, 0, 0,   70, 0,   0,   0,  156, 44,  0,   54,  -26, 0,  44, 16,  0,   26,  -12,
                                 70,  0, 0,   140, 0,  0,   0,  54,  26,  0,   156, -44, 0,  -26, -12, 0,  -44, 16};
-    for (int i = 0; i < 36; ++i) EXPECT_NEAR(m[i], along_x[i], 1e-12) << i;
+    for (int i = 0; i < 36; ++i) EXPECT_NEAR(f.mass[i], along_x[i], 1e-12) << i;
 
     // A skewed member: the global matrix is T^T*Mloc*T with the nodal
     // rotation T, both triangles written.
     const double L = 5, cx = 0.6, cy = 0.8, mu = 4.2;
-    frame_call g(0, 0, 3, 4, {8, 100, mu});
-    ASSERT_EQ(g.mass(m), 1);
+    const mass_run g = run_frame_mass(0, 0, 3, 4, {8, 100, mu});
+    ASSERT_EQ(g.result, 1);
+    const std::vector<double>& m = g.mass;
     const double mm = mu * L / 420;
     const double loc[6][6] = {{140, 0, 0, 70, 0, 0},
                               {0, 156, 22 * L, 0, 54, -13 * L},
@@ -244,24 +239,14 @@ TEST(Frame2d, DegenerateMemberIsReportedAndWritesNothing)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         hooks::reset();
-        frame_call f(0, 0, r.x2, r.y2, {8, 100, 1, 1}, r.e);
-        for (double& v : f.ke) v = 99;
-        for (double& v : f.fe) v = 99;
-        EXPECT_EQ(f.run(r.routine), 0);
-        EXPECT_EQ(f.ndof, 3);
-        EXPECT_EQ(f.nnode, 2);
+        expect_no_element(run_frame(r.routine, 0, 0, r.x2, r.y2, {8, 100, 1, 1}, r.e), 3, 2);
         ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
-        for (double v : f.ke) EXPECT_EQ(v, 99.0);
-        for (double v : f.fe) EXPECT_EQ(v, 99.0);
     }
     hooks::reset();
-    frame_call f(1, 1, 1, 1, {8, 100, 210}, 2);
-    double m[36];
-    for (double& v : m) v = 99;
-    EXPECT_EQ(f.mass(m), 0);
-    EXPECT_EQ(std::string(elem_msg), "Element     2 hat die L\xE4nge           0");
-    EXPECT_EQ(hooks::traces().size(), 0u);
-    for (double v : m) EXPECT_EQ(v, 99.0);
+    const mass_run f = run_frame_mass(1, 1, 1, 1, {8, 100, 210}, 2);
+    EXPECT_EQ(f.result, 0);
+    ASSERT_NO_FATAL_FAILURE(expect_length_reported("Element     2 hat die L\xE4nge           0"));
+    EXPECT_TRUE(all_sentinel(f.mass));
 }
 
 TEST(Frame2d, DerivedTypesThroughTheModule)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/element.h"
+#include "tests/elements/element_fixture.h"
 #include "tests/elements/length_report.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
@@ -18,24 +19,11 @@ using vec3 = std::array<double, 3>;
 // E = 1, G = 1, Iy = 4, Iz = 8, It = 6, A = 2.
 const std::vector<double> section = {1, 1, 4, 8, 6, 2};
 
-struct frame_call {
-    std::vector<double> xy;
-    std::vector<int32_t> km;
-    std::vector<double> ep;
-    double ke[144] = {}, fe[12] = {};
-    int32_t ndof = -1, nnode = -1, e;
-
-    frame_call(vec3 p1, vec3 p2, std::vector<double> params = section, int32_t elem = 1)
-        : xy{p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]}, e(elem)
-    {
-        km.assign(2 * static_cast<std::size_t>(e), 1);
-        km[2 * (e - 1) + 1] = 2;
-        ep.assign(6 * static_cast<std::size_t>(e), 0.0);
-        for (int p = 0; p < 6; ++p) ep[6 * (e - 1) + p] = params[p];
-    }
-    int32_t run() { return elem_frame3d(e, xy.data(), km.data(), ep.data(), 2, 3, &ndof, &nnode, 6, ke, fe, elem_msg); }
-    double at(int r, int c) const { return ke[12 * r + c]; }
-};
+// Member e from p1 to p2.
+element_run run_frame(vec3 p1, vec3 p2, const std::vector<double>& params = section, int32_t e = 2)
+{
+    return run_element(elem_frame3d, {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]}, 3, params, 6, e);
+}
 
 // Textbook local stiffness of the space beam (axial, torsion, bending in the
 // local x-y plane with Iz, in the local x-z plane with Iy).
@@ -61,7 +49,7 @@ void local_matrix(const std::vector<double>& s, double L, double K[12][12])
 }
 
 // Expected global matrix T^T*Kloc*T from the local axes as worked out by hand.
-void expect_global(const frame_call& f, const std::vector<double>& s, double L, vec3 ex, vec3 ey, vec3 ez,
+void expect_global(const element_run& f, const std::vector<double>& s, double L, vec3 ex, vec3 ey, vec3 ez,
                    double tol)
 {
     double K[12][12];
@@ -73,18 +61,18 @@ void expect_global(const frame_call& f, const std::vector<double>& s, double L, 
             double v = 0;
             for (int a = 0; a < 12; ++a)
                 for (int b = 0; b < 12; ++b) v += T(a, i) * K[a][b] * T(b, j);
-            EXPECT_NEAR(f.at(i, j), v, tol) << i << ", " << j;
+            EXPECT_NEAR(f.k(i, j), v, tol) << i << ", " << j;
         }
 }
 
-void expect_row(const frame_call& f, int r, const std::vector<double>& row)
+void expect_row(const element_run& f, int r, const std::vector<double>& row)
 {
-    for (int j = 0; j < 12; ++j) EXPECT_NEAR(f.at(r, j), row[j], 1e-12) << "row " << r << " col " << j;
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(f.k(r, j), row[j], 1e-12) << "row " << r << " col " << j;
 }
 
-void expect_diagonal(const frame_call& f, const std::vector<double>& d)
+void expect_diagonal(const element_run& f, const std::vector<double>& d)
 {
-    for (int j = 0; j < 12; ++j) EXPECT_NEAR(f.at(j, j), d[j], 1e-12) << "diagonal " << j;
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(f.k(j, j), d[j], 1e-12) << "diagonal " << j;
 }
 
 // Solves the 6 x 6 system A*x = b in place (Gauss with partial pivoting).
@@ -112,8 +100,8 @@ void solve6(double A[6][6], double b[6])
 
 TEST(Frame3d, MemberAlongXIsTheLocalMatrix)
 {
-    frame_call f({0, 0, 0}, {2, 0, 0});
-    ASSERT_EQ(f.run(), 1);
+    const element_run f = run_frame({0, 0, 0}, {2, 0, 0});
+    ASSERT_EQ(f.result, 1);
     EXPECT_EQ(f.ndof, 6);
     EXPECT_EQ(f.nnode, 2);
     const std::vector<std::vector<double>> rows = {
@@ -125,7 +113,7 @@ TEST(Frame3d, MemberAlongXIsTheLocalMatrix)
         {0, 0, -6, 0, 4, 0, 0, 0, 6, 0, 8, 0},     {0, 12, 0, 0, 0, 8, 0, -12, 0, 0, 0, 16},
     };
     for (int r = 0; r < 12; ++r) expect_row(f, r, rows[r]);
-    for (double v : f.fe) EXPECT_EQ(v, 0.0);
+    EXPECT_TRUE(all_sentinel(f.fe));
 }
 
 TEST(Frame3d, AxisAlignedMembers)
@@ -147,12 +135,12 @@ TEST(Frame3d, AxisAlignedMembers)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        frame_call f({0, 0, 0}, r.p2);
-        ASSERT_EQ(f.run(), 1);
+        const element_run f = run_frame({0, 0, 0}, r.p2);
+        ASSERT_EQ(f.result, 1);
         expect_diagonal(f, r.diagonal);
         expect_row(f, r.r1, r.row1);
         expect_row(f, r.r2, r.row2);
-        for (double v : f.fe) EXPECT_EQ(v, 0.0);
+        EXPECT_TRUE(all_sentinel(f.fe));
     }
 }
 
@@ -177,8 +165,8 @@ TEST(Frame3d, SkewedMembersFollowTheirLocalAxes)
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
-        frame_call f({0, 0, 0}, r.p2);
-        ASSERT_EQ(f.run(), 1);
+        const element_run f = run_frame({0, 0, 0}, r.p2);
+        ASSERT_EQ(f.result, 1);
         expect_global(f, section, r.L, r.ex, r.ey, r.ez, r.tol);
     }
 }
@@ -188,25 +176,25 @@ TEST(Frame3d, ToleranceDecidesWhichBendingStiffnessActsAlongX)
     // Length 1: 12*E*Iy = 48 across ez, 12*E*Iz = 96 across ey. Near-vertical
     // members take ey = +y inside the tolerance (x is then across ez) and
     // ey = -x outside it.
-    frame_call inside({0, 0, 0}, {0, 0.5e-7, 1});
-    frame_call outside({0, 0, 0}, {0, 2e-7, 1});
-    ASSERT_EQ(inside.run(), 1);
-    ASSERT_EQ(outside.run(), 1);
-    EXPECT_NEAR(inside.at(0, 0), 48, 1e-6);
-    EXPECT_NEAR(inside.at(1, 1), 96, 1e-6);
-    EXPECT_NEAR(outside.at(0, 0), 96, 1e-6);
-    EXPECT_NEAR(outside.at(1, 1), 48, 1e-6);
+    const element_run inside = run_frame({0, 0, 0}, {0, 0.5e-7, 1});
+    const element_run outside = run_frame({0, 0, 0}, {0, 2e-7, 1});
+    ASSERT_EQ(inside.result, 1);
+    ASSERT_EQ(outside.result, 1);
+    EXPECT_NEAR(inside.k(0, 0), 48, 1e-6);
+    EXPECT_NEAR(inside.k(1, 1), 96, 1e-6);
+    EXPECT_NEAR(outside.k(0, 0), 96, 1e-6);
+    EXPECT_NEAR(outside.k(1, 1), 48, 1e-6);
 }
 
 TEST(Frame3d, SkewedMemberIsSymmetricAndRigid)
 {
     const vec3 p1 = {0.5, -1.0, 2.0}, p2 = {2.3, 1.4, 0.7};
-    frame_call f(p1, p2, {210, 80, 3, 5, 7, 11});
-    ASSERT_EQ(f.run(), 1);
+    const element_run f = run_frame(p1, p2, {210, 80, 3, 5, 7, 11});
+    ASSERT_EQ(f.result, 1);
     double scale = 0;
-    for (double v : f.ke) scale = std::max(scale, std::fabs(v));
+    for (int i = 0; i < 144; ++i) scale = std::max(scale, std::fabs(f.ke[i]));
     for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < i; ++j) EXPECT_NEAR(f.at(i, j), f.at(j, i), 1e-14 * scale) << i << ", " << j;
+        for (int j = 0; j < i; ++j) EXPECT_NEAR(f.k(i, j), f.k(j, i), 1e-14 * scale) << i << ", " << j;
 
     // Rigid motions: translation t, or rotation w about the origin (u = w x r
     // at each node, nodal rotations w).
@@ -226,7 +214,7 @@ TEST(Frame3d, SkewedMemberIsSymmetricAndRigid)
         }
         for (int i = 0; i < 12; ++i) {
             double s = 0;
-            for (int j = 0; j < 12; ++j) s += f.at(i, j) * u[j];
+            for (int j = 0; j < 12; ++j) s += f.k(i, j) * u[j];
             EXPECT_NEAR(s, 0, 1e-12 * scale) << "row " << i;
         }
     }
@@ -239,8 +227,8 @@ TEST(Frame3d, CantileverAnswersAlongTheLocalAxes)
     const double s5 = std::sqrt(5.0), L = 3, E = 7, G = 3, Iy = 2, Iz = 5, It = 4, A = 9;
     const vec3 ex = {1.0 / 3, 2.0 / 3, 2.0 / 3}, ey = {-2 / s5, 1 / s5, 0},
                ez = {-2 / (3 * s5), -4 / (3 * s5), s5 / 3};
-    frame_call f({0, 0, 0}, {1, 2, 2}, {E, G, Iy, Iz, It, A});
-    ASSERT_EQ(f.run(), 1);
+    const element_run f = run_frame({0, 0, 0}, {1, 2, 2}, {E, G, Iy, Iz, It, A});
+    ASSERT_EQ(f.result, 1);
     struct load {
         const char* name;
         vec3 force, moment, along;
@@ -258,7 +246,7 @@ TEST(Frame3d, CantileverAnswersAlongTheLocalAxes)
         SCOPED_TRACE(c.name);
         double K[6][6], b[6];
         for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 6; ++j) K[i][j] = f.at(6 + i, 6 + j);
+            for (int j = 0; j < 6; ++j) K[i][j] = f.k(6 + i, 6 + j);
         for (int a = 0; a < 3; ++a) b[a] = c.force[a], b[3 + a] = c.moment[a];
         solve6(K, b);
         const int o = c.rotation ? 3 : 0;
@@ -282,15 +270,8 @@ TEST(Frame3d, DegenerateMemberIsReportedAndWritesNothing)
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         hooks::reset();
-        frame_call f({0, 0, 0}, r.p2, section, r.e);
-        for (double& v : f.ke) v = 99;
-        for (double& v : f.fe) v = 99;
-        EXPECT_EQ(f.run(), 0);
-        EXPECT_EQ(f.ndof, 6);
-        EXPECT_EQ(f.nnode, 2);
+        expect_no_element(run_frame({0, 0, 0}, r.p2, section, r.e), 6, 2);
         ASSERT_NO_FATAL_FAILURE(expect_length_reported(r.message));
-        for (double v : f.ke) EXPECT_EQ(v, 99.0);
-        for (double v : f.fe) EXPECT_EQ(v, 99.0);
     }
 }
 

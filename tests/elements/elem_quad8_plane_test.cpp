@@ -51,12 +51,13 @@ TEST(Quad8Plane, DiagonalsOfSquareMirroredAndStretchedElements)
          place([](double a, double b) { return std::make_pair(a, b); }),
          {corner, corner, corner, corner, corner, corner, corner, corner, normal, tangent, normal, tangent, tangent,
           normal, tangent, normal}},
-        // Mirrored across x = y: det = -1, the true stiffness negated; the
-        // mid-side nodes 5, 6 now sit on horizontal edges, 7, 8 on vertical ones.
+        // Mirrored across x = y: det = -1, numbered in the other sense; the
+        // same positive stiffness, with the mid-side nodes 5, 6 now on
+        // horizontal edges, 7, 8 on vertical ones.
         {"mirrored square, det = -1",
          place([](double a, double b) { return std::make_pair(b, a); }),
-         {-corner, -corner, -corner, -corner, -corner, -corner, -corner, -corner, -tangent, -normal, -tangent, -normal,
-          -normal, -tangent, -normal, -tangent}},
+         {corner, corner, corner, corner, corner, corner, corner, corner, tangent, normal, tangent, normal, normal,
+          tangent, normal, tangent}},
         {"stretched and shifted, det = 2",
          place([](double a, double b) { return std::make_pair(2 * a + 5, b - 1); }),
          {2080 * c27, 3640 * c27, 2080 * c27, 3640 * c27, 2080 * c27, 3640 * c27, 2080 * c27, 3640 * c27, 512.0 / 3,
@@ -103,6 +104,14 @@ TEST(Quad8Plane, ElementsThatCannotBeIntegratedYieldNothing)
     const auto square = place([](double a, double b) { return std::make_pair(a, b); });
     std::vector<double> with_nan = square;
     with_nan[4] = nan;  // x of corner 3
+    // Mid-side node 5 pulled across the element to (-1.2, 0.3): the
+    // determinant is about -0.1 at the three points with a = -s and positive
+    // at the other six.
+    std::vector<double> folded = square;
+    folded[8] = -1.2;
+    folded[9] = 0.3;
+    std::vector<double> folded_mirrored = folded;
+    for (std::size_t k = 0; k < 16; k += 2) std::swap(folded_mirrored[k], folded_mirrored[k + 1]);
     struct row {
         const char* name;
         std::vector<double> points, params;
@@ -111,6 +120,8 @@ TEST(Quad8Plane, ElementsThatCannotBeIntegratedYieldNothing)
         {"all nodes coincide", place([](double, double) { return std::make_pair(2.0, 3.0); }), {1, 100, 0.25}},
         {"all nodes on one line", place([](double a, double b) { return std::make_pair(a + 2 * b, 0.0); }), {1, 100, 0.25}},
         {"coordinate not a number", with_nan, {1, 100, 0.25}},
+        {"folded: determinants of both signs", folded, {1, 100, 0.25}},
+        {"folded and mirrored", folded_mirrored, {1, 100, 0.25}},
         {"nu = 1", square, {1, 100, 1}},
         {"nu = -1", square, {1, 100, -1}},
     };
@@ -138,6 +149,35 @@ TEST(Quad8Plane, DistortedElementIsSymmetricWithRigidBodyModes)
         for (int s = r + 1; s < 16; ++s) EXPECT_NEAR(run.k(r, s), run.k(s, r), 1e-13 * scale) << r << "," << s;
     }
     for (const auto& u : plane_rigid_modes(p)) EXPECT_LT(max_abs(times(run, u)), 1e-12 * scale);
+}
+
+// The distorted element numbered in the other sense (local node k placed
+// where the natural point (b_k, a_k) of the first numbering lies, so every
+// determinant is negative) is the same element: its stiffness is that of the
+// first numbering with rows and columns renumbered, positive on the diagonal.
+TEST(Quad8Plane, NumberedInTheOtherSenseIsTheSameElement)
+{
+    const std::vector<double> p = {1.2, 1.1,  0.9,  -1.0, -1.1, 0.8,  -0.9, -1.2,
+                                   1.1, 0.05, -1.0, -0.1, 0.1,  0.95, 0.05, -1.15};
+    const int from[8] = {0, 2, 1, 3, 6, 7, 4, 5};  // local node k of the other sense is node from[k]
+    std::vector<double> q;
+    for (int k = 0; k < 8; ++k) {
+        q.push_back(p[static_cast<std::size_t>(2 * from[k])]);
+        q.push_back(p[static_cast<std::size_t>(2 * from[k] + 1)]);
+    }
+    const element_run one = run_element(elem_quad8_plane, p, {0.8, 70.0, 0.3}, 2);
+    const element_run other = run_element(elem_quad8_plane, q, {0.8, 70.0, 0.3}, 2);
+    ASSERT_EQ(one.result, 1);
+    ASSERT_EQ(other.result, 1);
+    double scale = 0;
+    for (int i = 0; i < 16; ++i) scale = std::fmax(scale, std::fabs(one.k(i, i)));
+    for (int r = 0; r < 16; ++r) {
+        EXPECT_GT(other.k(r, r), 0.0) << r;
+        for (int s = 0; s < 16; ++s) {
+            const int rr = 2 * from[r / 2] + r % 2, ss = 2 * from[s / 2] + s % 2;
+            EXPECT_NEAR(other.k(r, s), one.k(rr, ss), 1e-13 * scale) << r << "," << s;
+        }
+    }
 }
 
 // Through the module: derived from the model dimensions (2, 2, 8, 3), and

@@ -51,10 +51,30 @@ TEST(Tri6Scalar, UnitTriangleEntriesAndVector)
     EXPECT_TRUE(hooks::traces().empty());
 }
 
-TEST(Tri6Scalar, ClockwiseTwinNegatesMatrixAndVector)
+TEST(Tri6Scalar, ClockwiseTriangleIsTheSameElement)
 {
-    // (0,0), (0,1), (1,0): det = -1, the same squared edges.
-    expect_unit_triangle(run_element(elem_tri6_scalar, p2_triangle(0, 0, 0, 1, 1, 0), {}, 1), -1.0);
+    // (0,0), (0,1), (1,0): det = -1, the mirror image of the unit triangle,
+    // whose entries it shares index by index.
+    expect_unit_triangle(run_element(elem_tri6_scalar, p2_triangle(0, 0, 0, 1, 1, 0), {}, 1), 1.0);
+
+    // A general triangle listed clockwise (corners 2 and 3 and with them
+    // the mid-side nodes 4 and 6 swapped): the matrix and vector of the
+    // counter-clockwise listing, renumbered.
+    const std::vector<double> ccw = p2_triangle(0.2, -0.4, 2.3, 0.1, 0.7, 1.9);
+    const int from[6] = {0, 2, 1, 5, 4, 3};  // local node k of the clockwise listing is node from[k]
+    std::vector<double> cw;
+    for (int k = 0; k < 6; ++k) {
+        cw.push_back(ccw[static_cast<std::size_t>(2 * from[k])]);
+        cw.push_back(ccw[static_cast<std::size_t>(2 * from[k] + 1)]);
+    }
+    const element_run a = run_element(elem_tri6_scalar, ccw, {}, 1);
+    const element_run b = run_element(elem_tri6_scalar, cw, {}, 1);
+    ASSERT_EQ(a.result, 1);
+    ASSERT_EQ(b.result, 1);
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) EXPECT_NEAR(b.sym(r, c), a.sym(from[r], from[c]), 1e-14) << r << "," << c;
+        EXPECT_EQ(b.fe[static_cast<std::size_t>(r)], a.fe[static_cast<std::size_t>(from[r])]) << r;
+    }
 }
 
 TEST(Tri6Scalar, MidSideNodesHaveNoEffect)

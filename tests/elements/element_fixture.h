@@ -1,16 +1,26 @@
-// Calls one element routine directly on a hand-built element, with strides
-// wider than the element needs (a dummy element before it, a spare km
-// position, a spare coordinate and parameter) and buffers pre-filled with a
-// sentinel, so that wrong strides and stray writes show.
+// Calls one element routine (or mass routine) directly on a hand-built model
+// around one element, so that wrong strides and stray writes show:
+// - the element is number e, the elements before it are dummies on node 1;
+// - node 1 is a dummy, local node i of the element is node i + 2;
+// - every stride is wider than the element needs: spare km positions (node
+//   1), spare coordinates and parameters, all holding markers, as do the
+//   dummy node and the dummy elements' parameters;
+// - the buffers arrive filled with a sentinel instead of zeros.
+// Each call builds two such models whose padding differs (one and two spare
+// km positions, coordinates and parameters), runs the routine on both and
+// expects the same bits from both: a stride written as a constant instead
+// of n_enode, n_coord or n_epar reads markers in at least one of them.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "elements/element.h"
+#include "elements/element_table.h"
 #include "tests/elements/element_message.h"
 
 struct element_run {
@@ -23,35 +33,100 @@ struct element_run {
 };
 
 constexpr double sentinel = 12345.5;
+constexpr double coordinate_marker = -777.0;
+constexpr double parameter_marker = -999.0;
 
-// points: (x, y) of the element's local nodes in order; params: its ep row;
-// model_ndof: the model's n_dof, which sizes the buffers.
+// The arrays of a model around one element and their strides.
+struct element_model {
+    int32_t n_enode = 0, n_coord = 0, n_epar = 0;
+    std::vector<double> xy, ep;
+    std::vector<int32_t> km;
+};
+
+// points: the element's local nodes in order, dim coordinates each;
+// params: its ep row; e: its number (at least 1); pad: spare positions per
+// stride.
+inline element_model model_around(const std::vector<double>& points, int32_t dim, const std::vector<double>& params,
+                                  int32_t e, int32_t pad)
+{
+    const int32_t nnode = static_cast<int32_t>(points.size()) / dim;
+    element_model md;
+    md.n_enode = nnode + pad;
+    md.n_coord = dim + pad;
+    md.n_epar = static_cast<int32_t>(params.size()) + pad;
+    md.xy.assign(static_cast<std::size_t>((nnode + 1) * md.n_coord), coordinate_marker);
+    md.km.assign(static_cast<std::size_t>(e * md.n_enode), 1);
+    md.ep.assign(static_cast<std::size_t>(e * md.n_epar), parameter_marker);
+    for (int32_t i = 0; i < nnode; ++i) {
+        for (int32_t k = 0; k < dim; ++k)
+            md.xy[static_cast<std::size_t>((i + 1) * md.n_coord + k)] = points[static_cast<std::size_t>(dim * i + k)];
+        md.km[static_cast<std::size_t>((e - 1) * md.n_enode + i)] = i + 2;
+    }
+    for (std::size_t p = 0; p < params.size(); ++p)
+        md.ep[static_cast<std::size_t>((e - 1) * md.n_epar) + p] = params[p];
+    return md;
+}
+
+inline bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+// Runs the routine for element e with dim coordinates per point; model_ndof
+// is the model's n_dof, which with the wider of the two n_enode sizes the
+// buffers.
+inline element_run run_element(element_routine routine, const std::vector<double>& points, int32_t dim,
+                               const std::vector<double>& params, int32_t model_ndof, int32_t e = 2)
+{
+    const int32_t nnode = static_cast<int32_t>(points.size()) / dim;
+    const int32_t n = model_ndof * (nnode + 2);
+    element_run runs[2];
+    for (int32_t pad = 1; pad <= 2; ++pad) {
+        const element_model md = model_around(points, dim, params, e, pad);
+        element_run& run = runs[pad - 1];
+        run.ke.assign(static_cast<std::size_t>(n * n), sentinel);
+        run.fe.assign(static_cast<std::size_t>(n), sentinel);
+        run.ndof = model_ndof;
+        run.nnode = md.n_enode;
+        run.result = routine(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord, &run.ndof,
+                             &run.nnode, md.n_epar, run.ke.data(), run.fe.data(), elem_msg);
+        run.m = run.ndof * run.nnode;
+    }
+    EXPECT_EQ(runs[0].result, runs[1].result) << "the result depends on the strides";
+    EXPECT_EQ(runs[0].m, runs[1].m) << "the DOF counts depend on the strides";
+    EXPECT_TRUE(same_bits(runs[0].ke, runs[1].ke)) << "the matrix depends on the strides";
+    EXPECT_TRUE(same_bits(runs[0].fe, runs[1].fe)) << "the element vector depends on the strides";
+    return runs[0];
+}
+
+// The plane form: two coordinates per point, element 2.
 inline element_run run_element(element_routine routine, const std::vector<double>& points,
                                const std::vector<double>& params, int32_t model_ndof)
 {
-    const int32_t nnode = static_cast<int32_t>(points.size() / 2);
-    const int32_t n_enode = nnode + 1, n_coord = 3, n_epar = static_cast<int32_t>(params.size()) + 1;
-    // Node 1 is a dummy; local node i is node i + 2.
-    std::vector<double> xy(static_cast<std::size_t>((nnode + 1) * n_coord), -777.0);
-    std::vector<int32_t> km(static_cast<std::size_t>(2 * n_enode), 1);
-    for (int32_t i = 0; i < nnode; ++i) {
-        xy[static_cast<std::size_t>((i + 1) * n_coord + 0)] = points[static_cast<std::size_t>(2 * i)];
-        xy[static_cast<std::size_t>((i + 1) * n_coord + 1)] = points[static_cast<std::size_t>(2 * i + 1)];
-        km[static_cast<std::size_t>(n_enode + i)] = i + 2;
-    }
-    std::vector<double> ep(static_cast<std::size_t>(2 * n_epar), -999.0);
-    for (std::size_t p = 0; p < params.size(); ++p) ep[static_cast<std::size_t>(n_epar) + p] = params[p];
+    return run_element(routine, points, 2, params, model_ndof);
+}
 
-    const int32_t n = model_ndof * n_enode;
-    element_run run;
-    run.ke.assign(static_cast<std::size_t>(n * n), sentinel);
-    run.fe.assign(static_cast<std::size_t>(n), sentinel);
-    run.ndof = model_ndof;
-    run.nnode = n_enode;
-    run.result = routine(2, xy.data(), km.data(), ep.data(), n_enode, n_coord, &run.ndof, &run.nnode, n_epar,
-                         run.ke.data(), run.fe.data(), elem_msg);
-    run.m = run.ndof * run.nnode;
-    return run;
+struct mass_run {
+    int32_t result = -1;
+    std::vector<double> mass;  // m*m doubles
+};
+
+// Runs a mass routine for element e with dim coordinates per point into a
+// buffer of exactly m*m doubles, filled with the sentinel.
+inline mass_run run_mass(mass_routine routine, const std::vector<double>& points, int32_t dim,
+                         const std::vector<double>& params, int32_t m, int32_t e = 2)
+{
+    mass_run runs[2];
+    for (int32_t pad = 1; pad <= 2; ++pad) {
+        const element_model md = model_around(points, dim, params, e, pad);
+        mass_run& run = runs[pad - 1];
+        run.mass.assign(static_cast<std::size_t>(m * m), sentinel);
+        run.result = routine(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord, md.n_epar,
+                             run.mass.data(), elem_msg);
+    }
+    EXPECT_EQ(runs[0].result, runs[1].result) << "the result depends on the strides";
+    EXPECT_TRUE(same_bits(runs[0].mass, runs[1].mass)) << "the mass matrix depends on the strides";
+    return runs[0];
 }
 
 inline bool all_sentinel(const std::vector<double>& v)

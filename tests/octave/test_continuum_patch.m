@@ -47,29 +47,33 @@
 %! assert (u(inner, :), exact(inner, :), 1e-10);
 %! assert (u, exact, 1e-10);
 
+%!function [xy, km] = quad8_patch ()
+%!  % eight-node quadrilaterals, 2 x 2 over [0,2] x [0,2], the centre corner
+%!  % moved so that no element is a parallelogram; mid-side nodes at the
+%!  % midpoints of the straight edges. Local order per element: corners
+%!  % top-right, bottom-right, top-left, bottom-left, then the mid-sides
+%!  % right, left, top, bottom.
+%!  [cx, cy] = ndgrid (0:2, 0:2);
+%!  cx(2, 2) = 1.25;  cy(2, 2) = 0.85;
+%!  % double grid: corners at odd indices, mid-sides between them
+%!  X = nan (5, 5);  Y = nan (5, 5);
+%!  X(1:2:5, 1:2:5) = cx;  Y(1:2:5, 1:2:5) = cy;
+%!  X(2:2:4, 1:2:5) = (cx(1:2, :) + cx(2:3, :)) / 2;  Y(2:2:4, 1:2:5) = (cy(1:2, :) + cy(2:3, :)) / 2;
+%!  X(1:2:5, 2:2:4) = (cx(:, 1:2) + cx(:, 2:3)) / 2;  Y(1:2:5, 2:2:4) = (cy(:, 1:2) + cy(:, 2:3)) / 2;
+%!  used = ~isnan (X);
+%!  id = zeros (5, 5);
+%!  id(used) = 1:nnz (used);
+%!  xy = [X(used), Y(used)];
+%!  km = [];
+%!  for i = 1:2:3
+%!    for j = 1:2:3
+%!      km = [km; id(i+2, j+2) id(i+2, j) id(i, j+2) id(i, j) id(i+2, j+1) id(i, j+1) id(i+1, j+2) id(i+1, j)];
+%!    end
+%!  end
+%!endfunction
+
 %!test
-%! % eight-node quadrilaterals, 2 x 2 over [0,2] x [0,2], the centre corner
-%! % moved so that no element is a parallelogram; mid-side nodes at the
-%! % midpoints of the straight edges. Local order per element: corners
-%! % top-right, bottom-right, top-left, bottom-left, then the mid-sides
-%! % right, left, top, bottom.
-%! [cx, cy] = ndgrid (0:2, 0:2);
-%! cx(2, 2) = 1.25;  cy(2, 2) = 0.85;
-%! % double grid: corners at odd indices, mid-sides between them
-%! X = nan (5, 5);  Y = nan (5, 5);
-%! X(1:2:5, 1:2:5) = cx;  Y(1:2:5, 1:2:5) = cy;
-%! X(2:2:4, 1:2:5) = (cx(1:2, :) + cx(2:3, :)) / 2;  Y(2:2:4, 1:2:5) = (cy(1:2, :) + cy(2:3, :)) / 2;
-%! X(1:2:5, 2:2:4) = (cx(:, 1:2) + cx(:, 2:3)) / 2;  Y(1:2:5, 2:2:4) = (cy(:, 1:2) + cy(:, 2:3)) / 2;
-%! used = ~isnan (X);
-%! id = zeros (5, 5);
-%! id(used) = 1:nnz (used);
-%! xy = [X(used), Y(used)];
-%! km = [];
-%! for i = 1:2:3
-%!   for j = 1:2:3
-%!     km = [km; id(i+2, j+2) id(i+2, j) id(i, j+2) id(i, j) id(i+2, j+1) id(i, j+1) id(i+1, j+2) id(i+1, j)];
-%!   end
-%! end
+%! [xy, km] = quad8_patch ();
 %! [status, B, f, u, exact, inner] = patch_run (xy, km, 2);
 %! assert (status, 1);
 %! assert (nnz (inner), 5);   % the moved centre and the four mid-sides around it
@@ -80,3 +84,47 @@
 %! assert (status2, 1);
 %! assert (B2, B);
 %! assert (f2, f);
+
+%!test
+%! % the patch with its elements numbered in the other sense (local node k
+%! % where the natural point of node k mirrored across a = b lies: corners
+%! % 1, 2, 4, 3 counter-clockwise), and with only two of them so: the same
+%! % positive-definite system, solved by Cholesky without a warning, and the
+%! % patch test passes
+%! [xy, km] = quad8_patch ();
+%! other = km(:, [1 3 2 4 7 8 5 6]);
+%! mixed = km;  mixed([1 4], :) = other([1 4], :);
+%! [~, B, f] = patch_run (xy, km, 2);
+%! for mesh = {other, mixed}
+%!   [status, Bm, fm, u, exact, inner] = patch_run (xy, mesh{1}, 2);
+%!   assert (status, 1);
+%!   assert (Bm, B, 1e-12 * max (abs (B(:))));
+%!   assert (fm, f, 1e-12 * max (abs (f)));
+%!   [~, p] = chol (mekolit_sparse (Bm));
+%!   assert (p, 0);
+%!   lastwarn ('');
+%!   us = reshape (mekolit_solve (Bm, fm), 2, [])';
+%!   assert (lastwarn (), '');
+%!   assert (us(inner, :), exact(inner, :), 1e-10);
+%! end
+
+%!test
+%! % a folded eight-node element (mid-side node 5 pulled across the element,
+%! % so the mapping turns part of it inside out) adds nothing, and the call
+%! % says so; its sound neighbour is assembled as alone
+%! sq = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];
+%! folded = sq;  folded(5, :) = [-1.2 0.3];
+%! xy = [folded; sq + [4 0]];
+%! km = [1:8; 9:16];
+%! ep = repmat ([1 100 0.25], 2, 1);
+%! z = zeros (16, 2);
+%! lastwarn ('');
+%! [status, B, f] = mekolit (xy, km, ep, z, z);
+%! [msg, id] = lastwarn ();
+%! assert (status, 1);
+%! assert (id, 'mekolit:elementSkipped');
+%! assert (! isempty (strfind (msg, 'Element 1 (')));
+%! assert (isempty (strfind (msg, 'Element 2')));
+%! [~, Bs, ~] = mekolit (sq + [4 0], 1:8, ep(1, :), zeros (8, 2), zeros (8, 2));
+%! assert (B(1:16, :), zeros (16, columns (B)));
+%! assert (B(17:32, 1:columns (Bs)), Bs);

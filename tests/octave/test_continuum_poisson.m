@@ -55,15 +55,24 @@
 %! assert (u, exact (xy(:, 1), xy(:, 2)), 1e-10);
 
 %!test
-%! % every triangle listed clockwise: matrix and vector change sign
-%! % together, so the solution is the same
+%! % every triangle listed clockwise, and every second one: each triangle is
+%! % integrated over its positive area whatever its sense, so all three
+%! % meshes give the same positive-definite system and the same solution
 %! n = rows (xy);
 %! z = zeros (n, 1);
 %! pu = exact (xy(:, 1), xy(:, 2)) .* boundary;
 %! cw = km(:, [1 3 2 6 5 4]);
-%! [status, B, f] = mekolit (xy, cw, zeros (rows (km), 0), z, z, z, z, pu);
-%! assert (status, 1);
-%! assert (expand (B) \ f, exact (xy(:, 1), xy(:, 2)), 1e-10);
+%! mixed = km;  mixed(1:2:end, :) = cw(1:2:end, :);
+%! [~, B, f] = mekolit (xy, km, zeros (rows (km), 0), z, z, z, z, pu);
+%! for mesh = {cw, mixed}
+%!   [status, Bm, fm] = mekolit (xy, mesh{1}, zeros (rows (km), 0), z, z, z, z, pu);
+%!   assert (status, 1);
+%!   assert (Bm, B, 1e-12 * max (abs (B(:))));
+%!   assert (fm, f, 1e-12 * max (abs (f)));
+%!   [~, p] = chol (expand (Bm));
+%!   assert (p, 0);
+%!   assert (expand (Bm) \ fm, exact (xy(:, 1), xy(:, 2)), 1e-10);
+%! end
 
 %!test
 %! % a source of the other sign is not solved by this field: the test can fail

@@ -22,17 +22,55 @@
 %! assert (u(:, 2), P*x.*(2*L - x)/(2*EI), 1e-10 * P*L^2/EI);
 
 %!test
-%! % the same cantilever with its nodes listed from the tip: the element
-%! % node order along x does not matter
+%! % the same cantilever with its nodes and elements listed from the tip,
+%! % every element running towards smaller x: the rotations are still the
+%! % slopes dw/dx, positive like those of the forward mesh
 %! L = 3; EI = 7; P = 5; n = 4;
 %! x = linspace (L, 0, n+1)';
-%! km = [(2:n+1)' (1:n)'];
+%! km = [(1:n)' (2:n+1)'];
 %! kr = zeros (n+1, 2); kr(end, :) = 1;
 %! bk = zeros (n+1, 2); bk(1, 1) = P;
 %! z = zeros (n+1, 2);
 %! [~, B, f] = mekolit (x, km, repmat ([EI 0 0], n, 1), kr, bk, z, z, z);
 %! u = reshape (expand (B) \ f, 2, [])';
 %! assert (u(1, 1), P*L^3/(3*EI), -1e-10);
+%! assert (u(:, 1), P*x.^2.*(3*L - x)/(6*EI), 1e-10 * P*L^3/EI);
+%! assert (u(:, 2), P*x.*(2*L - x)/(2*EI), 1e-10 * P*L^2/EI);
+%! assert (all (u(1:n, 2) > 0));
+
+%!test
+%! % elements of both directions in one mesh: a cantilever of length 1,
+%! % EI = 1, clamped at x = 0, whose second element runs from the tip back
+%! % to the middle node; a tip load of 1 deflects it by 1/3, and the system
+%! % is that of the mesh with both elements forward, to the bit
+%! xy = [0; 0.5; 1];
+%! ep = [1 0 0; 1 0 0];
+%! kr = [1 1; 0 0; 0 0];
+%! bk = [0 0; 0 0; 1 0];
+%! z = zeros (3, 2);
+%! [status, B, f] = mekolit (xy, [1 2; 3 2], ep, kr, bk, z, z, z);
+%! assert (status, 1);
+%! u = reshape (expand (B) \ f, 2, [])';
+%! assert (u(3, 1), 1/3, -1e-12);
+%! assert (u(3, 2), 1/2, -1e-12);
+%! [~, Bf, ff] = mekolit (xy, [1 2; 2 3], ep, kr, bk, z, z, z);
+%! assert (isequal (B, Bf) && isequal (f, ff));
+
+%!test
+%! % a mixed mesh under a linear load, q1 and q2 given at each element's own
+%! % local nodes, with a foundation: listing every second element (and its
+%! % load ends) from its other end leaves the system unchanged
+%! n = 6; x = [0; cumsum(0.5 + rand (n, 1))];
+%! q = 1 + x / 2;
+%! fwd = [(1:n)' (2:n+1)'];
+%! ep = [2*ones(n, 1) q(1:n) q(2:n+1) 3*ones(n, 1)];
+%! back = fwd;  epb = ep;
+%! back(2:2:n, :) = fwd(2:2:n, [2 1]);
+%! epb(2:2:n, 2:3) = ep(2:2:n, [3 2]);
+%! z = zeros (n+1, 2);
+%! [~, B, f] = mekolit (x, fwd, ep, z, z, z, z, z);
+%! [~, Bb, fb] = mekolit (x, back, epb, z, z, z, z, z);
+%! assert (isequal (B, Bb) && isequal (f, fb));
 
 %!test
 %! % simply supported span L under a uniform load q (line load of every
