@@ -12,7 +12,7 @@ shift
 out="$build/coverage"
 mkdir -p "$out"
 sources="$(grep -v '^#' module_sources.txt) $(ls host/mex/*.cpp) host/mex/entries/mekolit.cpp host/own_mx/mx_layer.cpp"
-clang++ -std=c++17 -O1 -g -I. -DMEKOLIT_OWN_MX -ffp-contract=off \
+clang++ -std=c++17 -pthread -O1 -g -I. -DMEKOLIT_OWN_MX -ffp-contract=off \
   -fprofile-instr-generate -fcoverage-mapping -fsanitize=fuzzer \
   $sources fuzz/mexFunction_fuzz.cpp -o "$out/mekolit_fuzz_cov"
 LLVM_PROFILE_FILE="$out/replay.profraw" "$out/mekolit_fuzz_cov" -runs=0 "$@" >"$out/replay.log" 2>&1

@@ -34,7 +34,7 @@ function make_mekolit (outdir)
 
   if exist ('OCTAVE_VERSION', 'builtin')
     old = getenv ('CXXFLAGS');
-    setenv ('CXXFLAGS', '-O3 -std=c++17 -ffp-contract=off -fno-fast-math -Wall -Wextra');
+    setenv ('CXXFLAGS', '-O3 -std=c++17 -pthread -ffp-contract=off -fno-fast-math -Wall -Wextra');
     common = compiled (root, build, [shared, mex_host], old);
     for i = 1:numel (entries)
       [~, name] = fileparts (entries{i});
@@ -51,7 +51,7 @@ function make_mekolit (outdir)
       flags = 'COMPFLAGS=$COMPFLAGS /std:c++17 /fp:precise';
       optim = 'COMPFLAGS=$COMPFLAGS';   % MSVC: /O2 from the default options
     else
-      flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -ffp-contract=off -fno-fast-math';
+      flags = 'CXXFLAGS=$CXXFLAGS -std=c++17 -pthread -ffp-contract=off -fno-fast-math';
       optim = 'CXXOPTIMFLAGS=-O3 -DNDEBUG';
     end
     for i = 1:numel (entries)

@@ -1,0 +1,66 @@
+#include "model/thread_count.h"
+
+#include <cstdlib>
+#include <new>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+namespace {
+
+int32_t cores_available()
+{
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+#endif
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? static_cast<int32_t>(n) : 1;
+}
+
+}  // namespace
+
+int32_t call_thread_count()
+{
+    const char* text = std::getenv("MEKOLIT_THREADS");
+    if (text != nullptr && *text != '\0') {
+        char* end = nullptr;
+        const long n = std::strtol(text, &end, 10);
+        if (*end == '\0' && n > 0) return n > 1024 ? 1024 : static_cast<int32_t>(n);
+    }
+    return cores_available();
+}
+
+void run_parts(int32_t count, void (*work)(void* context, int32_t t, int32_t count), void* context)
+{
+    if (count <= 1) {
+        if (count == 1) work(context, 0, 1);
+        return;
+    }
+    // Threads that could not be started leave their part to the caller.
+    std::vector<std::thread> threads;
+    std::vector<int32_t> left;
+    try {
+        threads.reserve(static_cast<std::size_t>(count - 1));
+        left.reserve(static_cast<std::size_t>(count - 1));
+    } catch (const std::bad_alloc&) {
+        for (int32_t t = 0; t < count; ++t) work(context, t, count);
+        return;
+    }
+    for (int32_t t = 1; t < count; ++t) {
+        try {
+            threads.emplace_back(work, context, t, count);
+        } catch (...) {
+            left.push_back(t);
+        }
+    }
+    work(context, 0, count);
+    for (std::thread& th : threads) th.join();
+    for (int32_t t : left) work(context, t, count);
+}
