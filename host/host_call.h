@@ -55,16 +55,25 @@ struct host_api {
 
 // One output of a run, in a form every host can hand back.
 enum output_layout : int32_t {
-    layout_dense,  // rows x cols doubles, column-major
-    layout_band,   // the band of band_index.h: rows = n_eq rows of cols = band_width
+    layout_dense,   // rows x cols x pages doubles, column-major
+    layout_band,    // the band of band_index.h: rows = n_eq rows of cols = band_width
+    layout_sparse,  // rows x cols real sparse: compressed columns, both triangles
 };
 
+// The values (and, for layout_sparse, the index arrays) are the host's call
+// memory from obtain; the host adopts them. layout_sparse: column j holds the
+// row indices row_index[col_start[j] .. col_start[j+1]-1] (0-based,
+// increasing) with their values at the same positions; col_start has cols+1
+// entries, col_start[cols] = the number of stored entries.
 struct output_array {
     const char* name;  // field name when the outputs form one struct, else null
     output_layout layout;
     int64_t rows;
     int64_t cols;
-    double* values;  // the host's call memory from obtain; the host adopts it
+    double* values;
+    int64_t pages = 1;  // third dimension of layout_dense
+    int64_t* col_start = nullptr;
+    int64_t* row_index = nullptr;
 };
 
 // The outputs of a run, in their order; as_struct: they are the fields of
