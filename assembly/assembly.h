@@ -54,6 +54,28 @@ int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t
                                int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                                const double* ep, const int32_t* link_table, skipped_elements* skipped = nullptr);
 
+// Adds every element's consistent mass matrix (elements whose type has a
+// mass routine; the others add nothing) into mass_band, fresh zero-filled
+// memory of the band layout, onto representatives, in element order like
+// assemble_system. Degenerate elements and elements without any routine are
+// counted into skipped when it is not null (it arrives zero-filled); types
+// without a mass routine are not. Returns 1, or 0 when the element buffers
+// could not be had; then mass_band was not changed.
+int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord,
+                      int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km,
+                      const int32_t* et, const double* ep, const int32_t* link_table,
+                      skipped_elements* skipped = nullptr);
+
+// Takes the DOFs with known motion out of an assembled mass band: skew nodes
+// (n_coord 2, scratch not null) turned as apply_skew_supports turns the
+// stiffness, then zero rows, columns and diagonals for the across DOF of each
+// skew node, the representatives of DOFs with a nonzero pu or a support, and
+// every tied DOF. scratch: n_node*n_dof doubles the skew turn may change
+// (null when no node is skew).
+void constrain_mass(double* mass_band, int32_t band_width, int32_t n_node, int32_t n_coord, int32_t n_dof,
+                    const int32_t* support_code, const int32_t* link_table, const int32_t* skew_flag,
+                    const double* skew_data, const double* pu, double* scratch);
+
 // Every constraint step on the assembled system, in order: loads and springs
 // of tied DOFs onto representatives, supports over prescribed values,
 // prescribed DOFs without springs, skew supports (n_coord 2), prescribed

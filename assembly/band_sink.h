@@ -18,3 +18,12 @@ struct band_sink {
     void add(int32_t r, int32_t s, double value) const { band_matrix[band_entry(r, s - r, band_width)] += value; }
     void add_load(int32_t g, double value) const { load_vector[g] += value; }
 };
+
+// The symmetric band alone: a matrix without a right-hand side (the mass).
+struct band_matrix_sink {
+    double* band_matrix;
+    int32_t band_width;
+
+    void add(int32_t r, int32_t s, double value) const { band_matrix[band_entry(r, s - r, band_width)] += value; }
+    void add_load(int32_t, double) const {}
+};

@@ -58,3 +58,21 @@ void compute_element_block(element_block* block, int32_t first, int32_t count, c
                                        n_epar, ke, fe, slot.msg);
     }
 }
+
+void compute_mass_block(element_block* block, int32_t first, int32_t count, const double* xy, const int32_t* km,
+                        const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                        int32_t n_epar)
+{
+    const int32_t n = block->n;
+    for (int32_t k = 0; k < count; ++k) {
+        double* mass = block->ke + static_cast<int64_t>(k) * n * n;
+        element_slot& slot = block->slot[k];
+        zero_doubles(mass, n * n);
+        zero_doubles(block->fe + static_cast<int64_t>(k) * n, n);
+        slot.msg[0] = '\0';
+        slot.ndof = n_dof;
+        slot.nnode = n_enode;
+        slot.result = element_mass(first + k + 1, xy, km, et, ep, n_enode, n_coord, n_dof, n_epar, &slot.ndof,
+                                   &slot.nnode, mass, slot.msg);
+    }
+}

@@ -38,3 +38,10 @@ void element_block_free(element_block* block);
 void compute_element_block(element_block* block, int32_t first, int32_t count, const double* xy,
                            const int32_t* km, const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof,
                            int32_t n_enode, int32_t n_epar);
+
+// compute_element_block for the elements' consistent mass matrices through
+// the mass dispatch (element_mass): the matrices go into ke, fe stays zero;
+// an element whose type has no mass routine has result 0 and an empty msg.
+void compute_mass_block(element_block* block, int32_t first, int32_t count, const double* xy, const int32_t* km,
+                        const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof, int32_t n_enode,
+                        int32_t n_epar);

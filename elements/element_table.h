@@ -53,3 +53,14 @@ int32_t element_matrices(int32_t e, const double* xy, const int32_t* km, const i
                          const double* ep, int32_t n_enode, int32_t n_coord, int32_t* elem_ndof,
                          int32_t* elem_nnode, int32_t n_epar, double* elem_ke, double* elem_fe,
                          char* elem_msg);
+
+// The mass dispatch: the consistent mass matrix of element e (1-based) into
+// mass (row-major, both triangles, row length m = elem_ndof*elem_nnode),
+// by the mass routine of its type (field 0 of its type row in et, or the
+// type the model dimensions give when that is 0). Elements of a type without
+// a mass routine, or without a routine at all, return 0 and write nothing.
+// Sets *elem_ndof and *elem_nnode to the type's counts when it has a mass
+// routine. Returns the mass routine's result, or 0.
+int32_t element_mass(int32_t e, const double* xy, const int32_t* km, const int32_t* et, const double* ep,
+                     int32_t n_enode, int32_t n_coord, int32_t n_dof, int32_t n_epar, int32_t* elem_ndof,
+                     int32_t* elem_nnode, double* mass, char* elem_msg);

@@ -57,7 +57,7 @@ int mismatches(const element_kind& kind, const fem_model& m)
 
 }  // namespace
 
-void note_non_finite(const fem_model& m, call_warnings* warnings)
+void note_non_finite(const fem_model& m, call_warnings* warnings, bool loads_and_springs)
 {
     char* text = warnings->non_finite;
     const std::size_t size = sizeof warnings->non_finite;
@@ -75,8 +75,10 @@ void note_non_finite(const fem_model& m, call_warnings* warnings)
             }
     }
     non_finite_count bk, sc, pu;
-    count_values(m.bk, m.n_node, m.n_dof, &bk);
-    count_values(m.sc, m.n_node, m.n_dof, &sc);
+    if (loads_and_springs) {
+        count_values(m.bk, m.n_node, m.n_dof, &bk);
+        count_values(m.sc, m.n_node, m.n_dof, &sc);
+    }
     count_values(m.pu, m.n_node, m.n_dof, &pu);
     bool listed = false;
     append(text, size, "Nicht endliche Werte im Modell: ");

@@ -23,8 +23,9 @@ struct call_warnings {
 };
 
 // The values of ep (the parameters each element's type reads), bk, sc and pu
-// that are not finite.
-void note_non_finite(const fem_model& m, call_warnings* warnings);
+// that are not finite; bk and sc only when loads_and_springs (a call that
+// reads neither leaves them out).
+void note_non_finite(const fem_model& m, call_warnings* warnings, bool loads_and_springs = true);
 
 // The elements the assembly skipped.
 void note_skipped_elements(const fem_model& m, const skipped_elements& skipped, call_warnings* warnings);

@@ -21,6 +21,7 @@ struct refusal {
 namespace msg {
 
 inline constexpr refusal outputs = {"mekolit:outputs", "Drei Ausgabewerte werden von trawenk erzeugt."};
+inline constexpr refusal mass_outputs = {"mekolit:outputs", "Zwei Ausgabewerte werden von mekolit_mass erzeugt."};
 inline constexpr refusal too_few_inputs = {"mekolit:inputs", "Nicht genuegend Eingabewerte fuer trawenk."};
 inline constexpr refusal out_of_memory = {"mekolit:memory", "trawenk: Nicht genuegend Speicher fuer FEM-Modell."};
 inline constexpr refusal dimensions = {"mekolit:dimensions", "Unzulaessige Modelldimensionen fuer trawenk."};

@@ -202,10 +202,15 @@ void mx_destroy(mxArray* a)
 
 mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
+    return mx_run_entry(mexFunction, nlhs, plhs, nrhs, prhs);
+}
+
+mx_result mx_run_entry(mx_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
     mx_result result;
     call_warnings().clear();
     try {
-        mexFunction(nlhs, plhs, nrhs, prhs);
+        entry(nlhs, plhs, nrhs, prhs);
     } catch (const error_exit& exit) {
         result.failed = true;
         result.id = exit.id;

@@ -89,5 +89,10 @@ struct mx_result {
 // all call memory that was not freed. Outputs belong to the caller.
 mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
+// mx_run for another entry point's mexFunction (a MEX file of its own in the
+// host, linked into one program here).
+using mx_entry = void (*)(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+mx_result mx_run_entry(mx_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+
 // Call-memory blocks alive right now (0 between calls).
 std::size_t mx_live_blocks();

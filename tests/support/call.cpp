@@ -1,5 +1,7 @@
 #include "tests/support/call.h"
 
+#include "host/mex/mex_host.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -79,6 +81,36 @@ call_result run_mekolit(const std::vector<matrix>& inputs, int nlhs)
         out.status = mxGetPr(plhs[0])[0];
         out.band = from_host(plhs[1]);
         out.load = from_host(plhs[2]);
+    }
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+    return out;
+}
+
+namespace {
+
+void mass_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_mass_call, nlhs, plhs, nrhs, prhs);
+}
+
+}  // namespace
+
+call_result run_mekolit_mass(const std::vector<matrix>& inputs, int nlhs)
+{
+    std::vector<mxArray*> prhs;
+    for (const matrix& x : inputs) prhs.push_back(to_host(x));
+    mxArray* plhs[3] = {nullptr, nullptr, nullptr};
+    const mx_result r = mx_run_entry(mass_entry, nlhs, plhs, static_cast<int>(prhs.size()),
+                                     const_cast<const mxArray**>(prhs.data()));
+    call_result out;
+    out.failed = r.failed;
+    out.id = r.id;
+    out.message = r.message;
+    out.warnings = r.warnings;
+    if (!r.failed && plhs[0] && plhs[1]) {
+        out.status = mxGetPr(plhs[0])[0];
+        out.band = from_host(plhs[1]);
     }
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);

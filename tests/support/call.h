@@ -30,9 +30,12 @@ struct call_result {
     std::string message;
     std::vector<mx_warning> warnings;
     double status = -1;
-    matrix band;  // n_eq x band_width
-    matrix load;  // n_eq x 1
+    matrix band;  // n_eq x band_width (mekolit_mass: the mass band)
+    matrix load;  // n_eq x 1 (mekolit only)
 };
 
 // Runs mekolit with the inputs (nlhs 3 unless given).
 call_result run_mekolit(const std::vector<matrix>& inputs, int nlhs = 3);
+
+// Runs mekolit_mass with the inputs (nlhs 2 unless given): status and band.
+call_result run_mekolit_mass(const std::vector<matrix>& inputs, int nlhs = 2);
