@@ -29,9 +29,9 @@ all: module
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES)
 
-module: deps toolbox/mekolit.mex
+module: deps toolbox/mekolit.mex toolbox/mekolit_mass.mex
 
-toolbox/mekolit.mex: $(SOURCES) toolbox/make_mekolit.m
+toolbox/mekolit.mex toolbox/mekolit_mass.mex &: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
 
 demo: module
@@ -107,7 +107,7 @@ fuzz-corpus: fuzz-build
 	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/mekolit.mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/mekolit.mex toolbox/mekolit_mass.mex
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the

@@ -1,0 +1,84 @@
+function names = modes_rigid_motion (K, free, xy, n_dof)
+% MODES_RIGID_MOTION  The rigid-body motions that the supported structure still allows.
+%
+%   K      stiffness on the free DOFs (sparse, symmetric)
+%   free   the free DOFs' node-major numbers (1-based)
+%   xy     n_node x n_coord coordinates
+%   names  cell of texts ('Verschiebung in x-Richtung', 'Drehung um die
+%          z-Achse', ...), empty when no rigid-body motion is free (or the
+%          model's DOFs are of a kind without a known rigid-body motion).
+%
+% Each translation is tested alone; each rotation together with every
+% translation (it is free when it adds a motion without energy to theirs),
+% so that a rotation about any point (a pin) is found.  A
+% motion is free when the strain energy of its free part, for a unit
+% motion, lies below 1e-9 times the largest diagonal of K.
+[n_node, n_coord] = size (xy);
+c = xy - mean (xy, 1);
+z = zeros (n_node, 1);
+o = ones (n_node, 1);
+T = {};
+R = {};
+switch sprintf ('%d,%d', n_coord, n_dof)
+  case '1,2'
+    T = {{[o z], 'Verschiebung in w-Richtung'}};
+    R = {{[c o], 'Drehung'}};
+  case '2,2'
+    T = {{[o z], 'Verschiebung in x-Richtung'}, {[z o], 'Verschiebung in y-Richtung'}};
+    R = {{[-c(:, 2) c(:, 1)], 'Drehung um die z-Achse'}};
+  case '2,3'
+    T = {{[o z z], 'Verschiebung in x-Richtung'}, {[z o z], 'Verschiebung in y-Richtung'}};
+    R = {{[-c(:, 2) c(:, 1) o], 'Drehung um die z-Achse'}};
+  case {'3,3', '3,6'}
+    x = c(:, 1); y = c(:, 2); w = c(:, 3);
+    T = {{[o z z], 'Verschiebung in x-Richtung'}, {[z o z], 'Verschiebung in y-Richtung'}, ...
+         {[z z o], 'Verschiebung in z-Richtung'}};
+    R = {{[z -w y], 'Drehung um die x-Achse'}, {[w z -x], 'Drehung um die y-Achse'}, ...
+         {[-y x z], 'Drehung um die z-Achse'}};
+    if n_dof == 6
+      for k = 1:3
+        e = zeros (n_node, 3);
+        e(:, k) = 1;
+        R{k}{1} = [R{k}{1} e];
+      end
+    end
+end
+names = {};
+if isempty (T)
+  return;
+end
+tol = 1e-9 * full (max (abs (diag (K))));
+vec = @(U) unit (reshape (U.', [], 1), free);
+Tf = zeros (numel (free), numel (T));
+for k = 1:numel (T)
+  Tf(:, k) = vec (T{k}{1});
+  if any (Tf(:, k)) && full (Tf(:, k).' * (K * Tf(:, k))) < tol
+    names{end+1} = T{k}{2};
+  end
+end
+n_free_T = null_count (K, Tf, tol);
+for k = 1:numel (R)
+  if null_count (K, [Tf, vec(R{k}{1})], tol) > n_free_T
+    names{end+1} = R{k}{2};
+  end
+end
+end
+
+function n = null_count (K, S, tol)
+% The number of independent motions in the span of S's columns with an
+% energy per unit length below tol.
+S = S(:, any (S, 1));                   % motions with nothing free move nothing
+A = full (S.' * (K * S));
+A = (A + A.') / 2;
+G = S.' * S;
+n = sum (eig (A, G + 1e-12 * eye (size (G))) < tol);
+end
+
+function v = unit (v, free)
+% The free part of a motion, of unit length (zero when nothing of it is free).
+v = v(free);
+n = norm (v);
+if n > 0
+  v = v / n;
+end
+end
