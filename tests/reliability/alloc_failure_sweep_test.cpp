@@ -112,4 +112,51 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
     hooks::reset();  // no failure armed for the tests that follow
 }
 
+// The same walk through mekolit_mass: each failure ends with the
+// out-of-memory message, or for the element buffers with status 0 and an
+// all-zero band, and leaves nothing behind.
+TEST(AllocationFailureSweep, EveryFailedAllocationOfTheMassCallEndsCleanly)
+{
+    for (const sweep_model& model_case : sweep_models()) {
+        SCOPED_TRACE(model_case.name);
+        const std::vector<matrix>& inputs = model_case.inputs;
+        hooks::reset();
+        const call_result plain = run_mekolit_mass(inputs);
+        ASSERT_FALSE(plain.failed) << plain.message;
+        ASSERT_EQ(plain.status, 1.0);
+        const int total = hooks::allocations();
+
+        int element_buffer_failures = 0;
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE("failing allocation " + std::to_string(k));
+            hooks::reset();
+            hooks::fail_allocation(k);
+            const int64_t live = hooks::live_blocks();
+            const call_result r = run_mekolit_mass(inputs);
+            const int made = hooks::allocations();
+            EXPECT_EQ(hooks::live_blocks(), live) << "memory of the module left behind";
+            EXPECT_EQ(mx_live_blocks(), 0u);
+            EXPECT_TRUE(store_empty());
+            if (made < k) {
+                ASSERT_FALSE(r.failed) << r.message;
+                EXPECT_EQ(r.band.values, plain.band.values);
+                EXPECT_EQ(k, total + 1);
+                break;
+            }
+            if (r.failed) {
+                EXPECT_EQ(r.id, "mekolit:memory");
+                EXPECT_EQ(r.message, out_of_memory);
+                continue;
+            }
+            ++element_buffer_failures;
+            EXPECT_EQ(r.status, 0.0);
+            EXPECT_TRUE(traced(400, 410));
+            for (double v : r.band.values) EXPECT_EQ(v, 0.0);
+            EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
+        }
+        EXPECT_EQ(element_buffer_failures, 2);
+    }
+    hooks::reset();
+}
+
 }  // namespace
