@@ -1,6 +1,6 @@
-// Fuzz target of the entry point: decodes the bytes into one call (format in
+// Fuzz target of the entry points: decodes the bytes into one call (format in
 // fuzz/call_codec.h), runs it through the own mx layer with the module's real
-// hooks, and checks what every call must leave behind: an empty store, no call
+// hooks, through mekolit and through mekolit_mass, and checks what every call must leave behind: an empty store, no call
 // memory, and either a known message and no outputs, or the three outputs in
 // their documented sizes with status 0 or 1; and that inputs of another
 // numeric class give what the doubles they denote give, and a model in the
@@ -15,6 +15,7 @@
 
 #include "fuzz/call_codec.h"
 #include "fuzz/message_check.h"
+#include "host/mex/mex_host.h"
 #include "model/fem_model.h"
 
 // Allocations above 64 MB fail instead of aborting the run: a call whose store
@@ -110,6 +111,55 @@ outcome run_checked(const call_codec::call& c)
     return out;
 }
 
+void mass_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_mass_call, nlhs, plhs, nrhs, prhs);
+}
+
+// The same call through mekolit_mass (two outputs where mekolit has three):
+// the model is read by the same protocol, so the call fails with mekolit's
+// message, or runs where mekolit ran, its mass band in the size of
+// mekolit's band with nothing beyond the last equation.
+void check_mass_call(const call_codec::call& c, const outcome& stiffness)
+{
+    std::vector<mxArray*> prhs;
+    for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
+    const int nlhs = c.nlhs == 3 ? 2 : c.nlhs == 2 ? 3 : c.nlhs;
+    mxArray* plhs[8] = {};
+    const mx_result r = mx_run_entry(mass_entry, nlhs, plhs, static_cast<int>(prhs.size()),
+                                     const_cast<const mxArray**>(prhs.data()));
+    if (mx_live_blocks() != 0) finding("mass call: call memory left after the call");
+    if (!store_empty()) finding("mass call: store not empty after the call:", r.message);
+    const bool host_exit = r.failed && message_check::host_exit(r.message);
+    if (host_exit) {
+        mxArray* none[1] = {};
+        mx_run(0, none, 0, nullptr);
+    } else if (r.failed) {
+        for (mxArray* a : plhs)
+            if (a) finding("mass call: outputs created by a call that failed:", r.message);
+        if (!message_check::known(r.message)) finding("mass call: unknown message:", r.message);
+    } else {
+        if (nlhs != 2) finding("mass call succeeded with nlhs other than 2");
+        if (!plhs[0] || !plhs[1]) finding("mass call succeeded without its two outputs");
+        const double status = mxGetPr(plhs[0])[0];
+        if (status != 0.0 && status != 1.0) finding("mass call: status is neither 0 nor 1");
+        const std::size_t n_eq = mxGetM(plhs[1]), w = mxGetN(plhs[1]);
+        const double* band = mxGetPr(plhs[1]);
+        for (std::size_t row = 0; row < n_eq; ++row)
+            for (std::size_t o = n_eq - row; o < w; ++o)
+                if (band[o * n_eq + row] != 0.0) finding("mass call: nonzero band entry beyond the last equation");
+        if (!stiffness.failed && !stiffness.host_exit && stiffness.band.size() != n_eq * w)
+            finding("mass band and stiffness band differ in size");
+    }
+    // Same protocol, same outcome (the output count aside).
+    if (!host_exit && !stiffness.host_exit && c.nlhs == 3) {
+        if (r.failed != stiffness.failed || (r.failed && r.message != stiffness.message))
+            finding("mass call and stiffness call end differently:", r.message + " / " + stiffness.message);
+    }
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+}
+
 // The value a host array of x's class holds for the double v.
 double as_held(const call_codec::input& x, double v)
 {
@@ -139,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const call_codec::call c = call_codec::decode(data, size);
     const outcome first = run_checked(c);
+    check_mass_call(c, first);
 
     // Logical, single and integer inputs are taken as the doubles they
     // denote: the same call with those doubles gives the same, to the bit.
