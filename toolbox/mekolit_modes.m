@@ -123,7 +123,7 @@ if n <= 400 || k > n / 2
   V = V(:, order(1:k));
   mu = mu(1:k);
 else
-  opts = struct ('issym', true, 'disp', 0, 'maxit', 1000);
+  opts = struct ('issym', true, 'maxit', 1000);
   [V, D] = eigs (M, K, k, 'la', opts);
   [mu, order] = sort (diag (D), 'descend');
   V = V(:, order);

@@ -8,7 +8,9 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %
 %   xy  n_node x n_coord node coordinates, km n_elem x n_enode incidences,
 %   both as given to mekolit; u the solution, either the node-major vector
-%   from mekolit_solve or an n_node x n_dof matrix (one row per node).
+%   from mekolit_solve or an n_node x n_dof matrix (one row per node), or
+%   the mode shapes phi of mekolit_modes (n_node x n_dof x k), of which
+%   one mode is drawn like a deformed shape.
 %   The picture follows from the model's shape:
 %     two-node elements, n_coord = 1   line beam: deflection w over x, the
 %                                      deformed line drawn with the nodal
@@ -31,12 +33,17 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     'field'   one value per node (e.g. a stress) drawn as filled contours
 %               on the undeformed plane mesh of triangles or quadrilaterals
 %     'levels'  number of contour bands of a field (default 12)
+%     'mode'    the mode j of an n_node x n_dof x k u to draw (default 1)
+%     'omega'   the angular frequencies of mekolit_modes: the title then
+%               names omega(j) and the frequency omega(j)/(2*pi)
 %     'title'   title text (default: what is shown and the scale)
 %     'file'    name of a PNG file to write the figure into (print -dpng)
 %
 %   Example:
 %     figure ('visible', 'off');
 %     mekolit_plot (xy, km, u, 'scale', 50, 'file', 'truss.png');
+%     [omega, phi] = mekolit_modes (xy, km, ep, kr, 3);
+%     mekolit_plot (xy, km, phi, 'mode', 2, 'omega', omega);
 %
 % See also MEKOLIT, MEKOLIT_SOLVE.
 
@@ -44,7 +51,8 @@ narginchk (2, inf);
 if nargin < 3
   u = [];
 end
-opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '');
+opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '', ...
+              'mode', [], 'omega', []);
 if mod (numel (varargin), 2) ~= 0
   error ('mekolit:plotOption', 'Optionen von mekolit_plot kommen paarweise: Name, Wert.');
 end
@@ -63,6 +71,7 @@ n_enode = size (km, 2);
 if any (km(:) < 0 | km(:) > n_node)
   error ('mekolit:plotNodes', 'Die Koinzidenzmatrix km enthaelt Knotennummern ausserhalb 1 bis %d.', n_node);
 end
+[u, mode_label] = plot_mode (u, opt.mode, opt.omega);
 U = plot_node_rows (u, n_node, opt.dof);
 n_dof = size (U, 2);
 
@@ -85,6 +94,8 @@ else
   end
   if isempty (U) || s == 0
     label = 'model';
+  elseif ~isempty (mode_label)
+    label = sprintf ('%s, shape x %g', mode_label, s);
   else
     label = sprintf ('deformed shape (displacements x %g)', s);
   end

@@ -92,3 +92,43 @@
 %!error <Unbekannte Option> mekolit_plot ([0 0; 1 0], [1 2], [], 'colour', 1)
 %!error <einen Wert je Knoten> mekolit_plot ([0 0; 1 0; 0 1], [1 2 3], [], 'field', [1 2])
 %!error <passt nicht zu 2 Knoten> mekolit_plot ([0 0; 1 0], [1 2], [1 2 3])
+
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % a mode shape of mekolit_modes is drawn like a deformed shape; the title
+%! % names the mode, its angular frequency and its frequency
+%! n = 8;
+%! xy = linspace (0, 2, n+1).';
+%! km = [(1:n).' (2:n+1).'];
+%! kr = zeros (n+1, 2); kr(1, :) = 1;
+%! [omega, phi] = mekolit_modes (xy, km, repmat ([5 0.3], n, 1), kr, 3);
+%! check_png (xy, km, phi, 'mode', 2, 'omega', omega);
+%! h = figure ('visible', 'off');
+%! ax = mekolit_plot (xy, km, phi, 'mode', 3, 'omega', omega, 'scale', 1);
+%! label = get (get (ax, 'title'), 'string');
+%! line = findobj (ax, 'type', 'line', 'linewidth', 2);
+%! y = get (line, 'ydata');
+%! close (h);
+%! assert (strncmp (label, sprintf ('mode 3: omega = %.4g, f = %.4g', omega(3), omega(3) / (2*pi)), 20));
+%! assert (y(17), phi(2, 1, 3), 1e-12);        % the curve runs through the shape
+%! h = figure ('visible', 'off');
+%! ax = mekolit_plot (xy, km, phi);             % mode 1 when none is named
+%! assert (strncmp (get (get (ax, 'title'), 'string'), 'mode 1', 6));
+%! close (h);
+
+%!test
+%! % a line beam running towards smaller x bends with the slopes dw/dx: the
+%! % deformed curve of w = x^2 through the midpoint is the same either way
+%! for order = {[1 2], [2 1]}
+%!   km = order{1};
+%!   h = figure ('visible', 'off');
+%!   ax = mekolit_plot ([0; 2], km, [0 0; 4 4], 'scale', 1);
+%!   line = findobj (ax, 'type', 'line', 'linewidth', 2);
+%!   x = get (line, 'xdata');
+%!   y = get (line, 'ydata');
+%!   close (h);
+%!   assert (interp1 (x(1:17), y(1:17), 1), 1, 1e-12);
+%! end
+
+%!error <zwischen 1 und 3> mekolit_plot ([0; 1], [1 2], zeros (2, 2, 3), 'mode', 4)
+%!error <mindestens 2 Eigenfrequenzen> mekolit_plot ([0; 1], [1 2], zeros (2, 2, 3), 'mode', 2, 'omega', 1)

@@ -42,7 +42,8 @@ for e = 1:size (km, 1)
     u1 = 0; u2 = 0;
     r1 = U(a, 2); r2 = U(b, 2);
     d = [d(1), 0];
-    L = abs (d(1));
+    L = d(1);                           % signed: the rotations are dw/dx
+                                        % whatever the element's direction
   else
     ex = d / L;
     ey = [-ex(2), ex(1)];
