@@ -210,7 +210,8 @@
 % VERSION  0.1.0  (mekolit_version returns it)
 %
 % See also MAKE_MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
-%   MEKOLIT_READ_MSH, MEKOLIT_RENUMBER, MEKOLIT_VERSION.
+%   MEKOLIT_MASS, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_RENUMBER,
+%   MEKOLIT_VERSION.
 
 % The module itself is the compiled mekolit.mex (or mekolit.mex* under
 % MATLAB); this file holds its help only.  Reaching it means the module

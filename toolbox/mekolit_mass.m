@@ -51,14 +51,17 @@
 %   mekolit:nonFinite for a parameter in ep or a prescribed value in pu
 %   that is NaN or Inf.
 %
-% EXAMPLE  (a cantilever of ten line beams, its lowest frequency)
+% Example  (a cantilever of ten line beams, its lowest frequency)
 %   n = 10;  L = 2;  EI = 5;  mu = 0.3;
 %   xy = linspace (0, L, n+1).';  km = [(1:n).' (2:n+1).'];
 %   ep = repmat ([EI mu], n, 1);
 %   kr = zeros (n+1, 2);  kr(1, :) = 1;  bk = zeros (n+1, 2);
-%   [~, B] = mekolit (xy, km, ep, kr, bk);
+%   [~, B, ~] = mekolit (xy, km, ep, kr, bk);
 %   [~, Mb] = mekolit_mass (xy, km, ep, kr, bk);
-%   omega = mekolit_modes (xy, km, ep, kr, 1)    % the same from both
+%   K = mekolit_sparse (B);  M = mekolit_sparse (Mb);
+%   free = 3:2*(n+1);                     % w and dw/dx of node 1 are held
+%   omega = sqrt (min (eig (full (K(free, free)), full (M(free, free)))))
+%   % 1.8751^2 * sqrt (EI/(mu*L^4)) = 3.588; mekolit_modes does all this
 %
 % See also MEKOLIT, MEKOLIT_MODES, MEKOLIT_SPARSE.
 

@@ -16,8 +16,20 @@
 
 %!test
 %! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber', ...
-%!          'mekolit_version'}
+%!          'mekolit_version', 'mekolit_mass', 'mekolit_modes'}
 %!   h = help (fn{1});
 %!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
 %!   assert (! isempty (strfind (h, 'Example')), fn{1});
+%! end
+
+%!test
+%! % help mekolit_modes says what the frequencies are measured in and how
+%! % the shapes are scaled; help mekolit_mass which types carry mass
+%! h = help ('mekolit_modes');
+%! for word = {'rad', 'Hz', 'omega / (2*pi)', 'mass-normalised', 'x.''*M*x = 1', 'n_node x n_dof x k'}
+%!   assert (! isempty (strfind (h, word{1})), word{1});
+%! end
+%! h = help ('mekolit_mass');
+%! for word = {'10015', '10020', 'adds nothing', 'Zwei Ausgabewerte'}
+%!   assert (! isempty (strfind (h, word{1})), word{1});
 %! end
