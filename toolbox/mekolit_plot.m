@@ -75,13 +75,14 @@ end
 U = plot_node_rows (u, n_node, opt.dof);
 n_dof = size (U, 2);
 
-ax = gca ();
+if ~isempty (opt.field) && (numel (opt.field) ~= n_node || n_enode < 3)
+  error ('mekolit:plotField', ...
+         'Die Option field braucht einen Wert je Knoten eines ebenen Netzes (%d Knoten).', n_node);
+end
+
+ax = gca ();                            % every input tested before a figure is made
 hold (ax, 'on');
 if ~isempty (opt.field)
-  if numel (opt.field) ~= n_node || n_enode < 3
-    error ('mekolit:plotField', ...
-           'Die Option field braucht einen Wert je Knoten eines ebenen Netzes (%d Knoten).', n_node);
-  end
   label = plot_field (ax, xy, km, double (opt.field(:)), opt.levels);
 elseif n_enode == 6 && n_dof == 1
   label = plot_field (ax, xy, km, U(:, 1), opt.levels);
