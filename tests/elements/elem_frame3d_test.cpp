@@ -431,10 +431,12 @@ TEST(Frame3dRolled, CantileverBendsAboutTheRolledAxes)
             }
         }
     // In the words of the default axes: beta = 90 gives a force along the
-    // default ey the stiffness of Iy, along the default ez that of Iz.
+    // default ey the stiffness of Iy, along the default ez that of Iz; a
+    // quarter turn is exact, so on a member along x the entries are too.
     const element_run f = run_frame({0, 0, 0}, {2, 0, 0}, rolled({E, G, Iy, Iz, It, A}, 90));
-    EXPECT_NEAR(f.k(7, 7), 12 * E * Iy / 8, 1e-12);
-    EXPECT_NEAR(f.k(8, 8), 12 * E * Iz / 8, 1e-12);
+    EXPECT_EQ(f.k(7, 7), 12 * E * Iy / 8);
+    EXPECT_EQ(f.k(8, 8), 12 * E * Iz / 8);
+    EXPECT_EQ(f.k(7, 8), 0.0);
 }
 
 TEST(Frame3dRolled, RigidMotionsCostNoForce)
