@@ -35,6 +35,28 @@ check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');
 check (s == 1 && size (K, 1) == 6, 'six-node scalar triangle');
 [s, K, f] = mekolit ([0; 2; 5], [1 2; 2 3], [8 1 1; 8 1 1], [1 1; 0 0; 0 0], zeros (3, 2));
 check (s == 1 && size (K, 1) == 6, 'line beam');
+% The mass matrix: line beams with ties, a plane frame with a skew node and
+% a prescribed value, and its own output count.
+[s, M] = mekolit_mass ([0; 1; 1; 2], [1 2; 3 4], [5 2; 5 2], [1 1; 0 0; 0 0; 0 0], zeros (4, 2), ...
+                       zeros (4, 2), [0 0; 3 4; 3 4; 0 0]);
+check (s == 1 && size (M, 1) == 8 && all (all (M(3:4, :) == 0)) && M(5, 1) > 0, 'line beams with mass, tied');
+zf = zeros (3, 3);
+[s, M] = mekolit_mass ([0 0; 0 2; 3 2], [1 2; 2 3], [1 100 2; 1 100 2], [1 1 1; 0 0 0; 0 0 0], zf, zf, zf, ...
+                       [0 0 0; 0 0 0; 0 0 0.1], [10020 2 0 0 0; 10020 2 0 0 0], [0; 0; 1], [0 0 0; 0 0 0; 30 0 0]);
+check (s == 1 && isequal (size (M), [9 6]) && M(9, 1) == 0 && M(8, 1) == 0 && M(7, 1) > 0, ...
+       'plane frame with mass, skew node');
+try
+  [s, M, f] = mekolit_mass (xy, km, ep, kr, bk);
+  check (false, 'mass with three outputs');
+catch err
+  check (! isempty (strfind (err.message, 'Zwei Ausgabewerte')), 'mass with three outputs');
+end
+try
+  [s, M] = mekolit_mass (xy, km, ep, kr(1:3, :), bk);
+  check (false, 'mass with a short kr');
+catch err
+  check (! isempty (strfind (err.message, 'Falsche Dimension der Randbedingungsmatrix kr')), 'mass with a short kr');
+end
 
 function expect_error (pattern, varargin)
   try
