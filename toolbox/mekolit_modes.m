@@ -33,10 +33,17 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %   (help mekolit_mass).  DOFs without any mass have no mode of their own;
 %   k may be at most the number of free DOFs with mass.
 %
+%   Accuracy: the lowest frequencies converge fast under refinement, but a
+%   slender beam's stiffness gets badly conditioned on very fine meshes
+%   (the condition grows with the fourth power of the element count), so
+%   rounding limits them: 20 to 200 elements per member are plenty, a
+%   cantilever of 1000 elements is off by about 2e-5.
+%
 %   Small models (up to 400 free DOFs, or k above half of them) are solved
 %   with eig on full matrices, larger ones with eigs on the sparse
-%   matrices (mekolit_sparse), as the inverse problem M*x = K*x/omega^2,
-%   whose largest values are the lowest frequencies.
+%   matrices (mekolit_sparse) through a sparse Cholesky factor of K, both
+%   as the inverse problem M*x = K*x/omega^2, whose largest values are the
+%   lowest frequencies.
 %
 %   Refusals (err.identifier):
 %     mekolit:modeCount   k is not a positive integer, or larger than the
@@ -49,7 +56,8 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %                         "Drehung um die z-Achse"), or the equations
 %                         without stiffness of a mechanism.
 %     mekolit:indefinite  the stiffness is not positive definite although
-%                         regular (a negative EI, EA or spring).
+%                         regular (a negative EI or EA, or a mesh so fine
+%                         that rounding takes the definiteness away).
 %   and every refusal of mekolit and mekolit_mass for the model itself.
 %
 %   Example (cantilever of 20 line beams, length 2, EI = 5, mu = 0.3):
@@ -113,7 +121,7 @@ if k > n_mass
   error ('mekolit:modeCount', ...
          'Das Modell hat nur %d freie Freiheitsgrade mit Masse; k = %d Eigenformen sind zu viele.', n_mass, k);
 end
-stiffness_positive (K, free, xy, n_dof);
+[R, Q] = stiffness_positive (K, free, xy, n_dof);
 
 % The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
 n = numel (free);
@@ -123,10 +131,14 @@ if n <= 400 || k > n / 2
   V = V(:, order(1:k));
   mu = mu(1:k);
 else
+  % With K = Q*R'*R*Q' (Cholesky with a fill-reducing order), y = R*Q'*x
+  % turns it into the symmetric standard problem C*y = mu*y,
+  % C = R'\(Q'*M*Q)/R.
   opts = struct ('issym', true, 'maxit', 1000);
-  [V, D] = eigs (M, K, k, 'la', opts);
+  C = @(y) R' \ (Q' * (M * (Q * (R \ y))));
+  [Y, D] = eigs (C, n, k, 'la', opts);
   [mu, order] = sort (diag (D), 'descend');
-  V = V(:, order);
+  V = Q * (R \ Y(:, order));
 end
 omega = sqrt (1 ./ mu);
 
@@ -145,28 +157,33 @@ X = X(rep, :);                          % tied DOFs move with their group
 phi = permute (reshape (X, n_dof, n_node, k), [2 1 3]);
 end
 
-function stiffness_positive (K, free, xy, n_dof)
-% Ends with a message when K is singular (naming the rigid-body motion that
-% is free, or the equations without stiffness) or indefinite.
-dmax = full (max (abs (diag (K))));
-tol = 1e3 * eps * dmax;
-[R, p] = chol (K);
-if p == 0 && full (min (diag (R))) ^ 2 > tol
-  return;
-end
+function [R, Q] = stiffness_positive (K, free, xy, n_dof)
+% The Cholesky factor of K, R'*R = Q'*K*Q; or ends with a message when
+% the supports leave a rigid-body motion free
+% (naming it), when K is singular otherwise (a mechanism; naming the
+% equations without stiffness) or indefinite.  The tests are free of the
+% units and of the mesh size: a fine mesh of a slender beam is badly
+% conditioned without being singular.
 names = modes_rigid_motion (K, free, xy, n_dof);
 if ~isempty (names)
   error ('mekolit:singular', ...
          ['Das Tragwerk ist nicht ausreichend gelagert: es kann sich als starrer Koerper ' ...
           'bewegen (%s). Fuer Eigenformen fehlt ein Auflager (kr).'], strjoin (names, ', '));
 end
+[R, p, Q] = chol (K);
+if p == 0
+  return;
+end
 idle = free(full (sum (abs (K), 2)) == 0);
 detail = '';
 if ~isempty (idle)
   detail = sprintf (' Gleichungen ohne Steifigkeit: %s.', strtrim (sprintf ('%d ', idle(1:min (end, 10)))));
 end
-[~, U] = lu (K);
-if ~isempty (idle) || any (abs (full (diag (U))) <= tol)
+d = full (abs (diag (K)));
+d(d == 0) = 1;
+D = spdiags (1 ./ sqrt (d), 0, numel (d), numel (d));
+[~, U, ~, ~] = lu (D * K * D);          % unit diagonal: pivots against 1
+if ~isempty (idle) || any (abs (full (diag (U))) <= 1e-12)
   error ('mekolit:singular', ...
          ['Die Steifigkeitsmatrix ist singulaer: ein Teil des Tragwerks kann sich ohne ' ...
           'Verformung bewegen (Mechanismus); vermutlich fehlt ein Auflager (kr) oder ein Gelenk ' ...
@@ -174,5 +191,7 @@ if ~isempty (idle) || any (abs (full (diag (U))) <= tol)
 end
 error ('mekolit:indefinite', ...
        ['Die Steifigkeitsmatrix ist nicht positiv definit: die Eigenfrequenzen waeren ' ...
-        'nicht reell. Ueblich ist das nur bei einer Steifigkeit mit falschem Vorzeichen (ep).']);
+        'nicht reell. Ursache ist eine Steifigkeit mit falschem Vorzeichen (ep) oder ein so ' ...
+        'feines Netz schlanker Balken, dass die Matrix in Gleitkommazahlen nicht mehr positiv ' ...
+        'definit ist.']);
 end

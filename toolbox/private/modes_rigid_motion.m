@@ -9,10 +9,8 @@ function names = modes_rigid_motion (K, free, xy, n_dof)
 %          model's DOFs are of a kind without a known rigid-body motion).
 %
 % Each translation is tested alone; each rotation together with every
-% translation (it is free when it adds a motion without energy to theirs),
-% so that a rotation about any point (a pin) is found.  A
-% motion is free when the strain energy of its free part, for a unit
-% motion, lies below 1e-9 times the largest diagonal of K.
+% translation (it is free when it adds a motion without force to theirs),
+% so that a rotation about any point (a pin) is found.
 [n_node, n_coord] = size (xy);
 c = xy - mean (xy, 1);
 z = zeros (n_node, 1);
@@ -47,38 +45,49 @@ names = {};
 if isempty (T)
   return;
 end
-tol = 1e-9 * full (max (abs (diag (K))));
 vec = @(U) unit (reshape (U.', [], 1), free);
 Tf = zeros (numel (free), numel (T));
 for k = 1:numel (T)
   Tf(:, k) = vec (T{k}{1});
-  if any (Tf(:, k)) && full (Tf(:, k).' * (K * Tf(:, k))) < tol
+  if null_count (K, Tf(:, k)) > 0
     names{end+1} = T{k}{2};
   end
 end
-n_free_T = null_count (K, Tf, tol);
+n_free_T = null_count (K, Tf);
 for k = 1:numel (R)
-  if null_count (K, [Tf, vec(R{k}{1})], tol) > n_free_T
+  if null_count (K, [Tf, vec(R{k}{1})]) > n_free_T
     names{end+1} = R{k}{2};
   end
 end
 end
 
-function n = null_count (K, S, tol)
-% The number of independent motions in the span of S's columns with an
-% energy per unit length below tol.
+function n = null_count (K, S)
+% The number of independent motions in the span of S's columns that K
+% leaves without force: K*v vanishes row by row against the sum of the
+% absolute products |K|*|S| of that row, to rounding.  A restrained rigid
+% motion leaves forces in the rows next to a support of the order of the
+% element size over the model size, far above rounding; the test holds
+% for any units and any mesh size.
 S = S(:, any (S, 1));                   % motions with nothing free move nothing
-A = full (S.' * (K * S));
-A = (A + A.') / 2;
-G = S.' * S;
-n = sum (eig (A, G + 1e-12 * eye (size (G))) < tol);
+if isempty (S)
+  n = 0;
+  return;
+end
+weight = abs (K) * sum (abs (S), 2);
+rows = weight > 0;
+Z = (K(rows, :) * S) ./ weight(rows);
+n = sum (svd (full (Z)) < 1e-10 * sqrt (size (Z, 1)));
+if ~any (rows)
+  n = size (S, 2);                      % nothing resists these motions at all
+end
 end
 
 function v = unit (v, free)
-% The free part of a motion, of unit length (zero when nothing of it is free).
+% The free part of a motion, scaled to a largest entry of 1 (zero when
+% nothing of it is free).
 v = v(free);
-n = norm (v);
-if n > 0
-  v = v / n;
+m = max (abs (v));
+if m > 0
+  v = v / m;
 end
 end
