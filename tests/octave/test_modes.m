@@ -204,3 +204,24 @@
 %! mekolit_modes (xy, [1 2; 3 4], [1 1; 1 1], [1 1; 0 0; 0 0; 0 0], 1, li)
 %!error <Zwei Ausgabewerte werden von mekolit_mass erzeugt>
 %! [s] = mekolit_mass ([0; 1], [1 2], [1 1], [0 0; 0 0], [0 0; 0 0]);
+%!error <nicht positiv definit>
+%! % a cantilever with a negative rigidity in one element
+%! mekolit_modes ([0; 1; 2], [1 2; 2 3], [1 1; -3 1], [1 1; 0 0; 0 0], 1)
+%!test
+%! % each refusal with its identifier
+%! cases = {
+%!   'mekolit:modeCount',  {[0; 1], [1 2], [1 1], [1 1; 0 0], -1}
+%!   'mekolit:noMass',     {[0; 1], [1 2], [1 0], [1 1; 0 0], 1}
+%!   'mekolit:singular',   {[0; 1], [1 2], [1 1], [0 0; 0 0], 1}
+%!   'mekolit:indefinite', {[0; 1], [1 2], [-1 1], [1 1; 0 0], 1}
+%!   'mekolit:element',    {[0; 1], [1 3], [1 1], [1 1; 0 0], 1}
+%!   'mekolit:inputSize',  {[0; 1], [1 2], [1 1; 1 1], [1 1; 0 0], 1}
+%! };
+%! for i = 1:rows (cases)
+%!   try
+%!     mekolit_modes (cases{i, 2}{:});
+%!     error ('no error');
+%!   catch err
+%!     assert (err.identifier, cases{i, 1});
+%!   end
+%! end
