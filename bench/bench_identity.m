@@ -1,6 +1,7 @@
 function ok = bench_identity (reference_dir, sizes)
 % BENCH_IDENTITY  Compares the module on the path with a reference build,
-%   bit for bit, on all three outputs.
+%   bit for bit, on all three outputs, and mekolit_mass on both of its
+%   outputs when the reference folder holds a mekolit_mass.mex too.
 %
 %   ok = bench_identity (reference_dir, sizes)
 %     reference_dir  folder holding the reference mekolit.mex
@@ -16,6 +17,10 @@ function ok = bench_identity (reference_dir, sizes)
   work = tempname ();
   mkdir (work);
   copyfile (fullfile (reference_dir, 'mekolit.mex'), fullfile (work, 'mekolit_reference.mex'));
+  with_mass = ~isempty (dir (fullfile (reference_dir, 'mekolit_mass.mex')));
+  if with_mass
+    copyfile (fullfile (reference_dir, 'mekolit_mass.mex'), fullfile (work, 'mekolit_mass_reference.mex'));
+  end
   addpath (work);
   cleanup = onCleanup (@() confirm_recursive_rmdir (false, 'local') || rmdir (work, 's'));
   rand ('seed', 7);
@@ -55,6 +60,31 @@ function ok = bench_identity (reference_dir, sizes)
           if ~same
             ok = false;
             printf ('DIFFERENT: %s %s %d elements, variant %d\n', fam{1}, shape{1}, m.n_elem, variant);
+          end
+          if with_mass
+            % plane frames as the consistent-mass variant (the third
+            % parameter, mu, from 1 to 2), the other families massless
+            if strcmp (fam{1}, 'frame2d')
+              margs = args;
+              ep = m.ep(:, 1:3);
+              ep(:, 3) = 1 + rand (m.n_elem, 1);
+              margs{3} = ep;
+              margs{5} = zeros (m.n_node, m.n_dof);
+              if numel (margs) < 9
+                margs(6:8) = {zeros(m.n_node, m.n_dof)};
+              end
+              margs{9} = [10020 * ones(m.n_elem, 1), 2 * ones(m.n_elem, 1), zeros(m.n_elem, 3)];
+            else
+              margs = args;
+            end
+            [s1, m1] = mekolit_mass (margs{:});
+            [s2, m2] = mekolit_mass_reference (margs{:});
+            count += 1;
+            if ~(isequal (size (m1), size (m2)) && isequal (typecast ([s1; m1(:)], 'uint64'), ...
+                                                            typecast ([s2; m2(:)], 'uint64')))
+              ok = false;
+              printf ('DIFFERENT mass: %s %s %d elements, variant %d\n', fam{1}, shape{1}, m.n_elem, variant);
+            end
           end
         end
       end
