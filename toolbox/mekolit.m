@@ -97,7 +97,9 @@
 %   per displacement).  EA, EI: axial and bending rigidity.  Space frame:
 %   E, G moduli; Iy, Iz second moments about the local y and z axes; It
 %   torsion constant; A area; beta (code 121) in degrees.  t thickness, nu
-%   Poisson's ratio.  The mass variants assemble the stiffness only.
+%   Poisson's ratio.  The mass variants assemble the stiffness only; mu is
+%   the mass per unit length, whose consistent mass matrix mekolit_mass
+%   returns (same inputs) and mekolit_modes uses for the frequencies.
 %
 %   Space frame axes: local x runs from node 1 to node 2; code 120 takes
 %   local y = (global z) x (local x), normalised, so y is horizontal, and
