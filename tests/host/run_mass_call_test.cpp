@@ -48,9 +48,13 @@ TEST(MassCall, EveryFamilyInTheBandOfItsStiffness)
             for (std::size_t r = 0; r < m.band.m; ++r) {
                 for (std::size_t o = 0; o < m.band.n; ++o) {
                     any = any || m.band(r, o) != 0.0;
-                    if (known[r] || (r + o < n && known[r + o])) EXPECT_EQ(m.band(r, o), 0.0) << r << "," << o;
+                    if (known[r] || (r + o < n && known[r + o])) {
+                        EXPECT_EQ(m.band(r, o), 0.0) << r << "," << o;
+                    }
                 }
-                if (kind->mass != nullptr) EXPECT_EQ(m.band(r, 0) > 0.0, !known[r]) << r;
+                if (kind->mass != nullptr) {
+                    EXPECT_EQ(m.band(r, 0) > 0.0, !known[r]) << r;
+                }
             }
             EXPECT_EQ(any, kind->mass != nullptr);
         }
@@ -104,5 +108,46 @@ TEST(MassCall, WarningsNameWhatTheMassReads)
         std::vector<std::string> ids;
         for (const mx_warning& w : r.warnings) ids.push_back(w.id);
         EXPECT_EQ(ids, c.ids);
+    }
+}
+
+TEST(MassCall, RigidTranslationsCarryTheTotalMassOfRandomModels)
+{
+    // Unsupported random line beams and plane-frame trees: a unit
+    // translation along each translational DOF of the nodes has the kinetic
+    // energy (twice) sum over elements of mu*L, and the mass is positive
+    // semi-definite on it and on a random motion.
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        for (int32_t code : {10015, 10020}) {
+            sound_models::builder b(seed);
+            sound_models::model md = sound_models::of_type(seed, code, b);
+            SCOPED_TRACE(md.name + ", seed " + std::to_string(seed));
+            const call_result r = run_mekolit_mass(to_call(sound_models::inputs(md, false)));
+            ASSERT_FALSE(r.failed) << r.message;
+            const std::size_t n = static_cast<std::size_t>(md.n_eq()), w = r.band.n;
+            auto full = [&](std::size_t i, std::size_t j) {
+                if (j < i) std::swap(i, j);
+                return j - i < w ? r.band(i, j - i) : 0.0;
+            };
+            double total = 0;
+            for (int32_t e = 0; e < md.n_elem; ++e) {
+                const int32_t a = md.km[2 * e] - 1, c = md.km[2 * e + 1] - 1;
+                double L2 = 0;
+                for (int32_t k = 0; k < md.n_coord; ++k) L2 += std::pow(md.x(c, k) - md.x(a, k), 2);
+                total += md.ep[static_cast<std::size_t>(e * md.n_epar + md.n_epar - 1)] * std::sqrt(L2);
+            }
+            for (int32_t d = 0; d < md.n_coord; ++d) {
+                double energy = 0;
+                for (std::size_t i = static_cast<std::size_t>(d); i < n; i += md.n_dof)
+                    for (std::size_t j = static_cast<std::size_t>(d); j < n; j += md.n_dof) energy += full(i, j);
+                EXPECT_NEAR(energy, total, 1e-12 * total) << "direction " << d;
+            }
+            std::vector<double> v(n);
+            for (std::size_t i = 0; i < n; ++i) v[i] = b.uniform(-1.0, 1.0);
+            double vMv = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t j = 0; j < n; ++j) vMv += v[i] * full(i, j) * v[j];
+            EXPECT_GT(vMv, 0.0);
+        }
     }
 }
