@@ -76,6 +76,7 @@ end
 if ~isnumeric (k) || ~isreal (k) || ~isscalar (k) || ~(k >= 1) || k ~= fix (k) || ~isfinite (k)
   error ('mekolit:modeCount', 'Die Anzahl der Eigenformen k muss eine positive ganze Zahl sein.');
 end
+k = double (k);
 n_node = size (xy, 1);
 if isvector (kr) && ~(n_node == 1 && ~isempty (kr))
   n_dof = numel (kr) / max (n_node, 1);
@@ -139,6 +140,10 @@ else
   [Y, D] = eigs (C, n, k, 'la', opts);
   [mu, order] = sort (diag (D), 'descend');
   V = Q * (R \ Y(:, order));
+end
+if ~all (mu > 0)
+  error ('mekolit:modeCount', ...
+         'Das Modell hat nur %d Eigenformen mit Masse; k = %d Eigenformen sind zu viele.', sum (mu > 0), k);
 end
 omega = sqrt (1 ./ mu);
 
