@@ -27,6 +27,11 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %            shape is positive.  Fixed DOFs are 0; the DOFs of a tied group
 %            all hold the group's motion.
 %
+%   Springs, prescribed displacements and skew supports are not inputs of
+%   this function; for a model with them, call mekolit and mekolit_mass
+%   with all inputs and solve the eigenproblem of their two matrices
+%   (mekolit_sparse) on the DOFs whose mass row is not zero.
+%
 %   Only the consistent-mass variants carry mass: code 10015 (line beam,
 %   ep = [EI mu]) and code 10020 (plane frame, ep = [EI EA mu]), mu the
 %   mass per unit length; every other element adds stiffness but no mass
