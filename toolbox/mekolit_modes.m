@@ -30,7 +30,8 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %   Springs, prescribed displacements and skew supports are not inputs of
 %   this function; for a model with them, call mekolit and mekolit_mass
 %   with all inputs and solve the eigenproblem of their two matrices
-%   (mekolit_sparse) on the DOFs whose mass row is not zero.
+%   (mekolit_sparse) on the DOFs that mekolit does not eliminate (help
+%   mekolit_mass lists them; their mass rows are zero).
 %
 %   Only the consistent-mass variants carry mass: code 10015 (line beam,
 %   ep = [EI mu]) and code 10020 (plane frame, ep = [EI EA mu]), mu the
