@@ -225,3 +225,31 @@
 %!     assert (err.identifier, cases{i, 1});
 %!   end
 %! end
+
+%!test
+%! % a skew roller turns the mass as it turns the stiffness: a propped
+%! % plane-frame cantilever whose free end rolls along x (skew angle 0) or
+%! % along y (90) has the frequencies of the same end held in v or in u,
+%! % from the two matrices of mekolit and mekolit_mass on their free DOFs
+%! n = 10;
+%! t = (0:n).' / n;
+%! for dir = [1 0; 0 1].'
+%!   xy = [2 * t * dir(1) + t * dir(2), 2 * t * dir(2) - t * dir(1)];   % an inclined member
+%!   km = [(1:n).' (2:n+1).'];
+%!   ep = repmat ([3 200 0.7], n, 1);
+%!   kr = zeros (n+1, 3); kr(1, :) = 1;
+%!   z = zeros (n+1, 3);
+%!   for angle = [0 90]
+%!     flags = zeros (n+1, 1); flags(end) = 1;
+%!     sd = zeros (n+1, 3); sd(end, 1) = angle;
+%!     args = {xy, km, ep, kr, z, z, z, z, zeros(n, 5), flags, sd};
+%!     [~, B, ~] = mekolit (args{:});
+%!     [~, Mb] = mekolit_mass (args{:});
+%!     free = setdiff (4:3*(n+1), 3*n + 5);        % v of the last node is across
+%!     K = full (mekolit_sparse (B)(free, free));
+%!     M = full (mekolit_sparse (Mb)(free, free));
+%!     skew = sqrt (sort (eig (K, M)))(1:3);
+%!     held = kr; held(end, 1 + (angle == 0)) = 1;   % roller along x: v held
+%!     assert (skew, mekolit_modes (xy, km, ep, held, 3), -1e-8);
+%!   end
+%! end
