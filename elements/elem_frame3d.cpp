@@ -16,6 +16,7 @@
 
 #include "elements/element.h"
 #include "elements/mat_product.h"
+#include "elements/space_member_axes.h"
 
 namespace {
 
@@ -71,21 +72,8 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
     const double cx = dx / L;
     const double cy = dy / L;
     const double cz = dz / L;
-    const double D = std::sqrt(cy * cy + cx * cx);
-    double ay, by;
-    if (!(D >= 1e-7)) {
-        ay = 0;  // along global z: ey is global y
-        by = 1;
-    } else {
-        ay = -cy / D;
-        by = cx / D;
-    }
-    const double R[3][3] = {
-        {cx, cy, cz},
-        {ay, by, 0},
-        {-by * cz, ay * cz, by * cx - ay * cy},
-    };
-
+    double R[3][3];
+    space_member_axes(cx, cy, cz, R);
     local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
     for (int b = 0; b < 4; ++b)
         for (int i = 0; i < 3; ++i)
