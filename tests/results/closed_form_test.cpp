@@ -1,0 +1,175 @@
+// Reactions and member forces of small structures against hand
+// calculations: a determinate truss, cantilevers and a fixed-fixed beam,
+// a portal frame and a space-frame cantilever.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/results/results_fixture.h"
+
+namespace {
+
+const double tol = 1e-9;
+
+// Truss: pin at node 1, roller (v) at node 2, apex node 3 loaded by (5, -10).
+// By hand: R1 = (-5, 1.25), R2 = (0, 8.75); N12 = 35/6, N23 = -35*sqrt(13)/12,
+// N13 = -5*sqrt(13)/12.
+TEST(ResultsClosedForm, DeterminateTruss)
+{
+    const matrix xy(3, 2, {0, 0, 4, 0, 2, 3});
+    const matrix km(3, 2, {1, 2, 2, 3, 1, 3});
+    const matrix ep(3, 1, {100, 200, 300});
+    const matrix kr(3, 2, {1, 1, 0, 1, 0, 0});
+    const matrix bk(3, 2, {0, 0, 0, 0, 5, -10});
+    const results_result r = results_of({xy, km, ep, kr, bk});
+    ASSERT_FALSE(r.failed) << r.message;
+    const double s13 = std::sqrt(13.0);
+    const double N[3] = {35.0 / 6.0, -35.0 * s13 / 12.0, -5.0 * s13 / 12.0};
+    for (int e = 0; e < 3; ++e) {
+        EXPECT_NEAR(r["axial"](e, 0), N[e], tol);
+        EXPECT_NEAR(r["end_forces"](e, 0), -N[e], tol);  // node 1 pulls the member back
+        EXPECT_NEAR(r["end_forces"](e, 1), N[e], tol);
+        EXPECT_TRUE(std::isnan(r["end_forces"](e, 2)));
+    }
+    const double R[3][2] = {{-5, 1.25}, {0, 8.75}, {0, 0}};
+    for (int i = 0; i < 3; ++i)
+        for (int a = 0; a < 2; ++a) EXPECT_NEAR(r["reactions"](i, a), R[i][a], tol);
+    EXPECT_TRUE(std::isnan(r["stress"](0, 0, 0)));
+    EXPECT_EQ(r["stress"].pages, 3u);
+}
+
+// Line beams of length 3 in three elements, clamped at x = 0, with w and the
+// slope dw/dx per node. Tip load -P: root reaction (P, P*L), shear P along
+// the beam, M(x) = -P*(L - x). Uniform load q: reaction (-q*L, -q*L^2/2).
+// Each case also with every element numbered from its right end: the same
+// reactions, and the moments of the end forces change sign with the local
+// axis.
+struct beam_case {
+    const char* name;
+    double P, q;
+    bool reversed;
+};
+
+TEST(ResultsClosedForm, Cantilevers)
+{
+    const double L = 3, P = 2, q = -1.5;
+    const beam_case cases[] = {
+        {"tip load", P, 0, false},
+        {"tip load, elements reversed", P, 0, true},
+        {"uniform load", 0, q, false},
+        {"uniform load, elements reversed", 0, q, true},
+    };
+    for (const beam_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const matrix xy(4, 1, {0, 1, 2, 3});
+        const matrix km = c.reversed ? matrix(3, 2, {2, 1, 3, 2, 4, 3}) : matrix(3, 2, {1, 2, 2, 3, 3, 4});
+        const matrix ep(3, 3, {2, c.q, c.q, 2, c.q, c.q, 2, c.q, c.q});
+        const matrix kr(4, 2, {1, 1, 0, 0, 0, 0, 0, 0});
+        const matrix bk(4, 2, {0, 0, 0, 0, 0, 0, -c.P, 0});
+        const results_result r = results_of({xy, km, ep, kr, bk});
+        ASSERT_FALSE(r.failed) << r.message;
+        EXPECT_NEAR(r["reactions"](0, 0), c.P - c.q * L, tol);
+        EXPECT_NEAR(r["reactions"](0, 1), c.P * L - c.q * L * L / 2, tol);
+        for (int e = 0; e < 3; ++e) {
+            const double x1 = e, x2 = e + 1.0;  // left and right end
+            // shear V(x) = P - q*(L - x) and moment M(x) = -P*(L - x) + q*(L - x)^2/2 (sagging positive)
+            auto V = [&](double x) { return c.P - c.q * (L - x); };
+            auto M = [&](double x) { return -c.P * (L - x) + c.q * (L - x) * (L - x) / 2; };
+            const field_array& f = r["end_forces"];
+            // forces on the member from its left node: V up, -M; from the right node: -V, +M
+            const double left_V = V(x1), left_M = -M(x1), right_V = -V(x2), right_M = M(x2);
+            if (!c.reversed) {
+                EXPECT_NEAR(f(e, 0), left_V, tol);
+                EXPECT_NEAR(f(e, 1), left_M, tol);
+                EXPECT_NEAR(f(e, 2), right_V, tol);
+                EXPECT_NEAR(f(e, 3), right_M, tol);
+            } else {  // local node 1 is the right end, the local axis points to -x
+                EXPECT_NEAR(f(e, 0), right_V, tol);
+                EXPECT_NEAR(f(e, 1), -right_M, tol);
+                EXPECT_NEAR(f(e, 2), left_V, tol);
+                EXPECT_NEAR(f(e, 3), -left_M, tol);
+            }
+            EXPECT_TRUE(std::isnan(r["axial"](e, 0)));
+        }
+    }
+}
+
+// Fixed-fixed beam of length 4 under a uniform load q in two elements: the
+// ends carry -q*L/2 and the end moments -+q*L^2/12.
+TEST(ResultsClosedForm, FixedFixedBeam)
+{
+    const double L = 4, q = 3;
+    const matrix xy(3, 1, {0, 2, 4});
+    const matrix km(2, 2, {1, 2, 2, 3});
+    const matrix ep(2, 3, {5, q, q, 5, q, q});
+    const matrix kr(3, 2, {1, 1, 0, 0, 1, 1});
+    const results_result r = results_of({xy, km, ep, kr, matrix::zeros(3, 2)});
+    ASSERT_FALSE(r.failed) << r.message;
+    EXPECT_NEAR(r["reactions"](0, 0), -q * L / 2, tol);
+    EXPECT_NEAR(r["reactions"](0, 1), -q * L * L / 12, tol);
+    EXPECT_NEAR(r["reactions"](2, 0), -q * L / 2, tol);
+    EXPECT_NEAR(r["reactions"](2, 1), q * L * L / 12, tol);
+    EXPECT_EQ(r["reactions"](1, 0), 0.0);
+    // mid-span moment at the right end of element 1: the load acts along +w,
+    // so the middle hogs, M = -q*L^2/24
+    EXPECT_NEAR(r["end_forces"](0, 3), -q * L * L / 24, tol);
+}
+
+// Portal frame: columns of height 3 on clamped bases at x = 0 and x = 4, a
+// beam with a downward line load q, a horizontal load H at the left corner.
+// Loads and reactions balance in x, y and moment about the origin.
+TEST(ResultsClosedForm, PortalFrameBalances)
+{
+    const double H = 2, q = -1.5, B = 4, h = 3;
+    const matrix xy(4, 2, {0, 0, 0, h, B, h, B, 0});
+    const matrix km(3, 2, {1, 2, 2, 3, 3, 4});
+    const matrix ep(3, 4, {10, 1000, 0, 0, 20, 1000, q, q, 10, 1000, 0, 0});
+    const matrix kr(4, 3, {1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1});
+    const matrix bk(4, 3, {0, 0, 0, H, 0, 0, 0, 0, 0, 0, 0, 0});
+    const results_result r = results_of({xy, km, ep, kr, bk});
+    ASSERT_FALSE(r.failed) << r.message;
+    const field_array& R = r["reactions"];
+    // the beam's load acts along the member axis turned by +90 degrees: -y
+    EXPECT_NEAR(R(0, 0) + R(3, 0) + H, 0.0, tol);
+    EXPECT_NEAR(R(0, 1) + R(3, 1) + q * B, 0.0, tol);
+    const double moment = R(0, 2) + R(3, 2) + B * R(3, 1) - h * H + q * B * (B / 2);
+    EXPECT_NEAR(moment, 0.0, tol);
+    // each column carries its base's vertical reaction as compression
+    EXPECT_NEAR(r["axial"](0, 0), -R(0, 1), tol);
+    EXPECT_NEAR(r["axial"](2, 0), -R(3, 1), tol);
+    // the beam's normal force is what the right column's shear leaves
+    EXPECT_NEAR(r["axial"](1, 0), R(3, 0), tol);
+}
+
+// Space frame cantilever along x, length 2, clamped at node 1, loaded at the
+// tip by Fy, Fz and the torque T. Root reactions: -F, moments (-T, L*Fz,
+// -L*Fy); the member's axes are the global ones, so its end forces at the
+// tip are the loads.
+TEST(ResultsClosedForm, SpaceFrameTorsionAndBiaxialBending)
+{
+    const double L = 2, Fy = 3, Fz = -4, T = 5;
+    const matrix xy(3, 3, {0, 0, 0, 1, 0, 0, 2, 0, 0});
+    const matrix km(2, 2, {1, 2, 2, 3});
+    const matrix ep(2, 6, {210, 80, 2, 3, 1.5, 10, 210, 80, 2, 3, 1.5, 10});
+    matrix kr = matrix::zeros(3, 6);
+    for (int a = 0; a < 6; ++a) kr(0, a) = 1;
+    matrix bk = matrix::zeros(3, 6);
+    bk(2, 1) = Fy;
+    bk(2, 2) = Fz;
+    bk(2, 3) = T;
+    const results_result r = results_of({xy, km, ep, kr, bk});
+    ASSERT_FALSE(r.failed) << r.message;
+    const double R[6] = {0, -Fy, -Fz, -T, L * Fz, -L * Fy};
+    for (int a = 0; a < 6; ++a) {
+        EXPECT_NEAR(r["reactions"](0, a), R[a], tol);
+        EXPECT_NEAR(r["end_forces"](0, a), R[a], tol);  // node 1 holds element 1 as the support holds the beam
+    }
+    const double tip[6] = {0, Fy, Fz, T, 0, 0};
+    for (int a = 0; a < 6; ++a) EXPECT_NEAR(r["end_forces"](1, 6 + a), tip[a], tol);
+    // half way: the moments of the loads about the cut, (T, -(L/2)*Fz, (L/2)*Fy) on the outer part
+    EXPECT_NEAR(r["end_forces"](1, 3), -T, tol);
+    EXPECT_NEAR(r["end_forces"](1, 4), (L / 2) * Fz, tol);
+    EXPECT_NEAR(r["end_forces"](1, 5), -(L / 2) * Fy, tol);
+}
+
+}  // namespace
