@@ -43,6 +43,7 @@ MEKOLIT_RESULT_ROUTINE(beam1d_result);  // codes 15, 17, 10015
 MEKOLIT_RESULT_ROUTINE(frame2d_result); // codes 20, 10020
 MEKOLIT_RESULT_ROUTINE(bar3d_result);   // code 110
 MEKOLIT_RESULT_ROUTINE(frame3d_result); // code 120
+MEKOLIT_RESULT_ROUTINE(frame3d_rolled_result); // code 121
 MEKOLIT_RESULT_ROUTINE(tri3_result);    // code 1036
 MEKOLIT_RESULT_ROUTINE(quad8_result);   // code 1416
 MEKOLIT_RESULT_ROUTINE(tri6_result);    // code 2036

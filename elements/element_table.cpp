@@ -16,6 +16,7 @@ const element_kind element_table[] = {
     {20, elem_frame2d, 3, 2, 2, 4, false, nullptr, frame2d_result, "plane frame"},
     {110, elem_bar3d, 3, 2, 3, 1, false, nullptr, bar3d_result, "space bar"},
     {120, elem_frame3d, 6, 2, 3, 6, true, nullptr, frame3d_result, "space frame"},
+    {121, elem_frame3d_rolled, 6, 2, 3, 7, true, nullptr, frame3d_rolled_result, "space frame with rolled section"},
     {1036, elem_tri3_plane, 2, 3, 2, 3, false, nullptr, tri3_result, "constant-strain triangle"},
     {1416, elem_quad8_plane, 2, 8, 2, 3, true, nullptr, quad8_result, "eight-node quadrilateral"},
     {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, tri6_result, "six-node scalar triangle"},

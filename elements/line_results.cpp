@@ -8,8 +8,8 @@
 //   plane frame (20, 10020)    N, V, M per node, V along the axis turned by
 //                         +90 degrees;
 //   space bar (110)       N per node;
-//   space frame (120)     N, Vy, Vz, T, My, Mz per node in the member's axes
-//                         (space_member_axes).
+//   space frames (120, 121)   N, Vy, Vz, T, My, Mz per node in the member's
+//                         axes (space_member_axes; 121 with its section's roll).
 // A member shorter than 1e-8 (or not a number) has no results.
 #include <cmath>
 
@@ -50,13 +50,16 @@ int32_t plane_member_result(int32_t e, const double* xy, const int32_t* km, int3
     return 1;
 }
 
+// roll: the section's roll in degrees (code 121), or null.
 int32_t space_member_result(int32_t e, const double* xy, const int32_t* km, int32_t n_enode, int32_t n_coord,
-                            int32_t nd, int32_t nv, const double* elem_force, double* elem_result)
+                            int32_t nd, int32_t nv, const double* roll, const double* elem_force,
+                            double* elem_result)
 {
     double c[3];
     if (!member_direction(e, xy, km, n_enode, n_coord, 3, c)) return 0;
     double R[3][3];
     space_member_axes(c[0], c[1], c[2], R);
+    if (roll != nullptr) roll_member_axes(*roll, R);
     member_end_forces(elem_force, nd, R, nv, elem_result + result_end_forces, elem_result + result_axial);
     return 1;
 }
@@ -78,13 +81,20 @@ MEKOLIT_RESULT_ROUTINE(frame2d_result)
 MEKOLIT_RESULT_ROUTINE(bar3d_result)
 {
     (void)ep, (void)n_epar, (void)elem_u;
-    return space_member_result(e, xy, km, n_enode, n_coord, 3, 1, elem_force, elem_result);
+    return space_member_result(e, xy, km, n_enode, n_coord, 3, 1, nullptr, elem_force, elem_result);
 }
 
 MEKOLIT_RESULT_ROUTINE(frame3d_result)
 {
     (void)ep, (void)n_epar, (void)elem_u;
-    return space_member_result(e, xy, km, n_enode, n_coord, 6, 6, elem_force, elem_result);
+    return space_member_result(e, xy, km, n_enode, n_coord, 6, 6, nullptr, elem_force, elem_result);
+}
+
+MEKOLIT_RESULT_ROUTINE(frame3d_rolled_result)
+{
+    (void)elem_u;
+    return space_member_result(e, xy, km, n_enode, n_coord, 6, 6, ep + (e - 1) * n_epar + 6, elem_force,
+                               elem_result);
 }
 
 MEKOLIT_RESULT_ROUTINE(beam1d_result)

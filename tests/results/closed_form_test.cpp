@@ -170,6 +170,15 @@ TEST(ResultsClosedForm, SpaceFrameTorsionAndBiaxialBending)
     EXPECT_NEAR(r["end_forces"](1, 3), -T, tol);
     EXPECT_NEAR(r["end_forces"](1, 4), (L / 2) * Fz, tol);
     EXPECT_NEAR(r["end_forces"](1, 5), -(L / 2) * Fy, tol);
+
+    // the same member with its section rolled by 90 degrees (code 121): the
+    // reactions stay, the end forces are in the rolled axes, y' = z, z' = -y
+    const matrix ep_rolled(2, 7, {210, 80, 2, 3, 1.5, 10, 90, 210, 80, 2, 3, 1.5, 10, 90});
+    const results_result rolled = results_of({xy, km, ep_rolled, kr, bk});
+    ASSERT_FALSE(rolled.failed) << rolled.message;
+    for (int a = 0; a < 6; ++a) EXPECT_NEAR(rolled["reactions"](0, a), R[a], tol);
+    const double tip_rolled[6] = {0, Fz, -Fy, T, 0, 0};
+    for (int a = 0; a < 6; ++a) EXPECT_NEAR(rolled["end_forces"](1, 6 + a), tip_rolled[a], tol);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void add_force(const sound_models::model& md, totals& t, const double* p, const 
 void add_nodal(const sound_models::model& md, totals& t, const results_result& r)
 {
     const int nd = md.n_dof;
-    const int nt = md.code == 15 || md.code == 10015 ? 1 : md.code == 120 ? 3 : md.code == 20 || md.code == 10020 ? 2 : nd;
+    const int nt = md.code == 15 || md.code == 10015 ? 1 : md.n_dof == 6 ? 3 : md.code == 20 || md.code == 10020 ? 2 : nd;
     for (int i = 0; i < md.n_node; ++i) {
         double F[6];
         for (int a = 0; a < nd; ++a)
@@ -48,7 +48,7 @@ void add_nodal(const sound_models::model& md, totals& t, const results_result& r
         double p[3] = {0, 0, 0};
         for (int k = 0; k < md.n_coord; ++k) p[k] = md.x(i, k);
         add_force(md, t, p, F, nt);
-        for (int a = nt; a < nd; ++a) t.m[md.code == 120 ? a - 3 : 2] += F[a];  // nodal moments
+        for (int a = nt; a < nd; ++a) t.m[md.n_dof == 6 ? a - 3 : 2] += F[a];  // nodal moments
     }
 }
 
