@@ -59,7 +59,7 @@ void add_element_loads(const sound_models::model& md, totals& t)
 {
     for (int e = 0; e < md.n_elem; ++e) {
         const int32_t* k = &md.km[static_cast<std::size_t>(e * md.n_enode)];
-        const double* p = &md.ep[static_cast<std::size_t>(e * md.n_epar)];
+        const double* p = md.ep.data() + e * md.n_epar;  // tri6: no parameters
         if (md.code == 15) {
             const double x1 = md.x(k[0] - 1, 0), x2 = md.x(k[1] - 1, 0), L = x2 - x1;
             const double Q = (p[1] + p[2]) * std::fabs(L) / 2;
