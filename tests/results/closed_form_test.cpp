@@ -182,3 +182,63 @@ TEST(ResultsClosedForm, SpaceFrameTorsionAndBiaxialBending)
 }
 
 }  // namespace
+
+namespace {
+
+// The constraints one at a time on a bar along x from node 1 (pinned) to
+// node 2, EA/L = 10, against hand calculations:
+//   spring k = 10 at node 2 under P = 2: u = P/(EA/L + k) = 0.1, the spring
+//     pulls back with -1, the bar carries N = 1, the pin -1;
+//   prescribed u = 0.1 at node 2: it holds the bar with +1, the pin with -1;
+//   skew roller at node 2 rolling along 30 degrees (t = tan 30), loaded by
+//     (2, 1): node 2 moves along the roller, where the load and the bar
+//     force (-N, 0) balance: (2 - N)*cos 30 + sin 30 = 0, N = 2 + t,
+//     u = (N/10)*(1, t); the roller takes the rest, (t, -1), across its
+//     direction.
+struct constraint_case {
+    const char* name;
+    matrix kr, bk, sc, pu, sf, sd;
+    double u2x, u2y, N, R1x, R1y, R2x, R2y, S2x;
+};
+
+TEST(ResultsClosedForm, SupportsOfEveryKind)
+{
+    const double c = std::cos(3.141592654 / 6), s = std::sin(3.141592654 / 6);
+    const matrix z = matrix::zeros(2, 2), pinned(2, 2, {1, 1, 0, 1});
+    const matrix skew_free(2, 2, {1, 1, 0, 0});
+    const double t = s / c;
+    const constraint_case cases[] = {
+        {"spring", pinned, matrix(2, 2, {0, 0, 2, 0}), matrix(2, 2, {0, 0, 10, 0}), z, matrix::zeros(2, 1),
+         matrix::zeros(2, 3), 0.1, 0, 1, -1, 0, 0, 0, -1},
+        {"prescribed displacement", pinned, z, z, matrix(2, 2, {0, 0, 0.1, 0}), matrix::zeros(2, 1),
+         matrix::zeros(2, 3), 0.1, 0, 1, -1, 0, 1, 0, 0},
+        {"skew roller", skew_free, matrix(2, 2, {0, 0, 2, 1}), z, z, matrix(2, 1, {0, 1}),
+         matrix(2, 3, {0, 0, 0, 30, 0, 0}), (2 + t) / 10, (2 + t) / 10 * t, 2 + t, -(2 + t), 0, t, -1, 0},
+    };
+    for (const constraint_case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const matrix xy(2, 2, {0, 0, 1, 0});
+        const matrix km(1, 2, {1, 2});
+        const matrix ep(1, 1, {10});
+        std::vector<matrix> model = {xy, km, ep, k.kr, k.bk, k.sc, z, k.pu};
+        if (k.sf.values[1] != 0) {
+            model.push_back(matrix(1, 5, {10, 2, 0, 0, 0}));
+            model.push_back(k.sf);
+            model.push_back(k.sd);
+        }
+        const results_result r = results_of(model);
+        ASSERT_FALSE(r.failed) << r.message;
+        EXPECT_NEAR(r["displacements"](1, 0), k.u2x, tol);
+        EXPECT_NEAR(r["displacements"](1, 1), k.u2y, tol);
+        EXPECT_NEAR(r["axial"](0, 0), k.N, tol);
+        EXPECT_NEAR(r["reactions"](0, 0), k.R1x, tol);
+        EXPECT_NEAR(r["reactions"](0, 1), k.R1y, tol);
+        EXPECT_NEAR(r["reactions"](1, 0), k.R2x, tol);
+        EXPECT_NEAR(r["reactions"](1, 1), k.R2y, tol);
+        EXPECT_NEAR(r["spring_forces"](1, 0), k.S2x, tol);
+        if (k.sf.values[1] != 0)  // the roller's reaction is across its direction
+            EXPECT_NEAR(r["reactions"](1, 0) * c + r["reactions"](1, 1) * s, 0.0, tol);
+    }
+}
+
+}  // namespace
