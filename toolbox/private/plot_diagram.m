@@ -21,10 +21,10 @@ if size (F, 1) ~= size (km, 1)
 end
 if n_coord == 1
   F = [nan(size (F, 1), 1), F(:, 1:2), nan(size (F, 1), 1), F(:, 3:4)];
-elseif all (isnan (F(:, 3)))
-  F = [F(:, 1), zeros(size (F, 1), 2), F(:, 2), zeros(size (F, 1), 2)];   % bars: N only
 else
+  bar = isnan (F(:, 3)) & ~isnan (F(:, 2));        % plane bars: N1 N2 only
   F = F(:, 1:6);
+  F(bar, :) = [F(bar, 1), zeros(nnz (bar), 2), F(bar, 2), zeros(nnz (bar), 2)];
 end
 if kind == 'N'
   needed = [1 4];
