@@ -1,8 +1,8 @@
 // The results of mekolit_results, one complete run: the output count; the
 // model read after the leading u (read_model.h, offset 1); u; the
-// displacements in global axes; every element's nodal forces and results;
-// reactions and spring forces; the values averaged at the nodes; the
-// outputs as the fields of one struct.
+// displacements in global axes; every element's nodal forces and results,
+// in blocks of elements; reactions and spring forces; the values averaged
+// at the nodes; the outputs as the fields of one struct.
 #include <cmath>
 
 #include "elements/element_result.h"
@@ -51,19 +51,22 @@ double* by_columns(const host_api& host, const double* node_major, int32_t rows,
     return out;
 }
 
-// Section [first, first + nodes*count) of every element row as the host's
-// n_elem x nodes x count array (nodes = 1: an n_elem x count matrix).
-double* section(const host_api& host, const double* rows, int32_t n_elem, int32_t first, int32_t nodes,
-                int32_t count)
+// Writes section [first, first + nodes*count) of the count element rows
+// from element e0 into the host's n_elem x nodes x count array out
+// (nodes = 1: an n_elem x count matrix).
+void copy_section(const double* rows, int32_t e0, int32_t count_rows, int32_t n_elem, int32_t first, int32_t nodes,
+                  int32_t count, double* out)
 {
-    double* out = doubles(host, static_cast<int64_t>(n_elem) * nodes * count);
-    for (int32_t e = 0; e < n_elem; ++e)
+    for (int32_t k = 0; k < count_rows; ++k)
         for (int32_t i = 0; i < nodes; ++i)
             for (int32_t c = 0; c < count; ++c)
-                out[e + static_cast<int64_t>(n_elem) * (i + static_cast<int64_t>(nodes) * c)] =
-                    rows[static_cast<int64_t>(e) * elem_result_size + first + i * count + c];
-    return out;
+                out[(e0 + k) + static_cast<int64_t>(n_elem) * (i + static_cast<int64_t>(nodes) * c)] =
+                    rows[static_cast<int64_t>(k) * elem_result_size + first + i * count + c];
 }
+
+// Elements per block of result rows: the rows of a block stay small next
+// to the outputs.
+constexpr int32_t block_elements = 1024;
 
 // The plane-stress equivalent stress of (sx, sy, txy).
 double von_mises(const double* s)
@@ -89,16 +92,35 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     global_displacements(u, n_node, m.n_coord, n_dof, m.link_table, m.skew_flag, m.skew_data, u_global);
     host.release(u);
 
-    // 3. Every element: nodal forces and its results.
+    // 3. Every element, block by block: nodal forces, its results into the
+    //    outputs, its nodal values into the sums.
     const int64_t n = static_cast<int64_t>(n_dof) * m.n_enode;
     double* ke = doubles(host, n * n);
     double* fe = doubles(host, n);
     double* nodal_force = doubles(host, N);
-    double* rows = doubles(host, static_cast<int64_t>(n_elem) * elem_result_size);
-    element_results(u_global, n_elem, n_node, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, ke,
-                    fe, nodal_force, rows);
+    double* rows = doubles(host, static_cast<int64_t>(block_elements) * elem_result_size);
+    double* axial = doubles(host, n_elem);
+    double* end_forces = doubles(host, static_cast<int64_t>(n_elem) * 12);
+    double* stress = doubles(host, static_cast<int64_t>(n_elem) * 24);
+    double* flux = doubles(host, static_cast<int64_t>(n_elem) * 12);
+    int32_t* stress_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
+    int32_t* flux_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
+    double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * 3);
+    double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * 2);
+    for (int32_t e0 = 0; e0 < n_elem; e0 += block_elements) {
+        const int32_t count = n_elem - e0 < block_elements ? n_elem - e0 : block_elements;
+        element_results(u_global, e0, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, ke, fe,
+                        nodal_force, rows);
+        copy_section(rows, e0, count, n_elem, result_axial, 1, 1, axial);
+        copy_section(rows, e0, count, n_elem, result_end_forces, 1, 12, end_forces);
+        copy_section(rows, e0, count, n_elem, result_stress, 8, 3, stress);
+        copy_section(rows, e0, count, n_elem, result_flux, 6, 2, flux);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, result_stress, 3, 8, stress_uses, stress_mean);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, result_flux, 2, 6, flux_uses, flux_mean);
+    }
     host.release(ke);
     host.release(fe);
+    host.release(rows);
 
     // 4. Reactions and spring forces.
     unsigned char* fixed = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(N > 0 ? N : 1), 1));
@@ -114,12 +136,10 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     host.release(nodal_force);
 
     // 5. Stresses and gradients averaged at the nodes.
-    int32_t* uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
-    double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * 3);
-    double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * 2);
-    nodal_average(rows, n_elem, m.n_enode, m.km, n_node, result_stress, 3, 8, uses, stress_mean);
-    nodal_average(rows, n_elem, m.n_enode, m.km, n_node, result_flux, 2, 6, uses, flux_mean);
-    host.release(uses);
+    nodal_mean(stress_uses, n_node, 3, stress_mean);
+    nodal_mean(flux_uses, n_node, 2, flux_mean);
+    host.release(stress_uses);
+    host.release(flux_uses);
     double* mises = doubles(host, n_node);
     for (int32_t i = 0; i < n_node; ++i) mises[i] = von_mises(stress_mean + 3 * static_cast<int64_t>(i));
 
@@ -129,18 +149,17 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     out->array[0] = {"displacements", layout_dense, n_node, n_dof, by_columns(host, u_global, n_node, n_dof)};
     out->array[1] = {"reactions", layout_dense, n_node, n_dof, by_columns(host, reaction, n_node, n_dof)};
     out->array[2] = {"spring_forces", layout_dense, n_node, n_dof, by_columns(host, spring_force, n_node, n_dof)};
-    out->array[3] = {"axial", layout_dense, n_elem, 1, section(host, rows, n_elem, result_axial, 1, 1)};
-    out->array[4] = {"end_forces", layout_dense, n_elem, 12, section(host, rows, n_elem, result_end_forces, 1, 12)};
-    out->array[5] = {"stress", layout_dense, n_elem, 8, section(host, rows, n_elem, result_stress, 8, 3), 3};
+    out->array[3] = {"axial", layout_dense, n_elem, 1, axial};
+    out->array[4] = {"end_forces", layout_dense, n_elem, 12, end_forces};
+    out->array[5] = {"stress", layout_dense, n_elem, 8, stress, 3};
     out->array[6] = {"nodal_stress", layout_dense, n_node, 3, by_columns(host, stress_mean, n_node, 3)};
     out->array[7] = {"von_mises", layout_dense, n_node, 1, mises};
-    out->array[8] = {"flux", layout_dense, n_elem, 6, section(host, rows, n_elem, result_flux, 6, 2), 2};
+    out->array[8] = {"flux", layout_dense, n_elem, 6, flux, 2};
     out->array[9] = {"nodal_flux", layout_dense, n_node, 2, by_columns(host, flux_mean, n_node, 2)};
     host.release(u_global);
     host.release(reaction);
     host.release(spring_force);
     host.release(stress_mean);
     host.release(flux_mean);
-    host.release(rows);
     model_free();
 }

@@ -20,17 +20,16 @@ const element_kind* kind_of_element(int32_t e, const int32_t* et, int32_t n_coor
 
 }  // namespace
 
-void element_results(const double* u_global, int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof,
+void element_results(const double* u_global, int32_t first, int32_t count, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                      const double* ep, double* ke, double* fe, double* nodal_force, double* rows)
 {
-    (void)n_node;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const int32_t n = n_dof * n_enode;
     double elem_u[64], elem_force[64];  // the largest listed element has 16 DOFs
     char elem_msg[elem_msg_size];
-    for (int32_t e = 1; e <= n_elem; ++e) {
-        double* row = rows + static_cast<int64_t>(e - 1) * elem_result_size;
+    for (int32_t e = first + 1; e <= first + count; ++e) {
+        double* row = rows + static_cast<int64_t>(e - 1 - first) * elem_result_size;
         for (int k = 0; k < elem_result_size; ++k) row[k] = nan;
         row[result_nodes] = 0;
         zero_doubles(ke, n * n);

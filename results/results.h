@@ -18,16 +18,17 @@ void global_displacements(const double* u, int32_t n_node, int32_t n_coord, int3
                           const int32_t* link_table, const int32_t* skew_flag, const double* skew_data,
                           double* u_global);
 
-// For every element: its matrices by the dispatch (element_matrices), its
-// nodal forces K*u - f added into nodal_force (n_node*n_dof, zero on entry,
-// at each DOF itself, not its representative), and its results by the
-// result routine of its type into rows (n_elem rows of elem_result_size,
+// For the count elements from first (0-based): their matrices by the
+// dispatch (element_matrices), their nodal forces K*u - f added into
+// nodal_force (n_node*n_dof, at each DOF itself, not its representative,
+// element by element in increasing order), and their results by the result
+// routine of their type into rows (count rows of elem_result_size,
 // NaN-filled here; a row stays NaN for an element without routine, one that
 // adds nothing, and one whose type has no result routine); entry
-// result_nodes of a row is the element's node count when it has results,
-// else 0. ke and fe are
-// scratch of (n_dof*n_enode)^2 and n_dof*n_enode doubles.
-void element_results(const double* u_global, int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof,
+// result_nodes of a row is the element's node count when it has nodal
+// results, else 0. ke and fe are scratch of (n_dof*n_enode)^2 and
+// n_dof*n_enode doubles.
+void element_results(const double* u_global, int32_t first, int32_t count, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                      const double* ep, double* ke, double* fe, double* nodal_force, double* rows);
 
@@ -47,10 +48,13 @@ void support_reactions(const double* nodal_force, const double* u_global, int32_
                        unsigned char* fixed, double* pu_kept, double* sc_kept, double* reaction,
                        double* spring_force);
 
-// The mean at every node of the values that elements give at their nodes:
-// rows as element_results writes them, section at offset first (per local
-// node count values) for the first nn local nodes of each element with
-// results (its own node count if fewer). Into mean (n_node*count, node-major; NaN where no
-// element gives a value); uses is scratch of n_node int32.
-void nodal_average(const double* rows, int32_t n_elem, int32_t n_enode, const int32_t* km, int32_t n_node,
-                   int32_t first, int32_t count, int32_t nn, int32_t* uses, double* mean);
+// Adds the values that the count elements from first (0-based) give at
+// their nodes into sum (n_node*width, node-major) and counts them in uses
+// (n_node): rows as element_results writes them, the section at offset
+// section (width values per local node) for the first nn local nodes of
+// each element with nodal results (its own node count if fewer).
+void nodal_sum(const double* rows, int32_t first, int32_t count, int32_t n_enode, const int32_t* km,
+               int32_t section, int32_t width, int32_t nn, int32_t* uses, double* sum);
+
+// sum divided by uses at every node, in place (NaN where uses is 0).
+void nodal_mean(const int32_t* uses, int32_t n_node, int32_t width, double* sum);

@@ -147,3 +147,54 @@ TEST(RunResultsCall, NaNAndDegenerateElements)
 }
 
 }  // namespace
+
+namespace {
+
+// Elements are taken in blocks: a chain of 2500 bars under the end load P,
+// u = P*x/EA, gives N = P in every bar across the block boundaries, the
+// pin's reaction -P, and the triangles of a strip of 2200 under a uniform
+// strain the same stress at every node.
+TEST(RunResultsCall, ManyElements)
+{
+    const std::size_t ne = 2500, nn = ne + 1;
+    const double P = 3, EA = 7;
+    matrix xy = matrix::zeros(nn, 2), km = matrix::zeros(ne, 2), ep = matrix::zeros(ne, 1);
+    matrix kr = matrix::zeros(nn, 2), bk = matrix::zeros(nn, 2);
+    std::vector<double> u;
+    for (std::size_t i = 0; i < nn; ++i) {
+        xy(i, 0) = 0.5 * i;
+        kr(i, 1) = 1;
+        u.push_back(P * xy(i, 0) / EA);
+        u.push_back(0);
+    }
+    kr(0, 0) = 1;
+    bk(nn - 1, 0) = P;
+    for (std::size_t e = 0; e < ne; ++e) km(e, 0) = e + 1, km(e, 1) = e + 2, ep(e, 0) = EA;
+    const results_result r = run_results({node_major(u), xy, km, ep, kr, bk});
+    ASSERT_FALSE(r.failed) << r.message;
+    for (std::size_t e = 0; e < ne; ++e) ASSERT_NEAR(r["axial"](e, 0), P, 1e-9) << e;
+    EXPECT_NEAR(r["reactions"](0, 0), -P, 1e-9);
+    EXPECT_NEAR(r["reactions"](nn - 1, 0), 0.0, 0.0);
+
+    const std::size_t cells = 1100, tn = 2 * (cells + 1), te = 2 * cells;
+    matrix txy = matrix::zeros(tn, 2), tkm = matrix::zeros(te, 3), tep = matrix::zeros(te, 3);
+    std::vector<double> tu;
+    for (std::size_t i = 0; i <= cells; ++i)
+        for (std::size_t j = 0; j < 2; ++j) {
+            txy(2 * i + j, 0) = i, txy(2 * i + j, 1) = j;
+            tu.push_back(1e-3 * i);
+            tu.push_back(0);
+        }
+    for (std::size_t c = 0; c < cells; ++c) {
+        const double a = 2 * c + 1, b = a + 1, d = a + 2, f = a + 3;
+        const double rows[2][3] = {{a, d, f}, {a, f, b}};
+        for (int k = 0; k < 2; ++k)
+            for (int q = 0; q < 3; ++q) tkm(2 * c + k, q) = rows[k][q];
+        for (int k = 0; k < 2; ++k) tep(2 * c + k, 0) = 1, tep(2 * c + k, 1) = 100, tep(2 * c + k, 2) = 0;
+    }
+    const results_result t = run_results({node_major(tu), txy, tkm, tep, matrix::zeros(tn, 2), matrix::zeros(tn, 2)});
+    ASSERT_FALSE(t.failed) << t.message;
+    for (std::size_t k = 0; k < tn; ++k) ASSERT_NEAR(t["nodal_stress"](k, 0), 0.1, 1e-12) << k;
+}
+
+}  // namespace
