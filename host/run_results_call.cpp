@@ -12,6 +12,7 @@
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
+#include "model/thread_count.h"
 #include "results/results.h"
 
 namespace {
@@ -64,9 +65,26 @@ void copy_section(const double* rows, int32_t e0, int32_t count_rows, int32_t n_
                     rows[static_cast<int64_t>(k) * elem_result_size + first + i * count + c];
 }
 
-// Elements per block of result rows: the rows of a block stay small next
-// to the outputs.
-constexpr int32_t block_elements = 1024;
+// Elements per block of result rows: at most 4096, and their forces at
+// most 2^22 doubles, so that a block stays small next to the outputs.
+int32_t block_size(int64_t n)
+{
+    const int64_t by_forces = (int64_t(1) << 22) / (n > 0 ? n : 1);
+    return static_cast<int32_t>(by_forces < 1 ? 1 : by_forces > 4096 ? 4096 : by_forces);
+}
+
+// Parts for blocks of block elements of n DOFs each: a part has at least
+// 256 elements, the scratch of all parts at most 2^24 doubles.
+int32_t block_parts(int32_t n_elem, int32_t block, int64_t n)
+{
+    const int64_t part_elements = 256, scratch_doubles = int64_t(1) << 24;
+    int64_t parts = call_thread_count();
+    const int64_t by_size = (n_elem < block ? n_elem : block) / part_elements;
+    if (parts > by_size) parts = by_size;
+    const int64_t by_scratch = scratch_doubles / (n * n + n > 0 ? n * n + n : 1);
+    if (parts > by_scratch) parts = by_scratch;
+    return parts > 1 ? static_cast<int32_t>(parts) : 1;
+}
 
 // The plane-stress equivalent stress of (sx, sy, txy).
 double von_mises(const double* s)
@@ -92,13 +110,17 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     global_displacements(u, n_node, m.n_coord, n_dof, m.link_table, m.skew_flag, m.skew_data, u_global);
     host.release(u);
 
-    // 3. Every element, block by block: nodal forces, its results into the
-    //    outputs, its nodal values into the sums.
+    // 3. Every element, block by block (each block's elements on the call's
+    //    threads): nodal forces, its results into the outputs, its nodal
+    //    values into the sums, in element order.
     const int64_t n = static_cast<int64_t>(n_dof) * m.n_enode;
-    double* ke = doubles(host, n * n);
-    double* fe = doubles(host, n);
+    const int32_t block = block_size(n);
+    const int32_t parts = block_parts(n_elem, block, n);
+    double* scratch = doubles(host, parts * (n * n + n));
+    double* forces = doubles(host, block * n);
+    int32_t* shape = static_cast<int32_t*>(host.obtain(2 * static_cast<std::size_t>(block), 4));
     double* nodal_force = doubles(host, N);
-    double* rows = doubles(host, static_cast<int64_t>(block_elements) * elem_result_size);
+    double* rows = doubles(host, static_cast<int64_t>(block) * elem_result_size);
     double* axial = doubles(host, n_elem);
     double* end_forces = doubles(host, static_cast<int64_t>(n_elem) * 12);
     double* stress = doubles(host, static_cast<int64_t>(n_elem) * 24);
@@ -107,10 +129,10 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     int32_t* flux_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
     double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * 3);
     double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * 2);
-    for (int32_t e0 = 0; e0 < n_elem; e0 += block_elements) {
-        const int32_t count = n_elem - e0 < block_elements ? n_elem - e0 : block_elements;
-        element_results(u_global, e0, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, ke, fe,
-                        nodal_force, rows);
+    for (int32_t e0 = 0; e0 < n_elem; e0 += block) {
+        const int32_t count = n_elem - e0 < block ? n_elem - e0 : block;
+        element_results(u_global, e0, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, parts,
+                        scratch, forces, shape, nodal_force, rows);
         copy_section(rows, e0, count, n_elem, result_axial, 1, 1, axial);
         copy_section(rows, e0, count, n_elem, result_end_forces, 1, 12, end_forces);
         copy_section(rows, e0, count, n_elem, result_stress, 8, 3, stress);
@@ -118,8 +140,9 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
         nodal_sum(rows, e0, count, m.n_enode, m.km, result_stress, 3, 8, stress_uses, stress_mean);
         nodal_sum(rows, e0, count, m.n_enode, m.km, result_flux, 2, 6, flux_uses, flux_mean);
     }
-    host.release(ke);
-    host.release(fe);
+    host.release(scratch);
+    host.release(forces);
+    host.release(shape);
     host.release(rows);
 
     // 4. Reactions and spring forces.

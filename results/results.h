@@ -26,11 +26,15 @@ void global_displacements(const double* u, int32_t n_node, int32_t n_coord, int3
 // NaN-filled here; a row stays NaN for an element without routine, one that
 // adds nothing, and one whose type has no result routine); entry
 // result_nodes of a row is the element's node count when it has nodal
-// results, else 0. ke and fe are scratch of (n_dof*n_enode)^2 and
-// n_dof*n_enode doubles.
+// results, else 0. The elements are computed in parts parts side by side
+// (run_parts), each with its own scratch (n*n + n doubles, n =
+// n_dof*n_enode, for the element matrix and vector); forces (count*n
+// doubles) and shape (2*count) hold each element's forces until they are
+// added, in element order, so the sums do not depend on parts.
 void element_results(const double* u_global, int32_t first, int32_t count, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, double* ke, double* fe, double* nodal_force, double* rows);
+                     const double* ep, int32_t parts, double* scratch, double* forces, int32_t* shape,
+                     double* nodal_force, double* rows);
 
 // Reactions and spring forces, node-major, in global axes. A spring pulls
 // its node back: spring_force = -sc*u, where sc counts only where the

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -150,13 +152,35 @@ TEST(RunResultsCall, NaNAndDegenerateElements)
 
 namespace {
 
-// Elements are taken in blocks: a chain of 2500 bars under the end load P,
-// u = P*x/EA, gives N = P in every bar across the block boundaries, the
-// pin's reaction -P, and the triangles of a strip of 2200 under a uniform
-// strain the same stress at every node.
+// Elements are taken in blocks, and a block's elements on the call's
+// threads: a chain of 5000 bars under the end load P, u = P*x/EA, gives
+// N = P in every bar across the block boundaries, the pin's reaction -P,
+// and the triangles of a strip of 2200 under a uniform strain the same
+// stress at every node; every field is the same to the bit for 1, 3 and 16
+// threads.
+void expect_same_bits(const results_result& a, const results_result& b)
+{
+    ASSERT_EQ(a.names, b.names);
+    for (std::size_t k = 0; k < a.fields.size(); ++k) {
+        SCOPED_TRACE(a.names[k]);
+        ASSERT_EQ(a.fields[k].values.size(), b.fields[k].values.size());
+        EXPECT_EQ(std::memcmp(a.fields[k].values.data(), b.fields[k].values.data(),
+                              a.fields[k].values.size() * sizeof(double)),
+                  0);
+    }
+}
+
+results_result with_threads(const char* threads, const std::vector<matrix>& in)
+{
+    setenv("MEKOLIT_THREADS", threads, 1);
+    const results_result r = run_results(in);
+    unsetenv("MEKOLIT_THREADS");
+    return r;
+}
+
 TEST(RunResultsCall, ManyElements)
 {
-    const std::size_t ne = 2500, nn = ne + 1;
+    const std::size_t ne = 5000, nn = ne + 1;
     const double P = 3, EA = 7;
     matrix xy = matrix::zeros(nn, 2), km = matrix::zeros(ne, 2), ep = matrix::zeros(ne, 1);
     matrix kr = matrix::zeros(nn, 2), bk = matrix::zeros(nn, 2);
@@ -170,11 +194,19 @@ TEST(RunResultsCall, ManyElements)
     kr(0, 0) = 1;
     bk(nn - 1, 0) = P;
     for (std::size_t e = 0; e < ne; ++e) km(e, 0) = e + 1, km(e, 1) = e + 2, ep(e, 0) = EA;
-    const results_result r = run_results({node_major(u), xy, km, ep, kr, bk});
+    // node 2 pulled a little off the line: forces in y too
+    u[3] = 1e-3;
+    const results_result r = with_threads("1", {node_major(u), xy, km, ep, kr, bk});
     ASSERT_FALSE(r.failed) << r.message;
-    for (std::size_t e = 0; e < ne; ++e) ASSERT_NEAR(r["axial"](e, 0), P, 1e-9) << e;
-    EXPECT_NEAR(r["reactions"](0, 0), -P, 1e-9);
-    EXPECT_NEAR(r["reactions"](nn - 1, 0), 0.0, 0.0);
+    for (const char* threads : {"3", "16"}) {
+        SCOPED_TRACE(threads);
+        expect_same_bits(r, with_threads(threads, {node_major(u), xy, km, ep, kr, bk}));
+    }
+    u[3] = 0;
+    const results_result straight = run_results({node_major(u), xy, km, ep, kr, bk});
+    for (std::size_t e = 0; e < ne; ++e) ASSERT_NEAR(straight["axial"](e, 0), P, 1e-9) << e;
+    EXPECT_NEAR(straight["reactions"](0, 0), -P, 1e-9);
+    EXPECT_NEAR(straight["reactions"](nn - 1, 0), 0.0, 0.0);
 
     const std::size_t cells = 1100, tn = 2 * (cells + 1), te = 2 * cells;
     matrix txy = matrix::zeros(tn, 2), tkm = matrix::zeros(te, 3), tep = matrix::zeros(te, 3);
@@ -192,8 +224,10 @@ TEST(RunResultsCall, ManyElements)
             for (int q = 0; q < 3; ++q) tkm(2 * c + k, q) = rows[k][q];
         for (int k = 0; k < 2; ++k) tep(2 * c + k, 0) = 1, tep(2 * c + k, 1) = 100, tep(2 * c + k, 2) = 0;
     }
-    const results_result t = run_results({node_major(tu), txy, tkm, tep, matrix::zeros(tn, 2), matrix::zeros(tn, 2)});
+    const std::vector<matrix> strip = {node_major(tu), txy, tkm, tep, matrix::zeros(tn, 2), matrix::zeros(tn, 2)};
+    const results_result t = with_threads("1", strip);
     ASSERT_FALSE(t.failed) << t.message;
+    expect_same_bits(t, with_threads("7", strip));
     for (std::size_t k = 0; k < tn; ++k) ASSERT_NEAR(t["nodal_stress"](k, 0), 0.1, 1e-12) << k;
 }
 
