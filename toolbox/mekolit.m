@@ -117,14 +117,16 @@
 %   - eight-node quadrilateral: corners 1 and 4 lie diagonally opposite,
 %     as do 2 and 3; the mid-side nodes are 5 on edge 1-2, 6 on edge 3-4,
 %     7 on edge 1-3 and 8 on edge 2-4, so the boundary runs
-%     1, 5, 2, 8, 4, 6, 3, 7.  Number it clockwise (an element numbered
-%     counter-clockwise yields the negated matrix):
+%     1, 5, 2, 8, 4, 6, 3, 7, in either sense (both give the same
+%     matrix; a folded element, whose Jacobian changes sign inside it,
+%     adds nothing and is reported):
 %            3 --- 7 --- 1
 %            |           |
-%            6           5        (clockwise: 1 2 4 3)
+%            6           5        (here clockwise: 1 2 4 3)
 %            |           |
 %            4 --- 8 --- 2
-%   - six-node triangle: corners 1, 2, 3 counter-clockwise, then the
+%   - six-node triangle: corners 1, 2, 3 in either sense (both give the
+%     same matrix and vector), then the
 %     mid-side nodes 4 on edge 1-2, 5 on edge 2-3, 6 on edge 3-1.  The
 %     element solves the Laplace equation with unit coefficient: its
 %     matrix is the integral of grad(Ni).grad(Nj) and its element vector
