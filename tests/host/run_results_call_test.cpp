@@ -146,6 +146,18 @@ TEST(RunResultsCall, NaNAndDegenerateElements)
         EXPECT_TRUE(std::isnan(r["nodal_stress"](2, 0)));  // only the collinear triangle meets node 3
         EXPECT_EQ(r["nodal_stress"](0, 0), r["stress"](1, 0, 0));
     }
+    {
+        SCOPED_TRACE("folded eight-node quadrilateral");
+        // the right mid-side node pulled far to the left: the map turns inside out
+        const matrix qxy(8, 2, {1, 1, 1, -1, -1, 1, -1, -1, -3, 0, -1, 0, 0, 1, 0, -1});
+        const matrix qkm(1, 8, {1, 2, 3, 4, 5, 6, 7, 8});
+        std::vector<double> u(16, 0.01);
+        const results_result r = run_results({node_major(u), qxy, qkm, matrix(1, 3, {1, 100, 0.3}),
+                                              matrix::zeros(8, 2), matrix::zeros(8, 2)});
+        ASSERT_FALSE(r.failed) << r.message;
+        for (double v : r["stress"].values) EXPECT_TRUE(std::isnan(v));
+        for (double v : r["reactions"].values) EXPECT_EQ(v, 0.0);
+    }
 }
 
 }  // namespace
