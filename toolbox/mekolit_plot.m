@@ -35,10 +35,11 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     'levels'  number of contour bands of a field (default 12)
 %     'diagram' 'N', 'V' or 'M': normal-force, shear-force or bending-moment
 %               diagram of a plane frame or line beam (of a plane truss: N)
-%               from r; values drawn across the members, positive on the
-%               side of the member's local y axis (its direction turned by
-%               +90 degrees; for line beams +w); M is positive where a beam
-%               sags under a downward load, V = dM/dx along the member
+%               from r; values drawn across the members, positive N and V
+%               on the side of the member's local y axis (its direction
+%               turned by +90 degrees; for line beams +w), M on the side of
+%               the tension fibre; M is positive where a beam sags under a
+%               downward load (drawn below it), V = dM/dx along the member
 %     'stress'  'sx', 'sy', 'txy' or 'von_mises': the nodal stress of r as
 %               filled contours on the plane mesh
 %     'title'   title text (default: what is shown and the scale)

@@ -4,9 +4,10 @@ function label = plot_diagram (ax, xy, km, r, kind)
 %   label = plot_diagram (ax, xy, km, r, kind)
 %
 %   r is the struct of mekolit_results, kind 'N', 'V' or 'M'.  Along each
-%   member the values are drawn across it, positive values on the side of
+%   member the values are drawn across it, positive N and V on the side of
 %   the member's local y axis (the member direction turned by +90 degrees;
-%   for line beams along +w), scaled so that the largest shows as a sixth
+%   for line beams along +w), M on the side of its tension fibre (a
+%   sagging moment, positive, below a beam), scaled so that the largest shows as a sixth
 %   of the model's size; the members are grey, the diagram a filled band,
 %   and the largest value of each member is written at its place.
 %   Returns the title text.
@@ -68,8 +69,9 @@ for e = 1:m
   ey = [-ex(2), ex(1)];
   X = P(a, 1) + t * d(1);
   Y = P(a, 2) + t * d(2);
-  Xd = X + scale * V{e} * ey(1);
-  Yd = Y + scale * V{e} * ey(2);
+  side = 1 - 2 * (kind == 'M');
+  Xd = X + side * scale * V{e} * ey(1);
+  Yd = Y + side * scale * V{e} * ey(2);
   patch (ax, [X, fliplr(Xd)], [Y, fliplr(Yd)], c, 'facealpha', 0.35, 'edgecolor', c);
   [~, k] = max (abs (V{e}));
   if abs (V{e}(k)) > 1e-9 * vmax
