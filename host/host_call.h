@@ -95,6 +95,10 @@ using call_protocol = void (*)(const host_api& host, int nlhs, int nrhs, const h
 // and the load vector (n_eq x 1).
 void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
 
+// mekolit_results: one struct of the results after the solve from the
+// displacements u (the first input) and the model after it.
+void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
+
 // mekolit_mass: status (1 x 1) and the consistent mass matrix (layout_band,
 // n_eq x band_width, the layout and width of mekolit's band system).
 void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

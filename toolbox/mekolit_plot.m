@@ -8,9 +8,11 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %
 %   xy  n_node x n_coord node coordinates, km n_elem x n_enode incidences,
 %   both as given to mekolit; u the solution, either the node-major vector
-%   from mekolit_solve or an n_node x n_dof matrix (one row per node), or
-%   the mode shapes phi of mekolit_modes (n_node x n_dof x k), of which
-%   one mode is drawn like a deformed shape.
+%   from mekolit_solve or an n_node x n_dof matrix (one row per node), the
+%   struct r of mekolit_results (its displacements are then drawn, and
+%   the options 'diagram' and 'stress' read it), or the mode shapes phi of
+%   mekolit_modes (n_node x n_dof x k), of which one mode is drawn like a
+%   deformed shape.
 %   The picture follows from the model's shape:
 %     two-node elements, n_coord = 1   line beam: deflection w over x, the
 %                                      deformed line drawn with the nodal
@@ -36,6 +38,15 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     'mode'    the mode j of an n_node x n_dof x k u to draw (default 1)
 %     'omega'   the angular frequencies of mekolit_modes: the title then
 %               names omega(j) and the frequency omega(j)/(2*pi)
+%     'diagram' 'N', 'V' or 'M': normal-force, shear-force or bending-moment
+%               diagram of a plane frame or line beam (of a plane truss: N)
+%               from r; values drawn across the members, positive N and V
+%               on the side of the member's local y axis (its direction
+%               turned by +90 degrees; for line beams +w), M on the side of
+%               the tension fibre; M is positive where a beam sags under a
+%               downward load (drawn below it), V = dM/dx along the member
+%     'stress'  'sx', 'sy', 'txy' or 'von_mises': the nodal stress of r as
+%               filled contours on the plane mesh
 %     'title'   title text (default: what is shown and the scale)
 %     'file'    name of a PNG file to write the figure into (print -dpng)
 %
@@ -44,15 +55,17 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     mekolit_plot (xy, km, u, 'scale', 50, 'file', 'truss.png');
 %     [omega, phi] = mekolit_modes (xy, km, ep, kr, 3);
 %     mekolit_plot (xy, km, phi, 'mode', 2, 'omega', omega);
+%     r = mekolit_results (u, xy, km, ep, kr, bk);
+%     mekolit_plot (xy, km, r, 'diagram', 'M');
 %
-% See also MEKOLIT, MEKOLIT_SOLVE.
+% See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_RESULTS.
 
 narginchk (2, inf);
 if nargin < 3
   u = [];
 end
 opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '', ...
-              'mode', [], 'omega', []);
+              'diagram', '', 'stress', '', 'mode', [], 'omega', []);
 if mod (numel (varargin), 2) ~= 0
   error ('mekolit:plotOption', 'Optionen von mekolit_plot kommen paarweise: Name, Wert.');
 end
@@ -64,6 +77,17 @@ for k = 1:2:numel (varargin)
   opt.(name) = varargin{k+1};
 end
 
+r = [];
+if isstruct (u)
+  r = u;
+  if ~isfield (r, 'displacements') || ~isfield (r, 'end_forces')
+    error ('mekolit:plotResults', 'Die Struktur u ist kein Ergebnis von mekolit_results.');
+  end
+  u = r.displacements;
+end
+if (~isempty (opt.diagram) || ~isempty (opt.stress)) && isempty (r)
+  error ('mekolit:plotResults', 'Die Optionen diagram und stress brauchen die Ergebnisse r von mekolit_results.');
+end
 xy = double (xy);
 km = fix (double (km) + 0.1);
 [n_node, n_coord] = size (xy);
@@ -75,14 +99,44 @@ end
 U = plot_node_rows (u, n_node, opt.dof);
 n_dof = size (U, 2);
 
+% Every option tested before a figure is made, so that a refused call
+% leaves none behind.
+if ~isempty (opt.diagram)
+  kind = upper (opt.diagram);
+  if ~ischar (kind) || ~any (strcmp (kind, {'N', 'V', 'M'})) || n_enode ~= 2 || n_coord > 2
+    error ('mekolit:plotDiagram', ...
+           'Die Option diagram ist N, V oder M und gilt fuer ebene Rahmen, Fachwerke und Balken.');
+  end
+end
+names = {'sx', 'sy', 'txy', 'von_mises'};
+if ~isempty (opt.stress)
+  k = find (strcmpi (opt.stress, names));
+  if isempty (k) || n_enode < 3
+    error ('mekolit:plotStress', ...
+           'Die Option stress ist sx, sy, txy oder von_mises und gilt fuer ebene Netze.');
+  end
+end
 if ~isempty (opt.field) && (numel (opt.field) ~= n_node || n_enode < 3)
   error ('mekolit:plotField', ...
          'Die Option field braucht einen Wert je Knoten eines ebenen Netzes (%d Knoten).', n_node);
 end
 
-ax = gca ();                            % every input tested before a figure is made
+ax = gca ();
 hold (ax, 'on');
-if ~isempty (opt.field)
+if ~isempty (opt.diagram)
+  label = plot_diagram (ax, xy, km, r, kind);
+elseif ~isempty (opt.stress)
+  if k == 4
+    v = r.von_mises;
+  else
+    v = r.nodal_stress(:, k);
+  end
+  plot_field (ax, xy, km, v, opt.levels);
+  label = strrep (names{k}, '_', ' ');
+  if k < 4
+    label = ['stress ' label];
+  end
+elseif ~isempty (opt.field)
   label = plot_field (ax, xy, km, double (opt.field(:)), opt.levels);
 elseif n_enode == 6 && n_dof == 1
   label = plot_field (ax, xy, km, U(:, 1), opt.levels);

@@ -16,20 +16,30 @@
 
 %!test
 %! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber', ...
-%!          'mekolit_version', 'mekolit_mass', 'mekolit_modes'}
+%!          'mekolit_version', 'mekolit_results', 'mekolit_edge_load', 'mekolit_modes'}
 %!   h = help (fn{1});
 %!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
 %!   assert (! isempty (strfind (h, 'Example')), fn{1});
 %! end
 
 %!test
+%! % mekolit_results documents every field with its convention
+%! h = fileread (fullfile (fileparts (which ('mekolit_sparse')), 'mekolit_results.m'));
+%! for word = {'reactions', 'spring_forces', 'axial', 'end_forces', 'stress', 'nodal_stress', ...
+%!             'von_mises', 'flux', 'nodal_flux', 'displacements', 'tension positive', 'mekolit:inputSize'}
+%!   assert (! isempty (strfind (h, word{1})), word{1});
+%! end
+
+%!test
 %! % help mekolit_modes says what the frequencies are measured in and how
-%! % the shapes are scaled; help mekolit_mass which types carry mass
+%! % the shapes are scaled; help mekolit_mass (read from the file, as a
+%! % compiled function elsewhere on the path would shadow it) which types
+%! % carry mass, its call form and its example
 %! h = help ('mekolit_modes');
 %! for word = {'rad', 'Hz', 'omega / (2*pi)', 'mass-normalised', 'x.''*M*x = 1', 'n_node x n_dof x k'}
 %!   assert (! isempty (strfind (h, word{1})), word{1});
 %! end
-%! h = help ('mekolit_mass');
-%! for word = {'10015', '10020', 'adds nothing', 'Zwei Ausgabewerte'}
+%! h = fileread (fullfile (fileparts (which ('mekolit_sparse')), 'mekolit_mass.m'));
+%! for word = {'mekolit_mass (', 'Example', '10015', '10020', 'adds nothing', 'Zwei Ausgabewerte'}
 %!   assert (! isempty (strfind (h, word{1})), word{1});
 %! end
