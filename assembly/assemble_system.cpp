@@ -8,21 +8,6 @@
 
 namespace {
 
-// The band cleared by the pass's threads, each its share of the rows.
-struct clear_work {
-    double* band_matrix;
-    int32_t n_eq;
-    int32_t band_width;
-};
-
-void clear_rows(void* context, int32_t t, int32_t count)
-{
-    const clear_work& w = *static_cast<const clear_work*>(context);
-    const int32_t first = static_cast<int32_t>(static_cast<int64_t>(t) * w.n_eq / count);
-    const int32_t end = static_cast<int32_t>(static_cast<int64_t>(t + 1) * w.n_eq / count);
-    zero_doubles(w.band_matrix + band_entry(first, 0, w.band_width), (end - first) * w.band_width);
-}
-
 // An element that added nothing, reported on the caller's thread.
 void report_failed(const element_slot& slot, int32_t e, int32_t derived, const double* xy, const int32_t* km,
                    const int32_t* et, int32_t n_enode, int32_t n_coord, skipped_elements* skipped)
@@ -98,17 +83,12 @@ int32_t assemble_on_threads(double* band_matrix, double* load_vector, int32_t n_
         return 0;
     }
 
-    // 2. A clear band, unless it is fresh zero-filled memory.
-    if (clear_band) {
-        clear_work w = {band_matrix, n_eq, band_width};
-        run_parts(threads, clear_rows, &w);
-    }
-
-    // 3. The elements on the threads, then those that added nothing.
+    // 2. The elements on the threads, each part of the rows cleared by its
+    //    owner first unless the band is fresh zero-filled memory; then the
+    //    elements that added nothing.
     trace_point(0, 0, 0);
     const element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, n_eq, xy, km, et, ep, link_table};
-    element_pass_prepare(&pass, m);
-    element_pass_run(&pass, m, ties, band_sink{band_matrix, load_vector, band_width});
+    element_pass_run(&pass, m, ties, clear_band, band_sink{band_matrix, load_vector, band_width});
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     for (int32_t e = 0; e < n_elem; ++e)
         if (pass.failed[e] != 0)

@@ -9,6 +9,8 @@
 
 #include "assembly/band_index.h"
 
+void zero_doubles(double* array, int32_t count);  // assembly.h
+
 // The rows first .. end-1 of a band_sink: the entries of those rows and
 // their loads, nothing else (for the element pass on threads, where each
 // part of the rows has one owner).
@@ -26,6 +28,11 @@ struct band_rows_sink {
     void add_load(int32_t g, double value) const
     {
         if (g >= first && g < end) load_vector[g] += value;
+    }
+    // The band rows to zero; the loads stay (they hold the nodal loads).
+    void clear() const
+    {
+        zero_doubles(band_matrix + band_entry(first, 0, band_width), (end - first) * band_width);
     }
 };
 

@@ -6,10 +6,14 @@
 namespace {
 
 // Entries of element matrices a thread should have to compute and scatter
-// before starting it pays (a thread costs some tens of microseconds), and
-// the fewest elements per thread.
-constexpr int64_t entries_per_thread = 1 << 14;
+// before starting it pays (starting a thread costs some tens of
+// microseconds, the entries a few nanoseconds each), and the fewest
+// elements per thread.
+constexpr int64_t entries_per_thread = 1 << 17;
 constexpr int64_t elements_per_thread = 16;
+
+// The most threads of a pass: its scratch grows with their square.
+constexpr int64_t most_threads = 256;
 
 // Parts of the keys per thread: more parts than threads let a thread that
 // got ahead (or a core that others left free) take over the rest.
@@ -20,11 +24,6 @@ int32_t part_of(int32_t key, int32_t parts, int32_t n_eq)
 {
     return static_cast<int32_t>((static_cast<int64_t>(key + 1) * parts - 1) / n_eq);
 }
-
-struct prepare_work {
-    element_pass* pass;
-    const element_pass_model* m;
-};
 
 // The keys element e reaches: the representatives of the DOFs its routine
 // may scatter. A code without a routine adds nothing; its range is key 0,
@@ -57,32 +56,6 @@ void key_range_of(const element_pass_model& m, int32_t e, int32_t* low, int32_t*
     *high = hi;
 }
 
-// Thread t: the key ranges of its share of the elements, and per part the
-// first and last of them reaching into it (1-based, 0 for none) in its own
-// scratch.
-void prepare_thread(void* context, int32_t t, int32_t count)
-{
-    const prepare_work& w = *static_cast<const prepare_work*>(context);
-    const element_pass_model& m = *w.m;
-    element_pass& pass = *w.pass;
-    const int32_t begin = static_cast<int32_t>(static_cast<int64_t>(t) * m.n_elem / count);
-    const int32_t end = static_cast<int32_t>(static_cast<int64_t>(t + 1) * m.n_elem / count);
-    int32_t* span = pass.part_elements + 2 * pass.parts * (t + 1);
-    for (int32_t p = 0; p < 2 * pass.parts; ++p) span[p] = 0;
-    for (int32_t e = begin; e < end; ++e) {
-        int32_t low, high;
-        key_range_of(m, e, &low, &high);
-        pass.key_range[2 * e] = low;
-        pass.key_range[2 * e + 1] = high;
-        pass.failed[e] = 0;
-        const int32_t last_part = part_of(high, pass.parts, m.n_eq);
-        for (int32_t p = part_of(low, pass.parts, m.n_eq); p <= last_part; ++p) {
-            if (span[2 * p] == 0) span[2 * p] = e + 1;
-            span[2 * p + 1] = e + 1;
-        }
-    }
-}
-
 }  // namespace
 
 int32_t element_pass_threads(int32_t n_elem, int32_t n)
@@ -95,6 +68,7 @@ int32_t element_pass_threads(int32_t n_elem, int32_t n)
         if (n_elem / per_thread < threads) threads = n_elem / per_thread;
     }
     if (threads > n_elem) threads = n_elem;
+    if (threads > most_threads) threads = most_threads;
     return threads < 1 ? 1 : static_cast<int32_t>(threads);
 }
 
@@ -110,7 +84,7 @@ int32_t element_pass_alloc(element_pass* pass, int32_t threads, int32_t n_elem, 
     for (int32_t t = 0; held && t < threads; ++t) held = element_block_alloc(&pass->block[t], n) != 0;
     if (held) pass->key_range = static_cast<int32_t*>(mem_calloc(n_elem, 2 * sizeof(int32_t)));
     if (pass->key_range != nullptr)
-        pass->part_elements = static_cast<int32_t*>(mem_calloc(2 * pass->parts * (threads + 1), sizeof(int32_t)));
+        pass->part_elements = static_cast<int32_t*>(mem_calloc(2 * pass->parts * threads, sizeof(int32_t)));
     if (pass->part_elements != nullptr) pass->failed = static_cast<unsigned char*>(mem_calloc(n_elem, 1));
     if (pass->failed != nullptr) return 1;
     element_pass_free(pass);
@@ -132,23 +106,37 @@ void element_pass_free(element_pass* pass)
     pass->failed = nullptr;
 }
 
-void element_pass_prepare(element_pass* pass, const element_pass_model& m)
+void element_pass_prepare_chunk(element_pass* pass, const element_pass_model& m, int32_t c)
 {
-    prepare_work w = {pass, &m};
-    run_parts(pass->threads, prepare_thread, &w);
-    // Per part, the first and last element over all threads' shares; the
-    // shares are in element order, so the first share that has one holds
-    // the first, the last share that has one the last.
-    for (int32_t p = 0; p < pass->parts; ++p) {
-        int32_t first = 0, last = -1;
-        for (int32_t t = 0; t < pass->threads; ++t) {
-            const int32_t* span = pass->part_elements + 2 * pass->parts * (t + 1);
-            if (span[2 * p] == 0) continue;
-            if (last < 0) first = span[2 * p] - 1;
-            last = span[2 * p + 1] - 1;
+    const int32_t begin = static_cast<int32_t>(static_cast<int64_t>(c) * m.n_elem / pass->threads);
+    const int32_t end = static_cast<int32_t>(static_cast<int64_t>(c + 1) * m.n_elem / pass->threads);
+    int32_t* span = pass->part_elements + 2 * pass->parts * c;
+    for (int32_t p = 0; p < 2 * pass->parts; ++p) span[p] = 0;
+    for (int32_t e = begin; e < end; ++e) {
+        int32_t low, high;
+        key_range_of(m, e, &low, &high);
+        pass->key_range[2 * e] = low;
+        pass->key_range[2 * e + 1] = high;
+        pass->failed[e] = 0;
+        const int32_t last_part = part_of(high, pass->parts, m.n_eq);
+        for (int32_t p = part_of(low, pass->parts, m.n_eq); p <= last_part; ++p) {
+            if (span[2 * p] == 0) span[2 * p] = e + 1;
+            span[2 * p + 1] = e + 1;
         }
-        pass->part_elements[2 * p] = first;
-        pass->part_elements[2 * p + 1] = last;
+    }
+}
+
+void element_pass_part_elements(const element_pass* pass, int32_t p, int32_t* first, int32_t* last)
+{
+    // The chunks are in element order: the first chunk that has one holds
+    // the first, the last chunk that has one the last.
+    *first = 0;
+    *last = -1;
+    for (int32_t c = 0; c < pass->threads; ++c) {
+        const int32_t* span = pass->part_elements + 2 * pass->parts * c;
+        if (span[2 * p] == 0) continue;
+        if (*last < 0) *first = span[2 * p] - 1;
+        *last = span[2 * p + 1] - 1;
     }
 }
 

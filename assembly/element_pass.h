@@ -24,11 +24,22 @@
 // Parts of different keys run at the same time on different threads, so a
 // Part must write nothing outside the positions it owns (no shared counters).
 // An element whose keys all lie in first .. end-1 is scattered into the
-// Sink itself, without the checks of the Part.
+// Sink itself, without the checks of the Part. For a pass that clears the
+// sink, a Part also has
+//   void clear() const
+// which sets every position it owns to zero; the owner of a part clears it
+// just before its first term, so that clearing and adding happen on one
+// core.
+//
+// The pass is one round of threads: first they share out the elements'
+// keys a chunk at a time, each waits until every chunk is done (a chunk is
+// only ever waited for while a running thread holds it, so a thread that
+// could not be started and runs late on the caller's thread finds all done),
+// then they claim the parts.
 //
 // What the caller does around the pass, on its own thread: element_pass_alloc
-// before anything is changed (nothing changes when it fails); any clearing of
-// the sink; element_pass_run; then the report of the elements that added
+// before anything is changed (nothing changes when it fails);
+// element_pass_run; then the report of the elements that added
 // nothing, from failed[], in element order (element_pass_recompute gives an
 // element's message again); element_pass_free. Worker threads call neither
 // the host nor trace_point; the element routines (and user_element) run on
@@ -37,6 +48,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <thread>
 
 #include "assembly/element_block.h"
 #include "assembly/scatter_element.h"
@@ -58,9 +70,10 @@ struct element_pass {
     int32_t parts;           // parts of the keys, >= 1
     element_block* block;    // threads entries: each thread's element buffers
     int32_t* key_range;      // 2*n_elem: lowest and highest key of element e
-    int32_t* part_elements;  // 2*parts: first and last element reaching into
-                             // part p (0-based; first > last when none), then
-                             // 2*parts*threads of scratch per thread
+    int32_t* part_elements;  // 2*parts*threads: per chunk of elements (one
+                             // per thread), per part p the first and last
+                             // element of the chunk reaching into p (1-based,
+                             // 0 when none)
     unsigned char* failed;   // n_elem: 1 when element e's routine returned 0
 };
 
@@ -68,7 +81,7 @@ struct element_pass {
 // call_thread_count(), capped when MEKOLIT_THREADS names no count so that
 // every thread gets work worth starting it for (small models run on one).
 // A count named in MEKOLIT_THREADS is taken as it is, up to one thread per
-// element. Always at least 1.
+// element and 256 in all. Always at least 1.
 int32_t element_pass_threads(int32_t n_elem, int32_t n);
 
 // Obtains the buffers of a pass on threads threads (>= 1) over n_elem
@@ -83,9 +96,13 @@ inline int32_t element_pass_part_start(const element_pass* pass, int32_t n_eq, i
     return static_cast<int32_t>(static_cast<int64_t>(p) * n_eq / pass->parts);
 }
 
-// Fills key_range and part_elements and clears failed, on the pass's
-// threads.
-void element_pass_prepare(element_pass* pass, const element_pass_model& m);
+// Chunk c (0 <= c < threads) of the elements: their key ranges, their
+// entries of part_elements, their failed marks cleared.
+void element_pass_prepare_chunk(element_pass* pass, const element_pass_model& m, int32_t c);
+
+// The first and last element (0-based) reaching into part p; first > last
+// when none does. After every chunk is prepared.
+void element_pass_part_elements(const element_pass* pass, int32_t p, int32_t* first, int32_t* last);
 
 // Computes element e (0-based) once more into slot 0 of block 0, for its
 // message; the caller's thread only, after the pass.
@@ -98,6 +115,9 @@ struct work {
     element_pass* pass;
     const element_pass_model* m;
     const Sink* sink;
+    bool clear;
+    std::atomic<int32_t> next_chunk;
+    std::atomic<int32_t> chunks_done;
     std::atomic<int32_t> next_part;
 };
 
@@ -129,7 +149,8 @@ void scatter_block(const work<Sink>& w, const element_block& block, int32_t coun
     }
 }
 
-// One thread: claims parts until none is left; per part, the elements
+// One thread: prepares chunks until none is left, waits for the others'
+// chunks, then claims parts until none is left; per part, the elements
 // reaching into it in element order, a block at a time.
 template <bool Ties, typename Sink>
 void run_thread(void* context, int32_t t, int32_t)
@@ -137,6 +158,12 @@ void run_thread(void* context, int32_t t, int32_t)
     work<Sink>& w = *static_cast<work<Sink>*>(context);
     const element_pass_model& m = *w.m;
     element_pass& pass = *w.pass;
+    for (int32_t c; (c = w.next_chunk.fetch_add(1, std::memory_order_relaxed)) < pass.threads;) {
+        element_pass_prepare_chunk(&pass, m, c);
+        w.chunks_done.fetch_add(1, std::memory_order_release);
+    }
+    while (w.chunks_done.load(std::memory_order_acquire) < pass.threads) std::this_thread::yield();
+
     const element_block& block = pass.block[t];
     const int32_t n = block.n;
     for (;;) {
@@ -144,9 +171,11 @@ void run_thread(void* context, int32_t t, int32_t)
         if (p >= pass.parts) return;
         const int32_t first = element_pass_part_start(&pass, m.n_eq, p);
         const int32_t end = element_pass_part_start(&pass, m.n_eq, p + 1);
-        const int32_t last = pass.part_elements[2 * p + 1];
+        if (w.clear) w.sink->part(first, end).clear();
+        int32_t first_element, last_element;
+        element_pass_part_elements(&pass, p, &first_element, &last_element);
         int32_t count = 0;
-        for (int32_t e = pass.part_elements[2 * p]; e <= last; ++e) {
+        for (int32_t e = first_element; e <= last_element; ++e) {
             if (pass.key_range[2 * e + 1] < first || pass.key_range[2 * e] >= end) continue;
             element_block slot_view = block;
             slot_view.ke += static_cast<int64_t>(count) * n * n;
@@ -165,12 +194,13 @@ void run_thread(void* context, int32_t t, int32_t)
 
 }  // namespace element_pass_detail
 
-// Runs the pass into sink (see the contract above) on pass->threads threads,
-// after element_pass_prepare. ties tells whether any DOF is tied.
+// Runs the pass into sink (see the contract above) on pass->threads threads
+// and marks failed. ties tells whether any DOF is tied; clear whether every
+// part is cleared first.
 template <typename Sink>
-void element_pass_run(element_pass* pass, const element_pass_model& m, bool ties, const Sink& sink)
+void element_pass_run(element_pass* pass, const element_pass_model& m, bool ties, bool clear, const Sink& sink)
 {
-    element_pass_detail::work<Sink> w{pass, &m, &sink, {0}};
+    element_pass_detail::work<Sink> w{pass, &m, &sink, clear, {0}, {0}, {0}};
     if (ties)
         run_parts(pass->threads, element_pass_detail::run_thread<true, Sink>, &w);
     else

@@ -11,7 +11,8 @@ function bench_threads (reference_dir, n, runs, counts, shape)
 %     shape          'strip' (default) or 'square'
 %   Per family, in one Octave process: the median of the whole call of the
 %   reference and of this build at each thread count (MEKOLIT_THREADS is
-%   read at every call), this build's speed-up over the reference at each
+%   read at every call; the calls of a run in turn, each run starting with
+%   the next), this build's speed-up over the reference at each
 %   count, and whether every output of every run is bit for bit that of the
 %   reference.
   if nargin < 2
@@ -53,14 +54,20 @@ function bench_threads (reference_dir, n, runs, counts, shape)
     f0 = typecast (f0(:), 'uint64');
     t = zeros (runs, 1 + numel (counts));
     same = true;
+    calls = 1 + numel (counts);
     for r = 1:runs
-      setenv ('MEKOLIT_THREADS', '1');
-      tic; [s, b, f] = mekolit_reference (args{:}); t(r, 1) = toc;
-      clear b;
-      for k = 1:numel (counts)
-        setenv ('MEKOLIT_THREADS', sprintf ('%d', counts(k)));
-        tic; [s, b, f] = mekolit (args{:}); t(r, 1 + k) = toc;
-        same = same && s == s0 && isequal (typecast (b(:), 'uint64'), b0) && isequal (typecast (f(:), 'uint64'), f0);
+      % each run starts with another of the calls, so that none always
+      % follows the same one
+      for j = 1 + mod ((0:calls - 1) + r - 1, calls)
+        if j == 1
+          setenv ('MEKOLIT_THREADS', '1');
+          tic; [s, b, f] = mekolit_reference (args{:}); t(r, 1) = toc;
+        else
+          setenv ('MEKOLIT_THREADS', sprintf ('%d', counts(j - 1)));
+          tic; [s, b, f] = mekolit (args{:}); t(r, j) = toc;
+          same = same && s == s0 && isequal (typecast (b(:), 'uint64'), b0) ...
+                 && isequal (typecast (f(:), 'uint64'), f0);
+        end
         clear b;
       end
     end

@@ -19,7 +19,8 @@
 namespace {
 
 // Every term in the order it arrived, per owner row: (s, v) for add(r, s, v),
-// (-1, v) for add_load(r, v). A row's list is written only by its owner.
+// (-1, v) for add_load(r, v), (-2, 0) for clearing the row. A row's list is
+// written only by its owner.
 using record = std::vector<std::vector<std::pair<int32_t, double>>>;
 
 struct recording_part {
@@ -32,6 +33,10 @@ struct recording_part {
     void add_load(int32_t g, double v) const
     {
         if (g >= first && g < end) (*rows)[static_cast<std::size_t>(g)].push_back({-1, v});
+    }
+    void clear() const
+    {
+        for (int32_t r = first; r < end; ++r) (*rows)[static_cast<std::size_t>(r)].push_back({-2, 0.0});
     }
 };
 
@@ -89,11 +94,14 @@ void tie_some(store_model& m)
         if (m.link_table[static_cast<std::size_t>(g)] == 0) m.link_table[static_cast<std::size_t>(g)] = g + 5;
 }
 
-// The terms of the elements one after another, and the elements that failed.
-record in_order(const store_model& m, std::vector<int32_t>* failed)
+// The terms of the elements one after another, and the elements that failed;
+// with clear, every row cleared before them.
+record in_order(const store_model& m, bool clear, std::vector<int32_t>* failed)
 {
     const element_pass_model v = m.view();
     record rows(static_cast<std::size_t>(v.n_eq));
+    if (clear)
+        for (auto& row : rows) row.push_back({-2, 0.0});
     const recording_sink sink{&rows};
     element_block block;
     EXPECT_EQ(element_block_alloc(&block, m.n_dof * m.n_enode), 1);
@@ -115,14 +123,13 @@ record in_order(const store_model& m, std::vector<int32_t>* failed)
 }
 
 // The same through the pass on threads threads.
-record on_threads(const store_model& m, int32_t threads, std::vector<int32_t>* failed)
+record on_threads(const store_model& m, int32_t threads, bool clear, std::vector<int32_t>* failed)
 {
     const element_pass_model v = m.view();
     record rows(static_cast<std::size_t>(v.n_eq));
     element_pass pass;
     EXPECT_EQ(element_pass_alloc(&pass, threads, v.n_elem, v.n_eq, m.n_dof * m.n_enode), 1);
-    element_pass_prepare(&pass, v);
-    element_pass_run(&pass, v, m.ties(), recording_sink{&rows});
+    element_pass_run(&pass, v, m.ties(), clear, recording_sink{&rows});
     for (int32_t e = 0; e < m.n_elem; ++e)
         if (pass.failed[e] != 0) failed->push_back(e);
     element_pass_free(&pass);
@@ -170,16 +177,17 @@ TEST(ElementPass, EveryPositionGetsItsTermsInElementOrder)
     hooks::reset();
     for (const store_model& m : models()) {
         SCOPED_TRACE(m.name);
-        std::vector<int32_t> failed_in_order;
-        const record expected = in_order(m, &failed_in_order);
-        if (m.name == "failing elements") {
-            EXPECT_EQ(failed_in_order, (std::vector<int32_t>{7, 20}));
-        }
+        for (bool clear : {false, true})
         for (int32_t threads : {1, 2, 3, 7}) {
-            SCOPED_TRACE("threads " + std::to_string(threads));
+            SCOPED_TRACE("threads " + std::to_string(threads) + (clear ? ", clearing" : ""));
+            std::vector<int32_t> failed_in_order;
+            const record expected = in_order(m, clear, &failed_in_order);
+            if (m.name == "failing elements") {
+                EXPECT_EQ(failed_in_order, (std::vector<int32_t>{7, 20}));
+            }
             std::vector<int32_t> failed;
             const int64_t live = hooks::live_blocks();
-            const record got = on_threads(m, threads, &failed);
+            const record got = on_threads(m, threads, clear, &failed);
             EXPECT_EQ(hooks::live_blocks(), live);
             ASSERT_EQ(got.size(), expected.size());
             for (std::size_t r = 0; r < got.size(); ++r) {
@@ -232,6 +240,7 @@ TEST(ElementPass, ThreadCountOfAPass)
         {"1", 1000000, 16, false, 1}, // in order
         {nullptr, 10, 4, false, 1},   // too little work for a second thread
         {"0", 10, 16, false, 1},
+        {"1000", 100000, 4, false, 256}, // at most 256
         {nullptr, 10000000, 4, true, 0},
     };
     for (const row& r : rows) {
