@@ -163,6 +163,17 @@ std::vector<store_model> models()
     none.ep.clear();
     none.et.clear();
     out.push_back(none);
+    // Mixed types: bars among frame members, which reach fewer DOFs of
+    // their nodes; elements in random order.
+    sound_models::model frame = sound_models::plane_frame(8, 20, 80);
+    sound_models::shuffle_elements(frame, 8);
+    store_model mixed = from_sound(frame, "bars among frame members, shuffled, ties");
+    for (int32_t e = 0; e < mixed.n_elem; e += 3) {
+        mixed.et[5 * static_cast<std::size_t>(e)] = 10;
+        mixed.et[5 * static_cast<std::size_t>(e) + 1] = 2;
+    }
+    tie_some(mixed);
+    out.push_back(mixed);
     // Elements that add nothing: coincident nodes and a code without routine.
     store_model failing = from_sound(sound_models::plane_truss(5, 12), "failing elements");
     failing.km[2 * 7 + 1] = failing.km[2 * 7];
