@@ -4,6 +4,8 @@
 // message, or, when the element buffers were what failed, with status 0, an
 // all-zero band and the nodal loads; every call leaves an empty store and no
 // memory behind. The call with no failure gives the result of a plain run.
+// All of it in order and on three threads, whose pass has buffers of its own
+// per thread.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "tests/reliability/sound_models.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/thread_env.h"
 
 namespace {
 
@@ -60,9 +63,18 @@ std::vector<sweep_model> sweep_models()
 
 TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
 {
+    for (const char* threads : {"1", "3"})
     for (const sweep_model& model_case : sweep_models()) {
-        SCOPED_TRACE(model_case.name);
+        SCOPED_TRACE(model_case.name + ", threads " + threads);
+        const thread_env env(threads);
         const std::vector<matrix>& inputs = model_case.inputs;
+        // The buffers of the assembly: in order, the block of element
+        // matrices and its slots; on threads, the table of the threads'
+        // blocks, each thread's two, the elements' keys, the parts and the
+        // marks of failed elements.
+        const int n_elem = static_cast<int>(inputs[model_case.bk - 3].m);
+        const int on_threads = n_elem < 3 ? n_elem : 3;
+        const int element_buffers = threads[0] == '1' || on_threads < 2 ? 2 : 4 + 2 * on_threads;
         hooks::reset();
         const call_result plain = run_mekolit(inputs);
         ASSERT_FALSE(plain.failed) << plain.message;
@@ -107,7 +119,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
             EXPECT_EQ(r.load.values, loads);
             EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
         }
-        EXPECT_EQ(element_buffer_failures, 2);
+        EXPECT_EQ(element_buffer_failures, element_buffers);
     }
     hooks::reset();  // no failure armed for the tests that follow
 }
