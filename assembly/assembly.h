@@ -62,7 +62,8 @@ int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t
 // Adds every element's consistent mass matrix (elements whose type has a
 // mass routine; the others add nothing) into mass_band, fresh zero-filled
 // memory of the band layout, onto representatives, in element order like
-// assemble_system. Degenerate elements and elements without any routine are
+// assemble_system (on the threads of the element pass when the call has
+// them, with the same sums). Degenerate elements and elements without any routine are
 // counted into skipped when it is not null (it arrives zero-filled); types
 // without a mass routine are not. Returns 1, or 0 when the element buffers
 // could not be had; then mass_band was not changed.

@@ -51,11 +51,31 @@ struct band_sink {
     }
 };
 
+// The rows first .. end-1 of a band_matrix_sink.
+struct band_matrix_rows_sink {
+    double* band_matrix;
+    int32_t band_width;
+    int32_t first;
+    int32_t end;
+
+    void add(int32_t r, int32_t s, double value) const
+    {
+        if (r >= first && r < end) band_matrix[band_entry(r, s - r, band_width)] += value;
+    }
+    void add_load(int32_t, double) const {}
+    void clear() const
+    {
+        zero_doubles(band_matrix + band_entry(first, 0, band_width), (end - first) * band_width);
+    }
+};
+
 // The symmetric band alone: a matrix without a right-hand side (the mass).
+// The owner of an entry (r, s) is its row r.
 struct band_matrix_sink {
     double* band_matrix;
     int32_t band_width;
 
     void add(int32_t r, int32_t s, double value) const { band_matrix[band_entry(r, s - r, band_width)] += value; }
     void add_load(int32_t, double) const {}
+    band_matrix_rows_sink part(int32_t first, int32_t end) const { return {band_matrix, band_width, first, end}; }
 };

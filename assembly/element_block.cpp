@@ -71,6 +71,7 @@ void compute_mass_block(element_block* block, int32_t first, int32_t count, cons
         zero_doubles(mass, n * n);
         zero_doubles(block->fe + static_cast<int64_t>(k) * n, n);
         slot.msg[0] = '\0';
+        slot.element = first + k;
         slot.ndof = n_dof;
         slot.nnode = n_enode;
         slot.result = element_mass(first + k + 1, xy, km, et, ep, n_enode, n_coord, n_dof, n_epar, &slot.ndof,

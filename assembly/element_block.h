@@ -33,6 +33,12 @@ struct element_block {
 int32_t element_block_alloc(element_block* block, int32_t n);
 void element_block_free(element_block* block);
 
+// What computes a block's elements: compute_element_block (stiffness and
+// element vector) or compute_mass_block (consistent mass).
+using block_routine = void (*)(element_block* block, int32_t first, int32_t count, const double* xy,
+                               const int32_t* km, const int32_t* et, const double* ep, int32_t n_coord,
+                               int32_t n_dof, int32_t n_enode, int32_t n_epar);
+
 // Computes elements first .. first+count-1 (0-based, count <= capacity) into
 // the block through the dispatch: slot k belongs to element first+k, its
 // buffers zero-filled first, its counts starting from n_dof and n_enode.

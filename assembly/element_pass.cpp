@@ -142,6 +142,6 @@ void element_pass_part_elements(const element_pass* pass, int32_t p, int32_t* fi
 
 const element_slot& element_pass_recompute(element_pass* pass, const element_pass_model& m, int32_t e)
 {
-    compute_element_block(&pass->block[0], e, 1, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
+    m.compute(&pass->block[0], e, 1, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     return pass->block[0].slot[0];
 }

@@ -54,7 +54,8 @@
 #include "assembly/scatter_element.h"
 #include "model/thread_count.h"
 
-// The model as the pass reads it: store arrays and their sizes.
+// The model as the pass reads it: store arrays and their sizes, and what
+// computes its elements (the stiffness unless told otherwise).
 struct element_pass_model {
     int32_t n_elem, n_coord, n_dof, n_enode, n_epar, n_eq;
     const double* xy;
@@ -62,6 +63,7 @@ struct element_pass_model {
     const int32_t* et;
     const double* ep;
     const int32_t* link_table;
+    block_routine compute = compute_element_block;
 };
 
 // The buffers of one pass, every one from mem_calloc.
@@ -181,8 +183,7 @@ void run_thread(void* context, int32_t t, int32_t)
             slot_view.ke += static_cast<int64_t>(count) * n * n;
             slot_view.fe += static_cast<int64_t>(count) * n;
             slot_view.slot += count;
-            compute_element_block(&slot_view, e, 1, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode,
-                                  m.n_epar);
+            m.compute(&slot_view, e, 1, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
             if (++count == block.capacity) {
                 scatter_block<Ties>(w, block, count, first, end);
                 count = 0;

@@ -16,8 +16,8 @@ struct model_arrays {
     std::vector<double> xy;
     std::vector<int32_t> km;
     std::vector<double> ep;
-    std::vector<int32_t> et;          // empty: all zero
-    std::vector<int32_t> link_table;  // empty: no ties (tie targets, node-major)
+    std::vector<int32_t> et = {};          // empty: all zero
+    std::vector<int32_t> link_table = {};  // empty: no ties (tie targets, node-major)
 
     int32_t n_elem() const { return static_cast<int32_t>(km.size()) / n_enode; }
 };

@@ -164,9 +164,14 @@ TEST(AllocationFailureSweep, ResultsEndCleanly)
 // all-zero band, and leaves nothing behind.
 TEST(AllocationFailureSweep, EveryFailedAllocationOfTheMassCallEndsCleanly)
 {
+    for (const char* threads : {"1", "3"})
     for (const sweep_model& model_case : sweep_models()) {
-        SCOPED_TRACE(model_case.name);
+        SCOPED_TRACE(model_case.name + ", threads " + threads);
+        const thread_env env(threads);
         const std::vector<matrix>& inputs = model_case.inputs;
+        const int n_elem = static_cast<int>(inputs[model_case.bk - 3].m);
+        const int on_threads = n_elem < 3 ? n_elem : 3;
+        const int element_buffers = threads[0] == '1' || on_threads < 2 ? 2 : 4 + 2 * on_threads;
         hooks::reset();
         const call_result plain = run_mekolit_mass(inputs);
         ASSERT_FALSE(plain.failed) << plain.message;
@@ -201,7 +206,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationOfTheMassCallEndsCleanly)
             for (double v : r.band.values) EXPECT_EQ(v, 0.0);
             EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
         }
-        EXPECT_EQ(element_buffer_failures, 2);
+        EXPECT_EQ(element_buffer_failures, element_buffers);
     }
     hooks::reset();
 }

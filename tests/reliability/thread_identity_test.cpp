@@ -94,4 +94,56 @@ TEST(ThreadIdentity, EveryThreadCountGivesTheSameCall)
     hooks::reset();
 }
 
+// mekolit_mass the same way, on the same models and on line beams and plane
+// frames with mass that hold degenerate elements.
+TEST(ThreadIdentity, EveryThreadCountGivesTheSameMass)
+{
+    std::vector<identity_case> all = cases();
+    for (int32_t code : {10015, 10020}) {
+        sound_models::model md = sound_models::of_type_sized(77, code, 150);
+        md.kr = sound_models::holding_supports(md);
+        // elements 6, 41 and 42 get their second node onto their first
+        for (int32_t e : {5, 40, 41}) {
+            const int32_t a = md.km[static_cast<std::size_t>(2 * e)] - 1, b = md.km[static_cast<std::size_t>(2 * e + 1)] - 1;
+            for (int32_t k = 0; k < md.n_coord; ++k)
+                md.xy[static_cast<std::size_t>(b * md.n_coord + k)] = md.xy[static_cast<std::size_t>(a * md.n_coord + k)];
+        }
+        sound_models::shuffle_elements(md, 3);
+        all.push_back({md.name + " with degenerate elements, shuffled", to_call(sound_models::inputs(md, false))});
+    }
+    for (const identity_case& c : all) {
+        SCOPED_TRACE(c.name);
+        thread_env env("1");
+        hooks::reset();
+        const call_result in_order = run_mekolit_mass(c.inputs);
+        const std::vector<hooks::trace> traces_in_order = hooks::traces();
+        ASSERT_FALSE(in_order.failed) << in_order.message;
+        ASSERT_EQ(in_order.status, 1.0);
+        for (const char* threads : {"2", "3", "7", "0"}) {
+            SCOPED_TRACE(std::string("threads ") + threads);
+            env.set(threads);
+            hooks::reset();
+            const call_result r = run_mekolit_mass(c.inputs);
+            ASSERT_FALSE(r.failed) << r.message;
+            EXPECT_EQ(r.status, in_order.status);
+            EXPECT_TRUE(same_bits(r.band.values, in_order.band.values));
+            ASSERT_EQ(r.warnings.size(), in_order.warnings.size());
+            for (std::size_t i = 0; i < r.warnings.size(); ++i) {
+                EXPECT_EQ(r.warnings[i].id, in_order.warnings[i].id);
+                EXPECT_EQ(r.warnings[i].text, in_order.warnings[i].text);
+            }
+            std::vector<std::string> texts, texts_in_order;
+            for (const hooks::trace& t : hooks::traces())
+                if (!t.text.empty()) texts.push_back(t.detail);
+            for (const hooks::trace& t : traces_in_order)
+                if (!t.text.empty()) texts_in_order.push_back(t.detail);
+            EXPECT_EQ(texts, texts_in_order);
+        }
+        if (c.name.find("degenerate elements") != std::string::npos) {
+            EXPECT_FALSE(in_order.warnings.empty());  // bars have no mass: only the mass models warn
+        }
+    }
+    hooks::reset();
+}
+
 }  // namespace
