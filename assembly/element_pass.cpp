@@ -58,7 +58,7 @@ void key_range_of(const element_pass_model& m, int32_t e, int32_t* low, int32_t*
 
 }  // namespace
 
-int32_t element_pass_threads(int32_t n_elem, int32_t n)
+int32_t element_pass_threads(int32_t n_elem, int32_t n, int32_t n_eq, int32_t key_span)
 {
     int64_t threads = call_thread_count();
     if (!call_thread_count_given()) {
@@ -66,6 +66,10 @@ int32_t element_pass_threads(int32_t n_elem, int32_t n)
         int64_t per_thread = entries_per_thread / entries;
         if (per_thread < elements_per_thread) per_thread = elements_per_thread;
         if (n_elem / per_thread < threads) threads = n_elem / per_thread;
+        // Parts of at least key_span keys: an element then reaches into at
+        // most two, and is computed at most twice.
+        const int64_t wide_parts = n_eq / (static_cast<int64_t>(key_span > 0 ? key_span : 1) * parts_per_thread);
+        if (wide_parts < threads) threads = wide_parts;
     }
     if (threads > n_elem) threads = n_elem;
     if (threads > most_threads) threads = most_threads;

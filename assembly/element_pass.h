@@ -79,12 +79,15 @@ struct element_pass {
     unsigned char* failed;   // n_elem: 1 when element e's routine returned 0
 };
 
-// The threads for a pass over n_elem elements of n DOFs each:
-// call_thread_count(), capped when MEKOLIT_THREADS names no count so that
-// every thread gets work worth starting it for (small models run on one).
-// A count named in MEKOLIT_THREADS is taken as it is, up to one thread per
-// element and 256 in all. Always at least 1.
-int32_t element_pass_threads(int32_t n_elem, int32_t n);
+// The threads for a pass over n_elem elements of n DOFs each, n_eq keys, no
+// element reaching over more than key_span consecutive keys (the band width
+// for the band): call_thread_count(), capped when MEKOLIT_THREADS names no
+// count so that every thread gets work worth starting it for (small models
+// run on one) and the parts are wide enough for most elements to lie in one
+// (a model numbered so that its elements reach over much of the matrix runs
+// on one). A count named in MEKOLIT_THREADS is taken as it is, up to one
+// thread per element and 256 in all. Always at least 1.
+int32_t element_pass_threads(int32_t n_elem, int32_t n, int32_t n_eq, int32_t key_span);
 
 // Obtains the buffers of a pass on threads threads (>= 1) over n_elem
 // elements of n = n_dof*n_enode DOFs and n_eq keys (>= 1). Returns 1, or 0

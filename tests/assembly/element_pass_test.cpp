@@ -240,25 +240,31 @@ TEST(ElementPass, ThreadCountOfAPass)
 {
     struct row {
         const char* env;  // null: unset
-        int32_t n_elem, n;
-        bool all;         // expected: every core (capped at n_elem), else `expected`
+        int32_t n_elem, n, n_eq, key_span;
+        bool all;         // expected: every core, at most `expected`; else exactly `expected`
         int32_t expected;
     };
+    const int32_t many = 1 << 30;
     const row rows[] = {
-        {"5", 100, 4, false, 5},      // a named count is taken as it is
-        {"5", 3, 4, false, 3},        // but not more threads than elements
-        {"5", 0, 4, false, 1},        // no elements: one
-        {"1", 1000000, 16, false, 1}, // in order
-        {nullptr, 10, 4, false, 1},   // too little work for a second thread
-        {"0", 10, 16, false, 1},
-        {"1000", 100000, 4, false, 256}, // at most 256
-        {nullptr, 10000000, 4, true, 0},
+        {"5", 100, 4, 200, 200, false, 5},        // a named count is taken as it is
+        {"5", 3, 4, 200, 4, false, 3},            // but not more threads than elements
+        {"5", 0, 4, 200, 4, false, 1},            // no elements: one
+        {"1000", 100000, 4, many, 4, false, 256}, // at most 256
+        {"1", 1000000, 16, many, 4, false, 1},    // in order
+        {nullptr, 10, 4, many, 4, false, 1},      // too little work for a second thread
+        {"0", 10, 16, many, 4, false, 1},
+        {nullptr, 10000000, 4, many, 4, true, 1024},
+        // elements reaching over a quarter of the keys or more: one
+        {nullptr, 10000000, 4, 40000, 10000, false, 1},
+        {nullptr, 10000000, 4, 80000, 10000, true, 2},
     };
     for (const row& r : rows) {
-        SCOPED_TRACE(std::string(r.env ? r.env : "unset") + ", " + std::to_string(r.n_elem));
+        SCOPED_TRACE(std::string(r.env ? r.env : "unset") + ", " + std::to_string(r.n_elem) + " elements, "
+                     + std::to_string(r.n_eq) + " keys");
         const thread_env env(r.env);
-        const int32_t expected = r.all ? call_thread_count() : r.expected;
-        EXPECT_EQ(element_pass_threads(r.n_elem, r.n), expected);
+        const int32_t all = call_thread_count();
+        const int32_t expected = r.all ? (all < r.expected ? all : r.expected) : r.expected;
+        EXPECT_EQ(element_pass_threads(r.n_elem, r.n, r.n_eq, r.key_span), expected);
     }
 }
 
