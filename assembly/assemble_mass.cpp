@@ -96,7 +96,7 @@ int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32
     // size of the model the threads.
     bool ties = false;
     for (int32_t g = 0; g < n_eq && !ties; ++g) ties = link_table[g] > g;
-    const int32_t threads = n_eq > 0 ? element_pass_threads(n_elem, n_dof * n_enode) : 1;
+    const int32_t threads = n_eq > 0 ? element_pass_threads(n_elem, n_dof * n_enode, n_eq, band_width) : 1;
     if (threads > 1)
         return mass_on_threads(mass_band, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km, et, ep,
                                link_table, ties, skipped, threads);
