@@ -23,7 +23,7 @@ int32_t assemble(double* band_matrix, double* load_vector, int32_t n_eq, int32_t
     if (clear_band) zero_doubles(band_matrix, n_eq * band_width);
     bool ties = false;
     for (int32_t g = 0; g < n_eq && !ties; ++g) ties = link_table[g] > g;
-    const band_sink sink = {band_matrix, load_vector, band_width};
+    const band_sink sink(band_matrix, load_vector, n_eq, band_width);
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     const int32_t n = block.n;
 
