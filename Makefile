@@ -21,7 +21,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Octave print figures without a display.
 TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
 .PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
@@ -30,11 +30,13 @@ all: module
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES)
 
-# The module under Octave: the oct-file toolbox/mekolit.oct (Octave's own
-# API), which Octave calls, and the MEX file toolbox/mex/mekolit.mex (the
-# MATLAB product), which the tests check against it.
+# The module under Octave: the oct-files toolbox/mekolit.oct, ... (Octave's
+# own API), which Octave calls, and the MEX files toolbox/mex/mekolit.mex,
+# ... (the MATLAB product), which the tests check against them.
 module: deps toolbox/mekolit.oct toolbox/mex/mekolit.mex
 
+# make_mekolit builds every entry point at once; mekolit.oct and
+# mex/mekolit.mex stand for all.
 toolbox/mekolit.oct toolbox/mex/mekolit.mex &: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
 
@@ -118,7 +120,7 @@ fuzz-corpus: fuzz-build
 	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/mekolit.oct toolbox/mekolit.mex toolbox/mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the

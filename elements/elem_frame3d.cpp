@@ -1,13 +1,13 @@
-// Space frame (code 120): a straight two-node member in space carrying axial
-// force, torsion and bending in both planes of its cross-section. Six DOFs
-// per node in global axes: translations along x, y, z, then rotations about
-// x, y, z. Parameters (E, G, Iy, Iz, It, A); Iy for bending in the local x-z
-// plane, Iz in the local x-y plane.
+// Space frames (codes 120, 121): a straight two-node member in space carrying
+// axial force, torsion and bending in both planes of its cross-section. Six
+// DOFs per node in global axes: translations along x, y, z, then rotations
+// about x, y, z. Parameters (E, G, Iy, Iz, It, A), and for code 121 a
+// seventh, beta; Iy for bending in the local x-z plane, Iz in the local x-y
+// plane.
 //
-// Local axes from the member direction alone: ex along the member, ey = z x ex
-// normalised (horizontal), ez = ex x ey (upward). For a member within 1e-7 of
-// global z (horizontal projection D of ex below 1e-7, or not a number) ey is
-// global y instead.
+// Local axes (space_member_axes.h): code 120 takes the default axes of the
+// member direction, code 121 rolls them about ex by beta degrees, so that a
+// section can face any way, also on a vertical member.
 //
 // Writes all 144 entries of T^T*(Kloc*T), T = diag(R, R, R, R) with R's rows
 // ex, ey, ez; no element vector. Returns 0 for a member that fails
@@ -16,6 +16,7 @@
 
 #include "elements/element.h"
 #include "elements/mat_product.h"
+#include "elements/space_member_axes.h"
 
 namespace {
 
@@ -41,14 +42,11 @@ void local_stiffness(double EA, double EIy, double EIz, double GIt, double L, do
         for (int j = r + 1; j < 12; ++j) at(j, r) = at(r, j);
 }
 
-}  // namespace
-
-MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
+// The space frame of element e, its section rolled by the parameter beta at
+// index 6 when rolled is set.
+int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                    int32_t n_coord, int32_t n_epar, bool rolled, double* elem_ke, char* elem_msg)
 {
-    (void)elem_fe;
-    *elem_nnode = 2;
-    *elem_ndof = 6;
-
     double Kloc[144] = {};
     double T[144] = {};
 
@@ -71,20 +69,9 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
     const double cx = dx / L;
     const double cy = dy / L;
     const double cz = dz / L;
-    const double D = std::sqrt(cy * cy + cx * cx);
-    double ay, by;
-    if (!(D >= 1e-7)) {
-        ay = 0;  // along global z: ey is global y
-        by = 1;
-    } else {
-        ay = -cy / D;
-        by = cx / D;
-    }
-    const double R[3][3] = {
-        {cx, cy, cz},
-        {ay, by, 0},
-        {-by * cz, ay * cz, by * cx - ay * cy},
-    };
+    double R[3][3];
+    space_member_axes(cx, cy, cz, R);
+    if (rolled) roll_member_axes(p[6], R);
 
     local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
     for (int b = 0; b < 4; ++b)
@@ -98,4 +85,22 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
         for (int j = 0; j < 12; ++j) Tt[12 * i + j] = T[12 * j + i];
     mat_product(Tt, P, elem_ke, 12, 12, 12);
     return 1;
+}
+
+}  // namespace
+
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
+{
+    (void)elem_fe;
+    *elem_nnode = 2;
+    *elem_ndof = 6;
+    return space_frame(e, xy, km, ep, n_enode, n_coord, n_epar, false, elem_ke, elem_msg);
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_rolled)
+{
+    (void)elem_fe;
+    *elem_nnode = 2;
+    *elem_ndof = 6;
+    return space_frame(e, xy, km, ep, n_enode, n_coord, n_epar, true, elem_ke, elem_msg);
 }

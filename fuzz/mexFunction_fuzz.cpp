@@ -1,10 +1,13 @@
-// Fuzz target of the entry point: decodes the bytes into one call (format in
+// Fuzz target of the entry points (mekolit, and mekolit_results on the same
+// inputs): decodes the bytes into one call (format in
 // fuzz/call_codec.h), runs it through the own mx layer with the module's real
 // hooks, and checks what every call must leave behind: an empty store, no call
 // memory, and either a known message and no outputs, or the three outputs in
 // their documented sizes with status 0 or 1; and that inputs of another
 // numeric class give what the doubles they denote give, and a model in the
-// matrix form what it gives in the scalar form. Sanitizers catch the
+// matrix form what it gives in the scalar form; and that the assembly on
+// several threads gives what the assembly in order gives, to the bit.
+// Sanitizers catch the
 // rest (reads and writes outside an array, leaks, undefined behaviour).
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "fuzz/call_codec.h"
+#include "host/mex/mex_host.h"
 #include "fuzz/message_check.h"
 #include "model/fem_model.h"
 
@@ -128,6 +132,55 @@ double as_held(const call_codec::input& x, double v)
     }
 }
 
+void results_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_results_call, nlhs, plhs, nrhs, prhs);
+}
+
+// mekolit_results with the inputs: a known message and no output, or the
+// one struct with every field in its documented size. must_run: the model
+// and u are sound, so the call may not refuse.
+void run_results_checked(const std::vector<call_codec::input>& inputs, bool must_run)
+{
+    std::vector<mxArray*> prhs;
+    for (const call_codec::input& x : inputs) prhs.push_back(call_codec::to_host(x));
+    mxArray* plhs[1] = {};
+    const mx_result r =
+        mx_run_entry(results_entry, 1, plhs, static_cast<int>(prhs.size()), const_cast<const mxArray**>(prhs.data()));
+    if (mx_live_blocks() != 0) finding("results: call memory left after the call");
+    if (r.failed) {
+        if (plhs[0]) finding("results: output created by a call that failed:", r.message);
+        if (message_check::host_exit(r.message)) {
+            mxArray* none[1] = {};
+            mx_run(0, none, 0, nullptr);
+        } else if (!message_check::known(r.message)) {
+            finding("results: unknown message:", r.message);
+        } else if (must_run) {
+            finding("results: refused a solved model:", r.message);
+        }
+    } else {
+        const fem_model& m = model;
+        const std::size_t nn = static_cast<std::size_t>(m.n_node), ne = static_cast<std::size_t>(m.n_elem);
+        const std::size_t nd = static_cast<std::size_t>(m.n_dof);
+        struct size_row {
+            const char* name;
+            std::size_t rows, cols;
+        };
+        const size_row sizes[] = {{"displacements", nn, nd}, {"reactions", nn, nd},   {"spring_forces", nn, nd},
+                                  {"axial", ne, 1},          {"end_forces", ne, 12},  {"stress", ne, 24},
+                                  {"nodal_stress", nn, 3},   {"von_mises", nn, 1},    {"flux", ne, 12},
+                                  {"nodal_flux", nn, 2}};
+        if (!plhs[0]) finding("results: no output");
+        for (const size_row& f : sizes) {
+            const mxArray* a = mx_field(plhs[0], f.name);
+            if (!a || mxGetM(a) != f.rows || mxGetN(a) != f.cols) finding("results: field of the wrong size:", f.name);
+        }
+    }
+    if (!store_empty()) finding("results: store not empty after the call:", r.message);
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+}
+
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
 {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
@@ -138,7 +191,35 @@ bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const call_codec::call c = call_codec::decode(data, size);
+    setenv("MEKOLIT_THREADS", "1", 1);
     const outcome first = run_checked(c);
+
+    // The results of the same inputs with the first taken as u, and, for a
+    // model that ran, with the load vector as u (any values, the right size).
+    run_results_checked(c.inputs, false);
+    if (!first.failed) {
+        std::vector<call_codec::input> with_u = c.inputs;
+        call_codec::input u{mxDOUBLE_CLASS, false, false, first.load.size(), 1, first.load};
+        with_u.insert(with_u.begin(), u);
+        run_results_checked(with_u, true);
+    }
+
+    // The same call on 2 to 7 threads (a count taken from the input's size,
+    // so that the corpus covers all of them).
+    if (!first.host_exit) {
+        const char counts[][2] = {"2", "3", "4", "5", "6", "7"};
+        setenv("MEKOLIT_THREADS", counts[size % 6], 1);
+        const outcome parallel = run_checked(c);
+        setenv("MEKOLIT_THREADS", "1", 1);
+        if (!parallel.host_exit) {
+            if (parallel.failed != first.failed || parallel.message != first.message)
+                finding("threads change the outcome:", first.message + " / " + parallel.message);
+            if (!first.failed
+                && (std::memcmp(&first.status, &parallel.status, sizeof(double)) != 0
+                    || !same_bits(first.band, parallel.band) || !same_bits(first.load, parallel.load)))
+                finding("threads change the result");
+        }
+    }
 
     // Logical, single and integer inputs are taken as the doubles they
     // denote: the same call with those doubles gives the same, to the bit.

@@ -95,3 +95,7 @@ using call_protocol = void (*)(const host_api& host, int nlhs, int nrhs, const h
 // mekolit: status (1 x 1), the band system (layout_band, n_eq x band_width)
 // and the load vector (n_eq x 1).
 void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
+
+// mekolit_results: one struct of the results after the solve from the
+// displacements u (the first input) and the model after it.
+void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

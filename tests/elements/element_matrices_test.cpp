@@ -7,6 +7,7 @@
 #include "elements/element_table.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/thread_env.h"
 
 TEST(ElementTypeOf, TheTableOfDerivedTypes)
 {
@@ -15,10 +16,11 @@ TEST(ElementTypeOf, TheTableOfDerivedTypes)
     } rows[] = {
         {1, 2, 2, 3, 15},   {1, 2, 2, 4, 17},   {1, 2, 2, 2, 10015}, {2, 2, 2, 1, 10},
         {2, 2, 3, 3, 1036}, {2, 2, 8, 3, 1416}, {2, 3, 2, 4, 20},    {2, 3, 2, 3, 10020},
-        {2, 1, 6, 0, 2036}, {3, 3, 2, 1, 110},  {3, 6, 2, 6, 120},
+        {2, 1, 6, 0, 2036}, {3, 3, 2, 1, 110},  {3, 6, 2, 6, 120},   {3, 6, 2, 7, 121},
         // Near misses: one dimension off.
         {2, 2, 2, 2, 0},    {2, 2, 2, 0, 0},    {3, 2, 2, 1, 0},     {1, 2, 2, 1, 0},
-        {2, 2, 3, 1, 0},    {2, 1, 6, 1, 0},    {3, 6, 2, 5, 0},     {0, 0, 0, 0, 0},
+        {2, 2, 3, 1, 0},    {2, 1, 6, 1, 0},    {3, 6, 2, 5, 0},     {3, 6, 2, 8, 0},
+        {2, 6, 2, 7, 0},    {3, 6, 3, 7, 0},    {0, 0, 0, 0, 0},
     };
     for (const row& c : rows) {
         SCOPED_TRACE(::testing::Message() << c.n_coord << " " << c.n_dof << " " << c.n_enode << " " << c.n_epar);
@@ -129,6 +131,9 @@ std::vector<matrix> two_bars(const matrix& et, std::size_t n_epar = 1)
 
 TEST(ElementMatrices, CallsPerElementInAWholeCall)
 {
+    // The count of the assembly in order; on threads an element may be
+    // computed by more than one of them.
+    const thread_env sequential("1");
     struct row {
         const char* name;
         matrix et;

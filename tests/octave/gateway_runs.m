@@ -1,17 +1,21 @@
-function results = gateway_runs (folder, calls)
-% GATEWAY_RUNS  Runs mekolit calls through the compiled function in folder.
+function results = gateway_runs (folder, calls, name)
+% GATEWAY_RUNS  Runs calls of a compiled function of the module in folder.
 %
-%   results = gateway_runs (folder, calls) makes each call calls{k} =
-%   {nout, args} as [out{1:nout}] = mekolit (args{:}) with folder first on
-%   the path (so that mekolit is the oct-file or the MEX file there, under
-%   its own name) and restores the path afterwards. results{k} holds file
-%   (what mekolit was), out (the outputs), message and identifier of an
-%   error ('' for none), warnings (the text the call printed) and
-%   warning_id (the identifier of its last warning, '' for none).
+%   results = gateway_runs (folder, calls, name) makes each call calls{k} =
+%   {nout, args} as [out{1:nout}] = name (args{:}) (name 'mekolit' when not
+%   given) with folder first on the path (so that name is the oct-file or
+%   the MEX file there, under its own name) and restores the path
+%   afterwards. results{k} holds file (what name was), out (the outputs),
+%   message and identifier of an error ('' for none), warnings (the text
+%   the call printed) and warning_id (the identifier of its last warning,
+%   '' for none).
+  if nargin < 3
+    name = 'mekolit';
+  end
   saved = path ();
   restore = onCleanup (@() path (saved));
   addpath (folder, '-begin');
-  file = which ('mekolit');
+  file = which (name);
   results = cell (size (calls));
   for k = 1:numel (calls)
     [nout, args] = calls{k}{:};
@@ -20,9 +24,9 @@ function results = gateway_runs (folder, calls)
     out = cell (1, nout);
     try
       if nout == 0
-        r.warnings = evalc ('mekolit (args{:});');
+        r.warnings = evalc ('feval (name, args{:});');
       else
-        r.warnings = evalc ('[out{:}] = mekolit (args{:});');
+        r.warnings = evalc ('[out{:}] = feval (name, args{:});');
       end
       r.out = out;
     catch err

@@ -18,17 +18,33 @@
 %! expect (numel (a.out), numel (b.out), what);
 %! for k = 1:numel (a.out)
 %!   x = a.out{k};  y = b.out{k};
-%!   expect (class (x), class (y), what);
-%!   expect (size (x), size (y), what);
-%!   assert (isequal (typecast (x(:), 'uint64'), typecast (y(:), 'uint64')), [what ', output ' num2str(k)]);
+%!   if isstruct (x)
+%!     expect (fieldnames (x), fieldnames (y), what);
+%!     names = fieldnames (x);
+%!     for f = 1:numel (names)
+%!       same_array (x.(names{f}), y.(names{f}), [what ', field ' names{f}]);
+%!     end
+%!   else
+%!     same_array (x, y, [what ', output ' num2str(k)]);
+%!   end
 %! end
 %! expect (a.warnings, b.warnings, what);
 %! expect (a.warning_id, b.warning_id, what);
 %!endfunction
 
-%!function runs = both (oct_dir, mex_dir, calls)
+%!function same_array (x, y, what)
+%! % class, size and every bit
+%! expect (class (x), class (y), what);
+%! expect (size (x), size (y), what);
+%! assert (isequal (typecast (x(:), 'uint64'), typecast (y(:), 'uint64')), what);
+%!endfunction
+
+%!function runs = both (oct_dir, mex_dir, calls, name)
 %! % the calls through the oct-file, then through the MEX file
-%! runs = {gateway_runs(oct_dir, calls), gateway_runs(mex_dir, calls)};
+%! if nargin < 4
+%!   name = 'mekolit';
+%! end
+%! runs = {gateway_runs(oct_dir, calls, name), gateway_runs(mex_dir, calls, name)};
 %! assert (! isempty (regexp (runs{1}{1}.file, '\.oct$', 'once')), runs{1}{1}.file);
 %! assert (! isempty (regexp (runs{2}{1}.file, '\.mex$', 'once')), runs{2}{1}.file);
 %!endfunction
@@ -59,6 +75,43 @@
 %!     same_outputs (runs{1}{k}, runs{2}{k}, sprintf ('seed %d, %s', seed, models(k).name));
 %!   end
 %! end
+
+%!test
+%! % mekolit_results on the same models with random displacements: the
+%! % same struct, field by field and bit for bit, through both gateways
+%! models = gateway_models (17);
+%! calls = {};
+%! for k = 1:numel (models)
+%!   a = models(k).args;
+%!   if isscalar (a{1})
+%!     n_eq = a{2} * a{6};
+%!   else
+%!     n_eq = columns (a{5}) * rows (a{1});
+%!   end
+%!   calls{end+1} = {1, [{randn(n_eq, 1) / 100}, a]};
+%! end
+%! runs = both (oct_dir, mex_dir, calls, 'mekolit_results');
+%! for k = 1:numel (models)
+%!   same_outputs (runs{1}{k}, runs{2}{k}, ['results, ' models(k).name]);
+%! end
+
+%!test
+%! % the messages of mekolit_results through both gateways, identifiers too
+%! truss = truss_scalar_form ();
+%! base = truss(7:end);
+%! u = zeros (8, 1);
+%! calls = {{1, [{zeros(7, 1)}, base]}, {2, [{u}, base]}, {1, [{u}, base(1:4)]}, ...
+%!          {1, [{{u}}, base]}, {1, [{u}, base(1), {'km'}, base(3:end)]}, {1, [{u}, truss(1:10)]}, ...
+%!          {1, [{u + 1i}, base]}};
+%! runs = both (oct_dir, mex_dir, calls, 'mekolit_results');
+%! for r = 1:numel (calls)
+%!   assert (! isempty (runs{1}{r}.message), sprintf ('call %d gave no message', r));
+%!   assert (strncmp (runs{1}{r}.message, 'mekolit_results: ', 17), runs{1}{r}.message);
+%!   expect (runs{2}{r}.message, runs{1}{r}.message, sprintf ('call %d', r));
+%!   expect (runs{2}{r}.identifier, runs{1}{r}.identifier, sprintf ('call %d', r));
+%! end
+%! expect (runs{1}{1}.identifier, 'mekolit:inputSize', 'u of 7 values');
+%! expect (runs{1}{2}.identifier, 'mekolit:outputs', 'two outputs');
 
 %!test
 %! % the matrix form and the scalar form of each model give the same outputs

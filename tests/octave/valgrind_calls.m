@@ -25,6 +25,9 @@ check (s == 1 && isequal (size (K), [8 8]) && isequal (size (f), [8 1]), 'plane 
 check (s == 1 && size (K, 1) == 8, 'plane truss, scalar form with every input');
 [s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 0], [1 2; 2 3], ones (2, 6), [ones(1, 6); zeros(2, 6)], zeros (3, 6));
 check (s == 1 && size (K, 1) == 18, 'space frame');
+[s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 0], [1 2; 2 3], [ones(2, 6), [30; -60]], [ones(1, 6); zeros(2, 6)], ...
+                     zeros (3, 6));
+check (s == 1 && size (K, 1) == 18, 'space frame, rolled sections');
 q = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];
 [s, K, f] = mekolit (q, 1:8, [1 100 0.25], [1 1; 0 0; 1 0; 0 0; 0 0; 0 0; 0 0; 0 0], zeros (8, 2));
 check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');
@@ -81,6 +84,23 @@ b = (1:2:2*m-1)';
 [s, K, f] = mekolit ([kron((0:m)', [1; 1]), repmat([0; 1], m + 1, 1)], [b, b + 2; b + 1, b + 3; b, b + 1; b, b + 3], ...
                      ones (4 * m, 1), [1 1; 1 1; zeros(2 * m, 2)], ones (2 * m + 2, 2));
 check (s == 1 && isequal (size (K), [4 * m + 4, 8]), 'a band of 10 MiB');
+
+% mekolit_results: a truss with every option, plane stress (its 3-D
+% arrays), a refused u
+[s, K, f] = mekolit (2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, [10 2 0 0 0] .* ones (5, 1), ...
+                     [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+r = mekolit_results (K(:, 1), 2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, ...
+                     [10 2 0 0 0] .* ones (5, 1), [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+check (isequal (size (r.reactions), [4 2]) && isequal (size (r.stress), [5 8 3]), 'results, truss');
+r = mekolit_results (0.01 * q, q, 1:8, [1 100 0.25], zeros (8, 2), zeros (8, 2));
+check (isequal (size (r.stress), [1 8 3]) && abs (r.stress(1, 1, 1) - 100 / 0.9375 * 0.0125) < 1e-12, ...
+       'results, eight-node quadrilateral');
+try
+  mekolit_results (zeros (3, 1), xy, km, ep, kr, bk);
+  check (false, 'results, u of the wrong size');
+catch err
+  check (! isempty (strfind (err.message, 'Verschiebungsvektor u')), 'results, u of the wrong size');
+end
 
 printf ('valgrind calls: %d failed\n', fails);
 exit (fails > 0);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs a handful of mekolit calls in Octave under valgrind's memcheck, once
-# through the oct-file and once through the MEX file, and fails when
-# valgrind reports an error or a definite leak whose stack passes through
-# the module. Octave's own reports are not counted. Skips, saying why, when
-# valgrind is not installed.
+# Runs a handful of mekolit and mekolit_results calls in Octave under
+# valgrind's memcheck, once through the oct-files and once through the MEX
+# files, and fails when valgrind reports an error or a definite leak whose
+# stack passes through the module. Octave's own reports are not counted.
+# Skips, saying why, when valgrind is not installed.
 #
 #   tests/octave/valgrind_check.sh [folder holding mekolit.oct and mex/mekolit.mex]
 set -uo pipefail
@@ -26,15 +26,16 @@ for folder in "$octdir" "$octdir/mex"; do
 
   # Error blocks are separated by valgrind's empty prefix lines. A block is the
   # module's when the innermost frame outside the allocator and the C and C++
-  # runtime lies in mekolit.oct or mekolit.mex (the module read, wrote or
-  # allocated there), or when it is a definite leak of memory obtained on the
-  # module's behalf (call memory not released when a call ended with an
-  # error, an mx array whose data the module replaced without releasing
-  # them). Octave's own lazily made dimension arrays, which it does not
-  # release when a call ends with an error, are Octave's.
+  # runtime lies in one of its compiled functions, mekolit.oct, mekolit.mex,
+  # mekolit_results.oct, ... (the module read, wrote or allocated there), or
+  # when it is a definite leak of memory obtained on the module's behalf
+  # (call memory not released when a call ended with an error, an mx array
+  # whose data the module replaced without releasing them). Octave's own
+  # lazily made dimension arrays, which it does not release when a call ends
+  # with an error, are Octave's.
   module_errors=$(awk '
     function decide() {
-      if (first ~ /mekolit\.(mex|oct)/ || (lost && block ~ /mekolit\.(mex|oct)/ && block !~ /get_dimensions/)) {
+      if (first ~ /mekolit[a-z_]*\.(mex|oct)/ || (lost && block ~ /mekolit[a-z_]*\.(mex|oct)/ && block !~ /get_dimensions/)) {
         print block; print ""
       }
       block = ""; first = ""; lost = 0

@@ -4,6 +4,8 @@
 // message, or, when the element buffers were what failed, with status 0, an
 // all-zero band and the nodal loads; every call leaves an empty store and no
 // memory behind. The call with no failure gives the result of a plain run.
+// All of it in order and on three threads, whose pass has buffers of its own
+// per thread.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "tests/reliability/sound_models.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/thread_env.h"
 
 namespace {
 
@@ -60,9 +63,18 @@ std::vector<sweep_model> sweep_models()
 
 TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
 {
+    for (const char* threads : {"1", "3"})
     for (const sweep_model& model_case : sweep_models()) {
-        SCOPED_TRACE(model_case.name);
+        SCOPED_TRACE(model_case.name + ", threads " + threads);
+        const thread_env env(threads);
         const std::vector<matrix>& inputs = model_case.inputs;
+        // The buffers of the assembly: in order, the block of element
+        // matrices and its slots; on threads, the table of the threads'
+        // blocks, each thread's two, the elements' keys, the parts and the
+        // marks of failed elements.
+        const int n_elem = static_cast<int>(inputs[model_case.bk - 3].m);
+        const int on_threads = n_elem < 3 ? n_elem : 3;
+        const int element_buffers = threads[0] == '1' || on_threads < 2 ? 2 : 4 + 2 * on_threads;
         hooks::reset();
         const call_result plain = run_mekolit(inputs);
         ASSERT_FALSE(plain.failed) << plain.message;
@@ -107,9 +119,44 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
             EXPECT_EQ(r.load.values, loads);
             EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
         }
-        EXPECT_EQ(element_buffer_failures, 2);
+        EXPECT_EQ(element_buffer_failures, element_buffers);
     }
     hooks::reset();  // no failure armed for the tests that follow
+}
+
+// mekolit_results obtains the store (and the ties' scratch) with mem_calloc
+// and all else from the host: every failure ends with the out-of-memory
+// message and leaves nothing behind.
+TEST(AllocationFailureSweep, ResultsEndCleanly)
+{
+    for (const sweep_model& model_case : sweep_models()) {
+        SCOPED_TRACE(model_case.name);
+        const matrix& bk = model_case.inputs[model_case.bk];
+        std::vector<matrix> inputs = {node_major(std::vector<double>(bk.m * bk.n, 1e-3))};
+        inputs.insert(inputs.end(), model_case.inputs.begin(), model_case.inputs.end());
+        hooks::reset();
+        const results_result plain = run_results(inputs);
+        ASSERT_FALSE(plain.failed) << plain.message;
+        const int total = hooks::allocations();
+        for (int k = 1; k <= total + 1; ++k) {
+            SCOPED_TRACE("failing allocation " + std::to_string(k));
+            hooks::reset();
+            hooks::fail_allocation(k);
+            const int64_t live = hooks::live_blocks();
+            const results_result r = run_results(inputs);
+            EXPECT_EQ(hooks::live_blocks(), live) << "memory of the module left behind";
+            EXPECT_EQ(mx_live_blocks(), 0u);
+            EXPECT_TRUE(store_empty());
+            if (k > total) {
+                ASSERT_FALSE(r.failed) << r.message;
+                EXPECT_EQ(r["reactions"].values, plain["reactions"].values);
+            } else {
+                EXPECT_TRUE(r.failed);
+                EXPECT_EQ(r.message, out_of_memory);
+            }
+        }
+    }
+    hooks::reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -248,12 +249,14 @@ inline model space_truss(unsigned seed, int32_t extra_nodes)
     return md;
 }
 
-// Space frame: a tree of members in random directions.
-inline model space_frame(unsigned seed, int32_t elems)
+// Space frame: a tree of members in random directions; code 121 rolls each
+// member's section by a random angle.
+inline model space_frame(unsigned seed, int32_t code, int32_t elems)
 {
     builder b(seed);
     model md;
-    start(md, "space frame", 120, 3, 6, 2, 6, 6);
+    if (code == 120) start(md, "space frame", 120, 3, 6, 2, 6, 6);
+    else start(md, "space frame with rolled sections", 121, 3, 6, 2, 7, 6);
     md.xy = {0, 0, 0};
     for (int32_t e = 0; e < elems; ++e) {
         const int32_t from = (e > 1 && b.pick(0, 3) == 0) ? b.pick(1, e) : e + 1;
@@ -268,6 +271,7 @@ inline model space_frame(unsigned seed, int32_t elems)
         md.km.push_back(from);
         md.km.push_back(e + 2);
         add_params(md, b, {{5.0, 15.0}, {3.0, 8.0}, {0.05, 0.2}, {0.05, 0.2}, {0.05, 0.2}, {0.5, 1.5}});
+        if (code == 121) add_params(md, b, {{-180.0, 180.0}});
     }
     finish(md);
     return md;
@@ -402,11 +406,44 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 15: case 17: case 10015: return line_beam(seed, code, b.pick(1, 6));
     case 20: case 10020: return plane_frame(seed, code, b.pick(1, 6));
     case 110: return space_truss(seed, b.pick(0, 4));
-    case 120: return space_frame(seed, b.pick(1, 5));
+    case 120: case 121: return space_frame(seed, code, b.pick(1, 5));
     case 1036: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3));
     case 1416: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2));
     case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
     default: return model{};
+    }
+}
+
+// A sound model of the element type code with about size elements or more
+// (for the tests of the assembly on threads, whose parts want many
+// elements); a model with code 0 when no generator is written for the type.
+inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
+{
+    const int32_t side = static_cast<int32_t>(std::sqrt(static_cast<double>(size) / 2)) + 1;
+    switch (code) {
+    case 10: return plane_truss(seed, size / 4 + 1);
+    case 15: case 17: case 10015: return line_beam(seed, code, size);
+    case 20: case 10020: return plane_frame(seed, code, size);
+    case 110: return space_truss(seed, size / 3 + 1);
+    case 120: case 121: return space_frame(seed, code, size);
+    case 1036: return tri3_mesh(seed, side, side);
+    case 1416: return quad8_mesh(seed, 2 * side, side / 2 + 1);
+    case 2036: return tri6_mesh(seed, side, side);
+    default: return model{};
+    }
+}
+
+// The same model with its elements in a random order (rows of km and ep
+// together), so that consecutive elements lie anywhere in the band.
+inline void shuffle_elements(model& md, unsigned seed)
+{
+    builder b(seed);
+    const std::size_t ne = static_cast<std::size_t>(md.n_elem);
+    const std::size_t nk = static_cast<std::size_t>(md.n_enode), np = static_cast<std::size_t>(md.n_epar);
+    for (std::size_t e = ne; e > 1; --e) {
+        const std::size_t f = static_cast<std::size_t>(b.pick(0, static_cast<int>(e - 1)));
+        for (std::size_t k = 0; k < nk; ++k) std::swap(md.km[(e - 1) * nk + k], md.km[f * nk + k]);
+        for (std::size_t k = 0; k < np; ++k) std::swap(md.ep[(e - 1) * np + k], md.ep[f * np + k]);
     }
 }
 
@@ -468,7 +505,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); u[2] = 1.0; });
         break;
-    case 110: case 120:  // translations, then rotations w x r (and w itself for frames)
+    case 110: case 120: case 121:  // translations, then rotations w x r (and w itself for frames)
         for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
         for (int32_t a = 0; a < 3; ++a)
             mode([&](int32_t i, double* u) {
@@ -478,7 +515,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
                 u[0] = w[1] * r[2] - w[2] * r[1];
                 u[1] = w[2] * r[0] - w[0] * r[2];
                 u[2] = w[0] * r[1] - w[1] * r[0];
-                if (md.code == 120) u[3 + a] = 1.0;
+                if (md.n_dof == 6) u[3 + a] = 1.0;
             });
         break;
     case 2036:
