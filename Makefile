@@ -1,5 +1,6 @@
 # mekolit: the few targets a user types.
 #   make demo   build the module and run the plane truss example in Octave
+#               (mekolit is the oct-file toolbox/mekolit.oct)
 #   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
 #   make examples  run every script in examples/ without a display; each writes its PNG
 #   make fuzz   fuzz the entry point for FUZZ_SECONDS seconds (default 600)
@@ -20,7 +21,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Octave print figures without a display.
 TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
 .PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
@@ -29,14 +30,18 @@ all: module
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES)
 
-module: deps toolbox/mekolit.mex
+# The module under Octave: the oct-files toolbox/mekolit.oct, ... (Octave's
+# own API), which Octave calls, and the MEX files toolbox/mex/mekolit.mex,
+# ... (the MATLAB product), which the tests check against them.
+module: deps toolbox/mekolit.oct toolbox/mex/mekolit.mex
 
-# make_mekolit builds every entry point at once; mekolit.mex stands for all.
-toolbox/mekolit.mex: $(SOURCES) toolbox/make_mekolit.m
+# make_mekolit builds every entry point at once; mekolit.oct and
+# mex/mekolit.mex stand for all.
+toolbox/mekolit.oct toolbox/mex/mekolit.mex &: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
 
 demo: module
-	$(OCTAVE_RUN) --eval "addpath('toolbox'); addpath('examples'); demo_truss"
+	$(OCTAVE_RUN) --eval "addpath('toolbox'); addpath('examples'); printf ('mekolit: %s\n', which ('mekolit')); demo_truss"
 
 unit: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -65,15 +70,22 @@ valgrind-check: module
 
 test: unit unit-asan octave-test valgrind-check
 
-# Benchmarks, not part of test: mekolit against a vectorized Octave assembly
-# and the zero-matrix floor per element family and mesh size (bands up to
-# BENCH_BAND_GIB GiB), then the microbenchmarks; the table goes to standard
+# Benchmarks, not part of test: per element family and mesh size (bands up
+# to BENCH_BAND_GIB GiB) the whole call through the oct-file and the MEX
+# file at MEKOLIT_THREADS 1, 2 and all cores, against the sparse and the
+# band peer (vectorized Octave assemblies), zeros of the band's size and the
+# write floor (bench_write_floor.oct, the module's own first write of a
+# band-sized array), then the microbenchmarks; the table goes to standard
 # output and, with the microbenchmarks, to bench/results.md.
 BUILD_BENCH    ?= build-bench
 BENCH_BAND_GIB ?= 8
+BENCH_CXXFLAGS := -O3 -std=c++17 -pthread -ffp-contract=off -fno-fast-math -Wall -Wextra
 bench: deps
 	@scripts/ensure_deps.sh libbenchmark-dev
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
+	mkdir -p $(BUILD_BENCH)/floor
+	cd $(BUILD_BENCH)/floor && CXXFLAGS='$(BENCH_CXXFLAGS)' mkoctfile -I$(CURDIR) $(CURDIR)/bench/oct/bench_write_floor.cpp \
+	  $(CURDIR)/model/fresh_block.cpp $(CURDIR)/model/thread_count.cpp -o $(CURDIR)/$(BUILD_BENCH)/module/bench_write_floor.oct
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
@@ -108,7 +120,7 @@ fuzz-corpus: fuzz-build
 	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the

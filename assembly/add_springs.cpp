@@ -8,7 +8,7 @@ void add_springs(double* band_matrix, int32_t band_width, const double* sc, int3
 {
     const int32_t N = n_node * n_dof;
     for (int32_t g = 0; g < N; ++g) {
-        const int64_t d = band_diagonal(g, band_width);
+        const int64_t d = band_diagonal(g, N, band_width);
         band_matrix[d] = band_matrix[d] + sc[g];
     }
 }

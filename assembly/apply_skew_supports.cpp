@@ -24,9 +24,9 @@ void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_
     const int32_t N = n_node * n_dof;
     double* K = band_matrix;
     double* f = load_vector;
-    // K(r, t), r <= t, is K[band_entry(r, t - r, w)]. One mean for all skew
+    // K(r, t), r <= t, is K[band_entry(r, t - r, N, w)]. One mean for all skew
     // nodes, taken before the first one changes the matrix.
-    const double M = mean_abs_diagonal(band_matrix, w, N);
+    const double M = mean_abs_diagonal(band_matrix, N, w, N);
     for (int32_t i = 0; i < n_node; ++i) {
         if (skew_flag[i] != 1) continue;
         // Only a skew node needs two DOFs; plane models with one DOF per node
@@ -44,24 +44,24 @@ void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_
             const int32_t r = u - o;
             if (r < 0) break;
             if (o < w - 1) {
-                K[band_entry(r, o, w)] = cs * K[band_entry(r, o, w)] + sn * K[band_entry(r, o + 1, w)];
-                K[band_entry(r, o + 1, w)] = 0.0;
+                K[band_entry(r, o, N, w)] = cs * K[band_entry(r, o, N, w)] + sn * K[band_entry(r, o + 1, N, w)];
+                K[band_entry(r, o + 1, N, w)] = 0.0;
             } else {
-                K[band_entry(r, o, w)] = cs * K[band_entry(r, o, w)];  // K(r, v) lies beyond the band
+                K[band_entry(r, o, N, w)] = cs * K[band_entry(r, o, N, w)];  // K(r, v) lies beyond the band
             }
         }
         // Row entries right of the node, the same way.
         for (int32_t t = u + 2; t < u + w && t < N; ++t) {
-            K[band_entry(u, t - u, w)] = cs * K[band_entry(u, t - u, w)] + sn * K[band_entry(v, t - v, w)];
-            K[band_entry(v, t - v, w)] = 0.0;
+            K[band_entry(u, t - u, N, w)] = cs * K[band_entry(u, t - u, N, w)] + sn * K[band_entry(v, t - v, N, w)];
+            K[band_entry(v, t - v, N, w)] = 0.0;
         }
         // The node's own block, from its values before the turn.
-        const double Kuu = K[band_diagonal(u, w)];
-        const double Kuv = K[band_entry(u, 1, w)];
-        const double Kvv = K[band_diagonal(v, w)];
-        K[band_diagonal(u, w)] = ((sn * Kvv) * sn + 2 * ((cs * Kuv) * sn)) + (cs * Kuu) * cs;
-        K[band_diagonal(v, w)] = M;
-        K[band_entry(u, 1, w)] = 0.0;
+        const double Kuu = K[band_diagonal(u, N, w)];
+        const double Kuv = K[band_entry(u, 1, N, w)];
+        const double Kvv = K[band_diagonal(v, N, w)];
+        K[band_diagonal(u, N, w)] = ((sn * Kvv) * sn + 2 * ((cs * Kuv) * sn)) + (cs * Kuu) * cs;
+        K[band_diagonal(v, N, w)] = M;
+        K[band_entry(u, 1, N, w)] = 0.0;
 
         // The load across the skew direction is folded into u, then dropped.
         f[u] = cs * f[u] + sn * f[v];

@@ -11,7 +11,7 @@ void apply_supports(double* band_matrix, double* load_vector, int32_t band_width
                     int32_t n_node, int32_t n_dof, const int32_t* link_table, const double* pu)
 {
     const int32_t N = n_node * n_dof;
-    const double M = mean_abs_diagonal(band_matrix, band_width, N);
+    const double M = mean_abs_diagonal(band_matrix, N, band_width, N);
     for (int32_t i = 0; i < n_node; ++i) {
         const int32_t d0 = i * n_dof;
         for (int32_t a = 0; a < n_dof; ++a) {

@@ -28,7 +28,7 @@ void report_massless(const element_slot& slot, int32_t e, int32_t derived, const
 
 // On the caller's thread: per block, the mass matrices computed, then
 // scattered in element order.
-int32_t mass_in_order(double* mass_band, int32_t band_width, int32_t n_elem, int32_t n_coord, int32_t n_dof,
+int32_t mass_in_order(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord, int32_t n_dof,
                       int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                       const double* ep, const int32_t* link_table, bool ties, skipped_elements* skipped)
 {
@@ -37,7 +37,7 @@ int32_t mass_in_order(double* mass_band, int32_t band_width, int32_t n_elem, int
         trace_point(400, 410);
         return 0;
     }
-    const band_matrix_sink sink = {mass_band, band_width};
+    const band_matrix_sink sink = {mass_band, n_eq, band_width};
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     const int32_t n = block.n;
     for (int32_t first = 0; first < n_elem; first += block.capacity) {
@@ -77,7 +77,7 @@ int32_t mass_on_threads(double* mass_band, int32_t n_eq, int32_t band_width, int
     }
     element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, n_eq, xy, km, et, ep, link_table};
     m.compute = compute_mass_block;
-    element_pass_run(&pass, m, ties, false, band_matrix_sink{mass_band, band_width});
+    element_pass_run(&pass, m, ties, false, band_matrix_sink{mass_band, n_eq, band_width});
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     for (int32_t e = 0; e < n_elem; ++e)
         if (pass.failed[e] != 0)
@@ -100,6 +100,6 @@ int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32
     if (threads > 1)
         return mass_on_threads(mass_band, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km, et, ep,
                                link_table, ties, skipped, threads);
-    return mass_in_order(mass_band, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km, et, ep, link_table,
+    return mass_in_order(mass_band, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km, et, ep, link_table,
                          ties, skipped);
 }

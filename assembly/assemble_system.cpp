@@ -33,7 +33,7 @@ int32_t assemble_in_order(double* band_matrix, double* load_vector, int32_t n_eq
 
     // 2. A clear band, unless it is fresh zero-filled memory.
     if (clear_band) zero_doubles(band_matrix, n_eq * band_width);
-    const band_sink sink = {band_matrix, load_vector, band_width};
+    const band_sink sink(band_matrix, load_vector, n_eq, band_width);
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     const int32_t n = block.n;
 
@@ -88,7 +88,7 @@ int32_t assemble_on_threads(double* band_matrix, double* load_vector, int32_t n_
     //    elements that added nothing.
     trace_point(0, 0, 0);
     const element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, n_eq, xy, km, et, ep, link_table};
-    element_pass_run(&pass, m, ties, clear_band, band_sink{band_matrix, load_vector, band_width});
+    element_pass_run(&pass, m, ties, clear_band, band_sink(band_matrix, load_vector, n_eq, band_width));
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     for (int32_t e = 0; e < n_elem; ++e)
         if (pass.failed[e] != 0)

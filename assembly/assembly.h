@@ -92,13 +92,14 @@ void impose_constraints(double* band_matrix, double* load_vector, int32_t n_eq, 
                         const int32_t* link_table, const int32_t* skew_flag, const double* skew_data, double* pu,
                         double* sc, unsigned char* fixed);
 
-// Sum of |diagonal| over the first count equations, in increasing order,
-// divided by count.
-double mean_abs_diagonal(const double* band_matrix, int32_t band_width, int32_t count);
+// Sum of |diagonal| over the first count equations of the band (n_eq rows),
+// in increasing order, divided by count.
+double mean_abs_diagonal(const double* band_matrix, int32_t n_eq, int32_t band_width, int32_t count);
 
 // Eliminates global DOF k with the known value: moves value times its column to
 // the right-hand side, clears its row and column, sets its diagonal to
-// diagonal and its right-hand side to value*diagonal.
+// diagonal and its right-hand side to value*diagonal. count is the number of
+// equations (n_eq, the band's rows).
 void eliminate_dof(double* band_matrix, double* load_vector, int32_t band_width, int32_t k, double value,
                    int32_t count, double diagonal);
 

@@ -9,13 +9,13 @@
 
 namespace {
 
-// Clears row and column of DOF k and its diagonal.
+// Clears row and column of DOF k and its diagonal (count equations).
 void clear_dof(double* band, int32_t band_width, int32_t k, int32_t count)
 {
-    band[band_diagonal(k, band_width)] = 0.0;
+    band[band_diagonal(k, count, band_width)] = 0.0;
     for (int32_t o = 1; o < band_width; ++o) {
-        if (k + o < count) band[band_entry(k, o, band_width)] = 0.0;
-        if (k - o >= 0) band[band_entry(k - o, o, band_width)] = 0.0;
+        if (k + o < count) band[band_entry(k, o, count, band_width)] = 0.0;
+        if (k - o >= 0) band[band_entry(k - o, o, count, band_width)] = 0.0;
     }
 }
 

@@ -1,31 +1,52 @@
-function ok = bench_identity (reference_dir, sizes)
-% BENCH_IDENTITY  Compares the module on the path with a reference build,
-%   bit for bit, on all three outputs, and mekolit_mass on both of its
-%   outputs when the reference folder holds a mekolit_mass.mex too.
+function ok = bench_identity (reference_dir, sizes, module_dir, threads)
+% BENCH_IDENTITY  Compares this build of the module with a reference build,
+%   bit for bit, on all three outputs, through both gateways and at several
+%   thread counts; mekolit_mass on both of its outputs as well when the
+%   reference has it.
 %
-%   ok = bench_identity (reference_dir, sizes)
-%     reference_dir  folder holding the reference mekolit.mex
+%   ok = bench_identity (reference_dir, sizes, module_dir, threads)
+%     reference_dir  folder of the reference build: mekolit.oct (with
+%                    mex/mekolit.mex) as make_mekolit writes it now, or
+%                    mekolit.mex alone, as older builds do
 %     sizes          element counts of the meshes (default [1e3, 1e4])
+%     module_dir     folder of this build: mekolit.oct and mex/mekolit.mex
+%                    (default: the folder of the mekolit on the path)
+%     threads        MEKOLIT_THREADS values for this build (default
+%                    [1, 2, 3, 8]); the reference runs with 1
 %   Models: every family and mesh shape of the benchmark, first plain, then
 %   with random supports, loads, springs, ties (li), prescribed
-%   displacements and, in the plane, skew supports.
-  if nargin < 2
+%   displacements and, in the plane, skew supports. Each model runs once in
+%   the reference (its oct-file where it has one, else its MEX file), then
+%   through this build's oct-file and MEX file at every thread count; each
+%   gateway is called as mekolit, with its folder first on the path.
+%   mekolit_mass runs on the same models, the plane frames as the
+%   consistent-mass variant 10020 (mu, the third parameter, from 1 to 2).
+  if nargin < 2 || isempty (sizes)
     sizes = [1e3, 1e4];
+  end
+  if nargin < 3 || isempty (module_dir)
+    module_dir = fileparts (which ('mekolit'));
+  end
+  if nargin < 4 || isempty (threads)
+    threads = [1, 2, 3, 8];
   end
   here = fileparts (mfilename ('fullpath'));
   addpath (here);
-  work = tempname ();
-  mkdir (work);
-  copyfile (fullfile (reference_dir, 'mekolit.mex'), fullfile (work, 'mekolit_reference.mex'));
-  with_mass = ~isempty (dir (fullfile (reference_dir, 'mekolit_mass.mex')));
-  if with_mass
-    copyfile (fullfile (reference_dir, 'mekolit_mass.mex'), fullfile (work, 'mekolit_mass_reference.mex'));
+  this = {module_dir, fullfile(module_dir, 'mex')};
+  if ~exist (fullfile (module_dir, 'mekolit.oct'), 'file') || ~exist (fullfile (this{2}, 'mekolit.mex'), 'file')
+    error ('bench_identity: %s holds no mekolit.oct and mex/mekolit.mex', module_dir);
   end
-  addpath (work);
-  cleanup = onCleanup (@() confirm_recursive_rmdir (false, 'local') || rmdir (work, 's'));
+  reference = reference_dir;
+  if ~exist (fullfile (reference_dir, 'mekolit.oct'), 'file') && ~exist (fullfile (reference_dir, 'mekolit.mex'), 'file')
+    error ('bench_identity: %s holds no mekolit.oct or mekolit.mex', reference_dir);
+  end
+  with_mass = ~isempty (dir (fullfile (reference_dir, 'mekolit_mass.*')));
+  saved_threads = getenv ('MEKOLIT_THREADS');
+  restore = onCleanup (@() setenv ('MEKOLIT_THREADS', saved_threads));
   rand ('seed', 7);
   ok = true;
   count = 0;
+  compared = 0;
   for fam = {'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d', 'frame3d'}
     for shape = {'strip', 'square'}
       for n = sizes
@@ -50,50 +71,86 @@ function ok = bench_identity (reference_dir, sizes)
               args = [args, {flags, angles}];
             end
           end
-          [a1, b1, c1] = mekolit (args{:});
-          [a2, b2, c2] = mekolit_reference (args{:});
-          same = isequal (size (b1), size (b2)) && isequal (size (c1), size (c2)) ...
-                 && isequal (typecast (a1(:), 'uint64'), typecast (a2(:), 'uint64')) ...
-                 && isequal (typecast (b1(:), 'uint64'), typecast (b2(:), 'uint64')) ...
-                 && isequal (typecast (c1(:), 'uint64'), typecast (c2(:), 'uint64'));
+          setenv ('MEKOLIT_THREADS', '1');
+          want = cell (1, 3);
+          [want{:}] = call_in (reference, 'mekolit', args);
           count += 1;
-          if ~same
-            ok = false;
-            printf ('DIFFERENT: %s %s %d elements, variant %d\n', fam{1}, shape{1}, m.n_elem, variant);
-          end
-          if with_mass
-            % plane frames as the consistent-mass variant (the third
-            % parameter, mu, from 1 to 2), the other families massless
-            if strcmp (fam{1}, 'frame2d')
-              margs = args;
-              ep = m.ep(:, 1:3);
-              ep(:, 3) = 1 + rand (m.n_elem, 1);
-              margs{3} = ep;
-              margs{5} = zeros (m.n_node, m.n_dof);
-              if numel (margs) < 9
-                margs(6:8) = {zeros(m.n_node, m.n_dof)};
+          for t = threads
+            setenv ('MEKOLIT_THREADS', num2str (t));
+            for g = 1:2
+              got = cell (1, 3);
+              [got{:}] = call_in (this{g}, 'mekolit', args);
+              compared += 1;
+              if ~same (got, want)
+                ok = false;
+                printf ('DIFFERENT: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, shape{1}, ...
+                        m.n_elem, variant, this{g}, t);
               end
-              margs{9} = [10020 * ones(m.n_elem, 1), 2 * ones(m.n_elem, 1), zeros(m.n_elem, 3)];
-            else
-              margs = args;
+              clear got;
             end
-            [s1, m1] = mekolit_mass (margs{:});
-            [s2, m2] = mekolit_mass_reference (margs{:});
+          end
+          clear want;
+          if with_mass
+            margs = mass_inputs (fam{1}, m, args);
+            setenv ('MEKOLIT_THREADS', '1');
+            want = cell (1, 2);
+            [want{:}] = call_in (reference, 'mekolit_mass', margs);
             count += 1;
-            if ~(isequal (size (m1), size (m2)) && isequal (typecast ([s1; m1(:)], 'uint64'), ...
-                                                            typecast ([s2; m2(:)], 'uint64')))
-              ok = false;
-              printf ('DIFFERENT mass: %s %s %d elements, variant %d\n', fam{1}, shape{1}, m.n_elem, variant);
+            for t = threads
+              setenv ('MEKOLIT_THREADS', num2str (t));
+              for g = 1:2
+                got = cell (1, 2);
+                [got{:}] = call_in (this{g}, 'mekolit_mass', margs);
+                compared += 1;
+                if ~same (got, want)
+                  ok = false;
+                  printf ('DIFFERENT mass: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, ...
+                          shape{1}, m.n_elem, variant, this{g}, t);
+                end
+                clear got;
+              end
             end
+            clear want;
           end
         end
       end
     end
   end
-  printf ('identity: %d models, %s\n', count, ifelse_text (ok));
+  printf ('identity: %d models, %d runs of this build (oct-file and MEX file, %s threads) against %s: %s\n', ...
+          count, compared, mat2str (threads), reference_dir, verdict (ok));
 end
 
-function t = ifelse_text (ok)
+function varargout = call_in (folder, name, args)
+% name (args{:}) with folder first on the path (its oct-file or MEX file).
+  saved = path ();
+  restore = onCleanup (@() path (saved));
+  addpath (folder, '-begin');
+  [varargout{1:nargout}] = feval (name, args{:});
+end
+
+function margs = mass_inputs (family, m, args)
+% The inputs of mekolit_mass: those of mekolit, the plane frames with mass.
+  margs = args;
+  if strcmp (family, 'frame2d')
+    ep = m.ep(:, 1:3);
+    ep(:, 3) = 1 + rand (m.n_elem, 1);
+    margs{3} = ep;
+    if numel (margs) < 9
+      margs(6:8) = {zeros(m.n_node, m.n_dof)};
+    end
+    margs{9} = [10020 * ones(m.n_elem, 1), 2 * ones(m.n_elem, 1), zeros(m.n_elem, 3)];
+  end
+end
+
+function s = same (a, b)
+  s = true;
+  for k = 1:numel (a)
+    s = s && strcmp (class (a{k}), class (b{k})) && isequal (size (a{k}), size (b{k})) ...
+        && isequal (typecast (a{k}(:), 'uint64'), typecast (b{k}(:), 'uint64'));
+  end
+end
+
+function t = verdict (ok)
   if ok
     t = 'all outputs bit-identical';
   else

@@ -3,7 +3,8 @@ function bench_threads (reference_dir, n, runs, counts, shape)
 %   against a reference build.
 %
 %   bench_threads (reference_dir, n, runs, counts, shape)
-%     reference_dir  folder holding the reference build's mekolit.mex
+%     reference_dir  folder holding the reference build's mekolit.mex (or
+%                    its mex/mekolit.mex, as make_mekolit writes it now)
 %     n              elements of each benchmark mesh (default 1e5)
 %     runs           timed runs per build and count, interleaved (default 7)
 %     counts         values of MEKOLIT_THREADS, 0 for every core
@@ -31,7 +32,11 @@ function bench_threads (reference_dir, n, runs, counts, shape)
   addpath (here);
   work = tempname ();
   mkdir (work);
-  copyfile (fullfile (reference_dir, 'mekolit.mex'), fullfile (work, 'mekolit_reference.mex'));
+  reference = fullfile (reference_dir, 'mekolit.mex');
+  if ~exist (reference, 'file')
+    reference = fullfile (reference_dir, 'mex', 'mekolit.mex');
+  end
+  copyfile (reference, fullfile (work, 'mekolit_reference.mex'));
   addpath (work);
   saved = getenv ('MEKOLIT_THREADS');
   cleanup = onCleanup (@() restore (work, saved));

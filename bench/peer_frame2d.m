@@ -1,5 +1,7 @@
-function K = peer_frame2d (xy, km, ep)
+function K = peer_frame2d (xy, km, ep, varargin)
 % PEER_FRAME2D  Vectorized assembly of plane frame members (3 DOFs a node).
+%   peer_frame2d (xy, km, ep, band_width) is the band peer: the same entries
+%   accumulated into the band, n_eq x band_width (peer_assemble).
   n = rows (xy) * 3;
   ne = rows (km);
   d = xy(km(:, 2), :) - xy(km(:, 1), :);
@@ -22,5 +24,5 @@ function K = peer_frame2d (xy, km, ep)
   V(4:6, 1:3, :) = permute (B, [2, 1, 3]);
   V(4:6, 4:6, :) = C;
   [I, J] = peer_indices (km, 3);
-  K = sparse (I(:), J(:), V(:), n, n);
+  K = peer_assemble (I, J, V, n, varargin{:});
 end

@@ -1,7 +1,9 @@
-function K = peer_frame3d (xy, km, ep)
+function K = peer_frame3d (xy, km, ep, varargin)
 % PEER_FRAME3D  Vectorized assembly of space frame members: local 12 x 12
 %   matrices and rotations as arrays over the elements, each 3 x 3 block
 %   turned into global axes as R.' * block * R for all elements at once.
+%   peer_frame3d (xy, km, ep, band_width) is the band peer: the same entries
+%   accumulated into the band, n_eq x band_width (peer_assemble).
   n = rows (xy) * 6;
   ne = rows (km);
   d = xy(km(:, 2), :) - xy(km(:, 1), :);
@@ -48,5 +50,5 @@ function K = peer_frame3d (xy, km, ep)
     end
   end
   [I, J] = peer_indices (km, 6);
-  K = sparse (I(:), J(:), V(:), n, n);
+  K = peer_assemble (I, J, V, n, varargin{:});
 end

@@ -1,7 +1,9 @@
-function K = peer_quad8 (xy, km, ep)
+function K = peer_quad8 (xy, km, ep, varargin)
 % PEER_QUAD8  Vectorized assembly of eight-node plane-stress quadrilaterals:
 %   3 x 3 Gauss rule, at each point the derivatives of all elements at once,
 %   the 16 x 16 matrices accumulated as one array over the elements.
+%   peer_quad8 (xy, km, ep, band_width) is the band peer: the same entries
+%   accumulated into the band, n_eq x band_width (peer_assemble).
   n = rows (xy) * 2;
   ne = rows (km);
   x = reshape (xy(km, 1), ne, 8).';  y = reshape (xy(km, 2), ne, 8).';   % 8 x ne
@@ -39,5 +41,5 @@ function K = peer_quad8 (xy, km, ep)
   V(2:2:end, 1:2:end, :) = permute (Kuv, [2, 1, 3]);
   V(2:2:end, 2:2:end, :) = Kvv;
   [I, J] = peer_indices (km, 2);
-  K = sparse (I(:), J(:), V(:), n, n);
+  K = peer_assemble (I, J, V, n, varargin{:});
 end

@@ -1,5 +1,7 @@
-function K = peer_tri3 (xy, km, ep)
+function K = peer_tri3 (xy, km, ep, varargin)
 % PEER_TRI3  Vectorized assembly of constant-strain plane-stress triangles.
+%   peer_tri3 (xy, km, ep, band_width) is the band peer: the same entries
+%   accumulated into the band, n_eq x band_width (peer_assemble).
   n = rows (xy) * 2;
   ne = rows (km);
   x = reshape (xy(km, 1), ne, 3);  y = reshape (xy(km, 2), ne, 3);
@@ -19,5 +21,5 @@ function K = peer_tri3 (xy, km, ep)
     end
   end
   [I, J] = peer_indices (km, 2);
-  K = sparse (I(:), J(:), V(:), n, n);
+  K = peer_assemble (I, J, V, n, varargin{:});
 end

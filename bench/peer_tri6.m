@@ -1,5 +1,7 @@
-function K = peer_tri6 (xy, km, ep)
+function K = peer_tri6 (xy, km, ep, varargin)
 % PEER_TRI6  Vectorized assembly of six-node scalar triangles (Laplace).
+%   peer_tri6 (xy, km, ep, band_width) is the band peer: the same entries
+%   accumulated into the band, n_eq x band_width (peer_assemble).
   n = rows (xy);
   ne = rows (km);
   x = reshape (xy(km(:, 1:3), 1), ne, 3);  y = reshape (xy(km(:, 1:3), 2), ne, 3);
@@ -23,5 +25,5 @@ function K = peer_tri6 (xy, km, ep)
   Vt = reshape (V, 6, 6, ne);
   Vt = Vt + permute (Vt, [2, 1, 3]) - Vt .* eye (6);
   [I, J] = peer_indices (km, 1);
-  K = sparse (I(:), J(:), Vt(:), n, n);
+  K = peer_assemble (I, J, Vt, n, varargin{:});
 end

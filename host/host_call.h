@@ -56,7 +56,8 @@ struct host_api {
 // One output of a run, in a form every host can hand back.
 enum output_layout : int32_t {
     layout_dense,   // rows x cols x pages doubles, column-major
-    layout_band,    // the band of band_index.h: rows = n_eq rows of cols = band_width
+    layout_band,    // the band of band_index.h, rows = n_eq x cols = band_width: its layout
+                    // is the column-major one of layout_dense, handed back as it is
     layout_sparse,  // rows x cols real sparse: compressed columns, both triangles
 };
 

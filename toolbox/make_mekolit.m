@@ -2,15 +2,20 @@ function make_mekolit (outdir)
 % MAKE_MEKOLIT  Build the compiled functions of mekolit from their sources.
 %
 %   make_mekolit   compiles the C++ sources beside this toolbox folder into
-%                  one MEX file per entry point (mekolit.mex in Octave,
-%                  mekolit.<mexext> in MATLAB, and so on) in this folder.
-%                  Run it once after installing or updating; then addpath
-%                  this folder and call mekolit.
+%                  the compiled functions of this folder, one per entry
+%                  point: in Octave an oct-file (mekolit.oct, ...), written
+%                  against Octave's own API, and the MEX file of the same
+%                  entry point in the folder mex/ below (mex/mekolit.mex,
+%                  for testing both against each other); in MATLAB the MEX
+%                  file (mekolit.<mexext>, ...) in this folder. Run it once
+%                  after installing or updating; then addpath this folder
+%                  and call mekolit.
 %   make_mekolit (outdir)   puts the compiled functions (and their object
-%                  files) into outdir instead.
+%                  files, in outdir/build) into outdir instead.
 %
 %   The shared sources are listed once, in module_sources.txt; every entry
-%   point adds the files of its gateway (host/mex/entries/<name>.cpp).
+%   point adds the files of its gateway (host/oct/entries/<name>.cpp with
+%   host/oct/, host/mex/entries/<name>.cpp with host/mex/).
 %   The sources are compiled as C++17 with -O3 but without floating-point
 %   contraction or fast-math, so that every platform executes the
 %   arithmetic in the order the sources give it (vectorized loops keep
@@ -33,16 +38,30 @@ function make_mekolit (outdir)
   end
 
   if exist ('OCTAVE_VERSION', 'builtin')
+    oct_host = listed (fullfile (root, 'host', 'oct'));
+    oct_entries = listed (fullfile (root, 'host', 'oct', 'entries'));
+    mex_out = fullfile (outdir, 'mex');
+    if ~exist (mex_out, 'dir')
+      mkdir (mex_out);
+    end
     old = getenv ('CXXFLAGS');
     setenv ('CXXFLAGS', '-O3 -std=c++17 -pthread -ffp-contract=off -fno-fast-math -Wall -Wextra');
-    common = compiled (root, build, [shared, mex_host], old);
+    common = compiled (root, build, shared, old);
+    mex_common = compiled (root, build, mex_host, old);
+    oct_common = compiled (root, build, oct_host, old);
+    for i = 1:numel (oct_entries)
+      [~, name] = fileparts (oct_entries{i});
+      entry = compiled (root, build, oct_entries(i), old, 'oct_');
+      linked (old, name, '-o', fullfile (outdir, [name '.oct']), common{:}, oct_common{:}, entry{:});
+    end
     for i = 1:numel (entries)
       [~, name] = fileparts (entries{i});
-      entry = compiled (root, build, entries(i), old);
-      [out, status] = mkoctfile ('--mex', '-o', fullfile (outdir, [name '.mex']), common{:}, entry{:});
-      if status ~= 0
-        setenv ('CXXFLAGS', old);
-        error ('make_mekolit: linking %s failed:\n%s', name, out);
+      entry = compiled (root, build, entries(i), old, 'mex_');
+      linked (old, name, '--mex', '-o', fullfile (mex_out, [name '.mex']), common{:}, mex_common{:}, entry{:});
+      % a MEX file of an earlier build beside the oct-file would be shadowed
+      stale = fullfile (outdir, [name '.mex']);
+      if exist (fullfile (outdir, [name '.oct']), 'file') && exist (stale, 'file')
+        delete (stale);
       end
     end
     setenv ('CXXFLAGS', old);
@@ -61,17 +80,30 @@ function make_mekolit (outdir)
   end
 end
 
-function objects = compiled (root, build, sources, old)
-% Object files of the sources in build (Octave).
+function objects = compiled (root, build, sources, old, prefix)
+% Object files of the sources in build (Octave); prefix keeps apart the
+% objects of entry files of the same name in host/oct and host/mex.
+  if nargin < 5
+    prefix = '';
+  end
   objects = cell (size (sources));
   for i = 1:numel (sources)
     [~, name] = fileparts (sources{i});
-    objects{i} = fullfile (build, [name '.o']);
+    objects{i} = fullfile (build, [prefix name '.o']);
     [out, status] = mkoctfile ('-c', ['-I' root], sources{i}, '-o', objects{i});
     if status ~= 0
       setenv ('CXXFLAGS', old);
       error ('make_mekolit: compiling %s failed:\n%s', sources{i}, out);
     end
+  end
+end
+
+function linked (old, name, varargin)
+% Links one compiled function (Octave): mkoctfile with the arguments given.
+  [out, status] = mkoctfile (varargin{:});
+  if status ~= 0
+    setenv ('CXXFLAGS', old);
+    error ('make_mekolit: linking %s failed:\n%s', name, out);
   end
 end
 

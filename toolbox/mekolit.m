@@ -240,8 +240,9 @@
 %   MEKOLIT_MASS, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_RENUMBER,
 %   MEKOLIT_VERSION.
 
-% The module itself is the compiled mekolit.mex (or mekolit.mex* under
-% MATLAB); this file holds its help only.  Reaching it means the module
-% has not been built yet.
+% The module itself is the compiled mekolit.oct under Octave (Octave
+% prefers it to a MEX file of the same name, and shows this help for it)
+% or mekolit.mex* under MATLAB; this file holds its help only.  Reaching
+% it means the module has not been built yet.
 error ('mekolit:notBuilt', ...
        'Das Modul mekolit ist nicht uebersetzt; bitte zuerst make_mekolit aufrufen.');

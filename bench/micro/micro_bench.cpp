@@ -12,8 +12,8 @@
 #include "assembly/assembly.h"
 #include "bench/micro/bench_models.h"
 #include "elements/element.h"
-#include "host/output_copy.h"
 #include "host/own_mx/mx_layer.h"
+#include "model/fresh_block.h"
 
 namespace {
 
@@ -109,27 +109,19 @@ void BM_compute_band_width(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.n_elem);
 }
 
-void BM_copy_band_to_output(benchmark::State& state)
+// The write floor: a fresh block of the given MiB from operator new, first
+// written by zero_fresh_block (huge pages, MEKOLIT_THREADS threads), then
+// released; bytes written per second.
+void BM_zero_fresh_block(benchmark::State& state)
 {
-    const int32_t n = static_cast<int32_t>(state.range(0)), w = static_cast<int32_t>(state.range(1));
-    std::vector<double> band(static_cast<std::size_t>(n) * w, 1.0), out(band.size(), 0.0);
+    const std::size_t bytes = static_cast<std::size_t>(state.range(0)) << 20;
     for (auto _ : state) {
-        copy_band_to_output(band.data(), n, w, out.data());
-        benchmark::ClobberMemory();
+        void* block = ::operator new(bytes);
+        zero_fresh_block(block, bytes);
+        benchmark::DoNotOptimize(block);
+        ::operator delete(block);
     }
-    state.SetBytesProcessed(state.iterations() * int64_t(band.size()) * 8 * 2);  // read and write
-}
-
-void BM_transpose_band_in_place(benchmark::State& state)
-{
-    const int32_t n = static_cast<int32_t>(state.range(0)), w = static_cast<int32_t>(state.range(1));
-    std::vector<double> band(static_cast<std::size_t>(n) * w, 1.0);
-    std::vector<double> scratch(band_transpose_scratch(n, w));
-    for (auto _ : state) {
-        transpose_band_in_place(band.data(), n, w, scratch.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * int64_t(band.size()) * 8 * 2);
+    state.SetBytesProcessed(state.iterations() * int64_t(bytes));
 }
 
 // The whole call through the own mx layer, fresh band memory each time.
@@ -174,10 +166,8 @@ void register_all()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("compute_band_width", BM_compute_band_width)
         ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("copy_band_to_output", BM_copy_band_to_output)
-        ->Args({70056, 46})->Args({620082, 130})->Args({67712, 372})->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("transpose_band_in_place", BM_transpose_band_in_place)
-        ->Args({70056, 46})->Args({620082, 130})->Args({67712, 372})->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("zero_fresh_block", BM_zero_fresh_block)
+        ->Arg(25)->Arg(615)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

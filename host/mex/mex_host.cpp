@@ -1,6 +1,6 @@
 #include "host/mex/mex_host.h"
 
-#include "host/mex/band_output.h"
+#include "model/fresh_block.h"
 
 namespace {
 
@@ -23,9 +23,17 @@ input_class class_of(const mxArray* input)
     }
 }
 
+// A large block (the band) comes from mxMalloc, untouched, and is zeroed by
+// zero_fresh_block (huge pages, several threads) instead of mxCalloc's own
+// single-threaded zeroing; it is adopted by mxSetPr all the same.
 void* obtain(std::size_t count, std::size_t size)
 {
-    return mxCalloc(static_cast<mwSize>(count), static_cast<mwSize>(size));
+    const std::size_t bytes = count * size;
+    if (count == 0 || bytes / count != size || bytes < fresh_block_threshold)
+        return mxCalloc(static_cast<mwSize>(count), static_cast<mwSize>(size));
+    void* block = mxMalloc(static_cast<mwSize>(bytes));
+    zero_fresh_block(block, bytes);
+    return block;
 }
 
 void release(void* block)
@@ -92,7 +100,7 @@ mxArray* adopted(double* values, int64_t rows, int64_t cols, int64_t pages)
 mxArray* handed_back(const output_array& a)
 {
     switch (a.layout) {
-    case layout_band: return band_output(a.values, static_cast<int32_t>(a.rows), static_cast<int32_t>(a.cols));
+    case layout_band:  // column-major n_eq x band_width already (band_index.h)
     case layout_dense: break;
     }
     return adopted(a.values, a.rows, a.cols, a.pages);

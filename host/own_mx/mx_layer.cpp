@@ -113,6 +113,14 @@ void* mxCalloc(mwSize count, mwSize size)
     return p;
 }
 
+void* mxMalloc(mwSize bytes)
+{
+    void* p = std::malloc(bytes > 0 ? bytes : 1);
+    if (p == nullptr) mexErrMsgTxt("Out of memory in mxMalloc.");  // the host's own exit
+    call_blocks().insert(p);
+    return p;
+}
+
 void mxFree(void* pointer)
 {
     if (pointer == nullptr) return;

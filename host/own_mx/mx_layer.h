@@ -46,6 +46,7 @@ bool mxIsSparse(const mxArray* a);
 bool mxIsNumeric(const mxArray* a);
 bool mxIsLogical(const mxArray* a);
 void* mxCalloc(mwSize count, mwSize size);  // released when the call ends
+void* mxMalloc(mwSize bytes);               // as mxCalloc, values not set
 void mxFree(void* pointer);
 mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 // Hands call memory from mxCalloc to the array as its values (it then

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assembly/assembly.h"
+#include "tests/support/band_layout.h"
 #include "tests/support/band_solve.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
@@ -11,10 +12,10 @@
 TEST(AddSprings, AddOntoTheDiagonalOnly)
 {
     // two nodes, two DOFs, band width 3
-    std::vector<double> band = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 0, 0};
+    std::vector<double> band = band_layout::from_rows({1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 0, 0}, 4, 3);
     const std::vector<double> sc = {10, 0, -0.5, 20};
     add_springs(band.data(), 3, sc.data(), 2, 2);
-    EXPECT_EQ(band, (std::vector<double>{11, 2, 3, 4, 5, 6, 6.5, 8, 0, 29, 0, 0}));
+    EXPECT_EQ(band_layout::to_rows(band, 4, 3), (std::vector<double>{11, 2, 3, 4, 5, 6, 6.5, 8, 0, 29, 0, 0}));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assembly/assembly.h"
+#include "tests/support/band_layout.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
 
@@ -32,9 +33,9 @@ struct skew_case {
 void run_case(const skew_case& c)
 {
     SCOPED_TRACE(c.name);
-    std::vector<double> band = base_band, load = base_load;
+    std::vector<double> band = band_layout::from_rows(base_band, 6, 4), load = base_load;
     apply_skew_supports(band.data(), load.data(), 4, 3, 2, c.flags.data(), c.angles.data());
-    EXPECT_EQ(band, c.band);
+    EXPECT_EQ(band_layout::to_rows(band, 6, 4), c.band);
     EXPECT_EQ(load, c.load);
 }
 
@@ -132,8 +133,9 @@ TEST(ApplySkewSupports, MatchesTheRotatedFullMatrix)
     const int n = 6, w = 4;
     const std::vector<int32_t> flags = {0, 1, 1};
     const std::vector<double> angles = {0, 30, -45};
-    std::vector<double> band = base_band, load = base_load;
+    std::vector<double> band = band_layout::from_rows(base_band, n, w), load = base_load;
     apply_skew_supports(band.data(), load.data(), w, 3, 2, flags.data(), angles.data());
+    band = band_layout::to_rows(band, n, w);
 
     std::vector<double> K(n * n, 0.0), T(n * n, 0.0);
     for (int r = 0; r < n; ++r)

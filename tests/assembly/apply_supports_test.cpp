@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assembly/assembly.h"
+#include "tests/support/band_layout.h"
 #include "tests/support/band_solve.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
@@ -40,11 +41,12 @@ const std::vector<double> no_pu = {0, 0, 0, 0};
 void run_case(const supports_case& c)
 {
     SCOPED_TRACE(c.name);
-    std::vector<double> band = c.band, load = c.load;
     const int32_t n_node = static_cast<int32_t>(c.support_code.size());
+    const int32_t n_eq = n_node * c.n_dof;
+    std::vector<double> band = band_layout::from_rows(c.band, n_eq, c.band_width), load = c.load;
     apply_supports(band.data(), load.data(), c.band_width, c.support_code.data(), n_node, c.n_dof,
                    c.link_table.data(), c.pu.data());
-    EXPECT_EQ(band, c.expected_band);
+    EXPECT_EQ(band_layout::to_rows(band, n_eq, c.band_width), c.expected_band);
     EXPECT_EQ(load, c.expected_load);
 }
 
@@ -53,11 +55,11 @@ void run_case(const supports_case& c)
 TEST(MeanAbsDiagonal, CountsEveryDiagonalOfTheFirstEquations)
 {
     // width 2: diagonals -2, 0, 4, 0; the couplings 9 are never read
-    const std::vector<double> band = {-2, 9, 0, 9, 4, 9, 0, 9};
-    EXPECT_EQ(mean_abs_diagonal(band.data(), 2, 4), 1.5);
-    EXPECT_EQ(mean_abs_diagonal(band.data(), 2, 2), 1.0);
-    const std::vector<double> zero_diagonal = {0, 1, 0, 0};
-    EXPECT_EQ(mean_abs_diagonal(zero_diagonal.data(), 2, 2), 0.0);
+    const std::vector<double> band = band_layout::from_rows({-2, 9, 0, 9, 4, 9, 0, 9}, 4, 2);
+    EXPECT_EQ(mean_abs_diagonal(band.data(), 4, 2, 4), 1.5);
+    EXPECT_EQ(mean_abs_diagonal(band.data(), 4, 2, 2), 1.0);
+    const std::vector<double> zero_diagonal = band_layout::from_rows({0, 1, 0, 0}, 2, 2);
+    EXPECT_EQ(mean_abs_diagonal(zero_diagonal.data(), 2, 2, 2), 0.0);
 }
 
 TEST(ApplySupports, PrescribedValuesAndSupports)

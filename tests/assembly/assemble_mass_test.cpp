@@ -31,7 +31,7 @@ struct assembled {
     double at(int32_t r, int32_t s) const
     {
         if (s < r) std::swap(r, s);
-        return s - r < band_width ? band[static_cast<std::size_t>(band_entry(r, s - r, band_width))] : 0.0;
+        return s - r < band_width ? band[static_cast<std::size_t>(band_entry(r, s - r, n_eq, band_width))] : 0.0;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assembly/assembly.h"
+#include "assembly/band_index.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/support/test_hooks.h"
 #include "tests/support/thread_env.h"
@@ -34,7 +35,7 @@ struct assembled {
     double at(int32_t r, int32_t s) const
     {
         if (s < r) std::swap(r, s);
-        return s - r < band_width ? band[static_cast<std::size_t>(r) * band_width + (s - r)] : 0.0;
+        return s - r < band_width ? band[static_cast<std::size_t>(band_entry(r, s - r, n_eq, band_width))] : 0.0;
     }
 };
 

@@ -70,7 +70,7 @@ TEST(ComputeBandWidth, LastDofPairOfTheBandIsItsLastPosition)
     int32_t n_eq = 0;
     const int32_t w = width_of({"", 5, 2, 2, {1, 5}, {}, {}, 0}, &n_eq);
     const std::vector<int32_t> none(10, 0);
-    EXPECT_EQ(band_index(none.data(), 0, 9, w), w - 1);
+    EXPECT_EQ(band_index(none.data(), 0, 9, n_eq, w), band_entry(0, w - 1, n_eq, w));
 }
 
 // The widening: the largest owner-node difference over the DOFs that each

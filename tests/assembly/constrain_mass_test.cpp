@@ -19,14 +19,15 @@ std::vector<double> filled_band(int32_t n_eq, int32_t w)
 {
     std::vector<double> band(static_cast<std::size_t>(n_eq) * w, 0.0);
     for (int32_t r = 0; r < n_eq; ++r)
-        for (int32_t o = 0; o < w && r + o < n_eq; ++o) band[static_cast<std::size_t>(band_entry(r, o, w))] = 1 + r + o / 8.0;
+        for (int32_t o = 0; o < w && r + o < n_eq; ++o) band[static_cast<std::size_t>(band_entry(r, o, n_eq, w))] = 1 + r + o / 8.0;
     return band;
 }
 
 double at(const std::vector<double>& band, int32_t w, int32_t r, int32_t s)
 {
+    const int32_t n_eq = static_cast<int32_t>(band.size()) / w;
     if (s < r) std::swap(r, s);
-    return s - r < w ? band[static_cast<std::size_t>(band_entry(r, s - r, w))] : 0.0;
+    return s - r < w ? band[static_cast<std::size_t>(band_entry(r, s - r, n_eq, w))] : 0.0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assembly/assembly.h"
+#include "tests/support/band_layout.h"
 #include "tests/support/band_solve.h"
 
 namespace {
@@ -43,9 +44,9 @@ TEST(EliminateDof, MovesColumnToRightHandSideAndDecouples)
     };
     for (const elimination_case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<double> band = base_band, load = base_load;
+        std::vector<double> band = band_layout::from_rows(base_band, 4, 3), load = base_load;
         eliminate_dof(band.data(), load.data(), 3, c.k, c.value, 4, c.diagonal);
-        EXPECT_EQ(band, c.band);
+        EXPECT_EQ(band_layout::to_rows(band, 4, 3), c.band);
         EXPECT_EQ(load, c.load);
     }
 }
@@ -64,13 +65,14 @@ TEST(EliminateDof, SolvedSystemHoldsTheKnownValue)
 {
     // Springs 1, 2, 3 in a chain of four nodes, node 1 grounded by a spring 4:
     // K = [5 -1 0 0; -1 3 -2 0; 0 -2 5 -3; 0 0 -3 3], band width 2.
-    std::vector<double> band = {5, -1, 3, -2, 5, -3, 3, 0};
+    std::vector<double> band = band_layout::from_rows({5, -1, 3, -2, 5, -3, 3, 0}, 4, 2);
     std::vector<double> load = {0, 0, 0, 0};
     // Node 4 displaced by 0.6, the others free and unloaded: the reduced
     // system is [5 -1 0; -1 3 -2; 0 -2 5] x = [0; 0; 1.8], solved by hand
     // with Cramer's rule.
     eliminate_dof(band.data(), load.data(), 2, 3, 0.6, 4, 4.0);
-    const std::vector<double> x = band_solve::solve(band_solve::dense_from_band(band, 4, 2), load);
+    const std::vector<double> x =
+        band_solve::solve(band_solve::dense_from_band(band_layout::to_rows(band, 4, 2), 4, 2), load);
     // det [5 -1 0; -1 3 -2; 0 -2 5] = 5*(15-4) + 1*(-5) = 50
     // x1 = det[0 -1 0; 0 3 -2; 1.8 -2 5]/50 = 1.8*2/50 = 0.072
     // x2 = det[5 0 0; -1 0 -2; 0 1.8 5]/50 = 5*3.6/50 = 0.36

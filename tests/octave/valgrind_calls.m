@@ -90,6 +90,22 @@ expect_error ('passt nicht zu den Modelldimensionen', xy, km, ep, kr, bk, z, z, 
 expect_error ('Ein Input-Parameter fehlt', xy, km, ep, kr, bk, z, z, z, zeros (5, 5), zeros (4, 1));
 n = 50000;
 expect_error ('Die Bandmatrix ist zu gross', zeros (n, 2), [1 10738], 1, zeros (n, 2), zeros (n, 2));
+% inputs of other classes are converted into call memory, which an error
+% later in the call must release
+expect_error ('Knotennummer 9 liegt nicht zwischen 1 und 4', single (xy), int32 ([1 2; 2 9; 1 3; 3 4; 1 4]), ...
+              single (ep), logical (kr), single (bk));
+expect_error ('Unzulaessiger Wert in der Matrix der Elementtypen et', xy, km, ep, kr, bk, single (z), int8 (li), ...
+              single (pu), [Inf 0 0 0 0] .* ones (5, 1));
+% a warning turned into an error, after the outputs were made
+warning ('error', 'mekolit:nonFinite');
+expect_error ('Nicht endliche Werte im Modell', xy, km, ep, kr, [0 0; NaN 0; 0 0; 0 0]);
+warning ('on', 'mekolit:nonFinite');
+% a band of about 10 MiB, zeroed on several threads
+m = 40000;
+b = (1:2:2*m-1)';
+[s, K, f] = mekolit ([kron((0:m)', [1; 1]), repmat([0; 1], m + 1, 1)], [b, b + 2; b + 1, b + 3; b, b + 1; b, b + 3], ...
+                     ones (4 * m, 1), [1 1; 1 1; zeros(2 * m, 2)], ones (2 * m + 2, 2));
+check (s == 1 && isequal (size (K), [4 * m + 4, 8]), 'a band of 10 MiB');
 
 % mekolit_results: a truss with every option, plane stress (its 3-D
 % arrays), a refused u

@@ -19,7 +19,6 @@
 
 #include "elements/element_table.h"
 #include "elements/mass_matrices.h"
-#include "host/output_copy.h"
 #include "tests/reliability/sound_model_call.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/support/band_solve.h"
@@ -387,33 +386,6 @@ TEST(SoundModels, SkewRollerAndPrescribedValueMatchTheConstraintsBySubstitution)
             EXPECT_EQ(uc[gv], 0.0);
             EXPECT_NEAR(uc[gp], value, 1e-12 * value);
         }
-}
-
-// The band handed to the host in its own memory, for random sizes around
-// and between the block sizes of the in-place turn: every entry at its
-// column-major place.
-TEST(BandOutput, TurnedInPlaceForRandomSizes)
-{
-    std::mt19937 rng(2027);
-    std::uniform_int_distribution<int32_t> rows(0, 6000), width(0, 2600);
-    for (int trial = 0; trial < 40; ++trial) {
-        int32_t n = rows(rng), w = width(rng);
-        if (trial % 3 == 0) w = 1 + w % 40;  // narrow bands: the large blocks
-        if (static_cast<int64_t>(n) * w > 1000000) n = static_cast<int32_t>(1000000 / (w > 0 ? w : 1));
-        SCOPED_TRACE(std::to_string(n) + " x " + std::to_string(w));
-        const std::size_t count = static_cast<std::size_t>(n) * static_cast<std::size_t>(w);
-        std::vector<double> band(count);
-        for (std::size_t i = 0; i < count; ++i) band[i] = static_cast<double>(i) + 0.5;
-        std::vector<double> work = band;
-        std::vector<double> scratch(band_transpose_scratch(n, w), -3.0);
-        transpose_band_in_place(work.data(), n, w, scratch.data());
-        bool same = true;
-        for (int32_t r = 0; r < n && same; ++r)
-            for (int32_t j = 0; j < w && same; ++j)
-                same = work[static_cast<std::size_t>(j) * static_cast<std::size_t>(n) + static_cast<std::size_t>(r)]
-                    == band[static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + static_cast<std::size_t>(j)];
-        EXPECT_TRUE(same);
-    }
 }
 
 }  // namespace

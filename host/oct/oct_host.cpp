@@ -1,0 +1,258 @@
+#include "host/oct/oct_host.h"
+
+#include <octave/file-stat.h>
+#include <octave/interpreter.h>
+#include <octave/ov-dld-fcn.h>
+#include <octave/oct-map.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "model/fresh_block.h"
+
+namespace {
+
+// One block of call memory: operator new, bytes long.
+struct block {
+    void* at;
+    std::size_t bytes;
+};
+
+// The state of the one call in progress: its name and the call memory it
+// holds. The gateway owns it; when the gateway's frame is left by an error
+// (an exception from error_with_id), the destructor releases every block not
+// handed to Octave.
+struct oct_call {
+    const char* name;
+    std::vector<block> blocks;
+
+    explicit oct_call(const char* n) : name(n) {}
+    oct_call(const oct_call&) = delete;
+    oct_call& operator=(const oct_call&) = delete;
+    ~oct_call()
+    {
+        for (const block& b : blocks) ::operator delete(b.at);
+    }
+
+    // The block at, taken out of the call's keeping; its size in bytes.
+    std::size_t disown(const void* at)
+    {
+        for (std::size_t k = blocks.size(); k-- > 0;)
+            if (blocks[k].at == at) {
+                const std::size_t bytes = blocks[k].bytes;
+                blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(k));
+                return bytes;
+            }
+        return 0;  // not reached: outputs are call memory
+    }
+};
+
+// The call in progress (Octave runs one oct-file call at a time on its
+// interpreter's thread; the module calls the host from no other thread).
+oct_call* current = nullptr;
+
+// The same exits as Octave's MEX layer, text after "name: ".
+[[noreturn]] void error_exit(const char* id, const char* text)
+{
+    error_with_id(id, "%s: %s", current->name, text);
+}
+
+void warning(const char* id, const char* text)
+{
+    warning_with_id(id, "%s: %s", current->name, text);
+}
+
+void* obtain(std::size_t count, std::size_t size)
+{
+    const std::size_t bytes = count * size;
+    void* at = nullptr;
+    if (count == 0 || bytes / count == size) {
+        current->blocks.reserve(current->blocks.size() + 1);
+        at = ::operator new(bytes, std::nothrow);
+    }
+    // As Octave's mxCalloc reports it (without an identifier).
+    if (at == nullptr) error("%s: failed to allocate %zu bytes of memory", current->name, count * size);
+    current->blocks.push_back({at, bytes});
+    zero_fresh_block(at, bytes);
+    return at;
+}
+
+void release(void* at)
+{
+    if (at == nullptr) return;
+    current->disown(at);
+    ::operator delete(at);
+}
+
+const host_api oct_api = {obtain, release, error_exit, warning};
+
+// What an input's description reads: the typed array of a real full numeric
+// input, kept until the call ends (a shallow copy of the caller's matrix; a
+// range or a diagonal matrix is made full once).
+struct kept_base {
+    virtual ~kept_base() = default;
+};
+template <typename A>
+struct kept : kept_base {
+    A array;
+    explicit kept(const A& a) : array(a) {}
+};
+
+template <typename A>
+const void* keep(std::vector<std::unique_ptr<kept_base>>& held, const A& a)
+{
+    held.push_back(std::make_unique<kept<A>>(a));
+    return static_cast<const kept<A>&>(*held.back()).array.data();
+}
+
+// As the MEX host tells the classes apart: logical first, then the numeric
+// classes; char, cell, struct, function handle and others are class_other.
+input_class class_of(const octave_value& v)
+{
+    if (v.islogical()) return class_logical;
+    if (!v.isnumeric()) return class_other;
+    if (v.is_double_type()) return class_double;
+    if (v.is_single_type()) return class_single;
+    if (v.is_int8_type()) return class_int8;
+    if (v.is_uint8_type()) return class_uint8;
+    if (v.is_int16_type()) return class_int16;
+    if (v.is_uint16_type()) return class_uint16;
+    if (v.is_int32_type()) return class_int32;
+    if (v.is_uint32_type()) return class_uint32;
+    if (v.is_int64_type()) return class_int64;
+    if (v.is_uint64_type()) return class_uint64;
+    return class_other;
+}
+
+const void* values_of(const octave_value& v, input_class cls, std::vector<std::unique_ptr<kept_base>>& held)
+{
+    switch (cls) {
+    case class_double: return keep(held, v.array_value());
+    case class_single: return keep(held, v.float_array_value());
+    case class_logical: return keep(held, v.bool_array_value());
+    case class_int8: return keep(held, v.int8_array_value());
+    case class_uint8: return keep(held, v.uint8_array_value());
+    case class_int16: return keep(held, v.int16_array_value());
+    case class_uint16: return keep(held, v.uint16_array_value());
+    case class_int32: return keep(held, v.int32_array_value());
+    case class_uint32: return keep(held, v.uint32_array_value());
+    case class_int64: return keep(held, v.int64_array_value());
+    case class_uint64: return keep(held, v.uint64_array_value());
+    case class_other: break;
+    }
+    return nullptr;
+}
+
+// An input as the MEX host describes it: rows, and the product of the other
+// dimensions as columns; values only of a real, full numeric input.
+host_input oct_input(const octave_value& v, std::vector<std::unique_ptr<kept_base>>& held)
+{
+    const dim_vector dv = v.dims();
+    int64_t cols = 1;
+    for (int d = 1; d < dv.ndims(); ++d) cols *= dv(d);
+    const input_class cls = class_of(v);
+    const bool complex = v.iscomplex();
+    const bool sparse = v.issparse();
+    const void* data = cls != class_other && !complex && !sparse ? values_of(v, cls, held) : nullptr;
+    return {static_cast<int64_t>(dv(0)), cols, cls, complex, sparse, data};
+}
+
+// Call memory of exactly count values of T, taken out of the call's keeping
+// for an Octave array to adopt: the block itself when it has that size, else
+// a copy of its first count values in a new block (the old one released).
+template <typename T>
+T* adoptable(T* values, int64_t count)
+{
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(T);
+    if (current->disown(values) == bytes) return values;
+    T* exact = static_cast<T*>(::operator new(bytes));
+    std::copy_n(values, count, exact);
+    ::operator delete(values);
+    return exact;
+}
+
+// A real double array of dimensions dv that takes values (call memory) as
+// its own.
+octave_value adopted(double* values, const dim_vector& dv)
+{
+    return octave_value(NDArray(Array<double>(adoptable(values, dv.numel()), dv)));
+}
+
+octave_value handed_back(const output_array& a)
+{
+    switch (a.layout) {
+    case layout_sparse: {
+        const int64_t stored = a.col_start[a.cols];
+        if (stored == 0) return octave_value(SparseMatrix(a.rows, a.cols));
+        double* values = adoptable(a.values, stored);
+        octave_idx_type* row_index = adoptable(reinterpret_cast<octave_idx_type*>(a.row_index), stored);
+        octave_idx_type* col_start = adoptable(reinterpret_cast<octave_idx_type*>(a.col_start), a.cols + 1);
+        return octave_value(
+            SparseMatrix(Sparse<double>(dim_vector(a.rows, a.cols), stored, values, row_index, col_start)));
+    }
+    case layout_band:  // column-major n_eq x band_width already (band_index.h)
+    case layout_dense: break;
+    }
+    if (a.pages != 1) return adopted(a.values, dim_vector(a.rows, a.cols, a.pages));
+    return adopted(a.values, dim_vector(a.rows, a.cols));
+}
+
+static_assert(sizeof(octave_idx_type) == sizeof(int64_t), "sparse index arrays are adopted as they are");
+
+}  // namespace
+
+octave_value_list oct_gateway(call_protocol run, const char* name, const octave_value_list& args, int nargout)
+{
+    oct_call call(name);
+    oct_call* const outer = current;
+    current = &call;
+    struct restore {
+        oct_call* outer;
+        ~restore() { current = outer; }
+    } restore_current{outer};
+
+    const int nrhs = args.length();
+    std::vector<std::unique_ptr<kept_base>> held;
+    std::vector<host_input> inputs(nrhs > 0 ? static_cast<std::size_t>(nrhs) : 1);
+    for (int p = 0; p < nrhs; ++p) inputs[p] = oct_input(args(p), held);
+
+    call_outputs out;
+    run(oct_api, nargout, nrhs, inputs.data(), &out);
+    held.clear();
+
+    octave_value_list result;
+    if (out.as_struct) {
+        octave_scalar_map fields;
+        for (int k = 0; k < out.count; ++k) fields.setfield(out.array[k].name, handed_back(out.array[k]));
+        result(0) = fields;
+        return result;
+    }
+    result.resize(out.count);
+    for (int k = 0; k < out.count; ++k) result(k) = handed_back(out.array[k]);
+    return result;
+}
+
+octave_function* oct_function(octave_builtin::fcn body, const char* name, const octave::dynamic_library& shl,
+                              bool relative)
+{
+    check_version(OCTAVE_API_VERSION, name);
+    std::string help;
+    const std::string file = shl.file_name();
+    const std::size_t slash = file.find_last_of("/\\");
+    const std::string m_file = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) + name + ".m";
+    octave::interpreter* interp = octave::interpreter::the_interpreter();
+    if (interp != nullptr && octave::sys::file_stat(m_file).exists()) {
+        try {
+            std::string format;
+            interp->get_help_system().get_help_text_from_file(m_file, help, format);
+        } catch (const octave::execution_exception&) {
+            help.clear();  // a help file that does not parse: no help
+        }
+    }
+    octave_dld_function* fcn = octave_dld_function::create(body, shl, name, help);
+    if (relative) fcn->mark_relative();
+    return fcn;
+}
