@@ -65,8 +65,8 @@
 %
 % See also MEKOLIT, MEKOLIT_MODES, MEKOLIT_SPARSE.
 
-% The function itself is the compiled mekolit_mass.mex (or
-% mekolit_mass.mex* under MATLAB); this file holds its help only.
-% Reaching it means the module has not been built yet.
+% The function itself is the compiled mekolit_mass.oct under Octave or
+% mekolit_mass.mex* under MATLAB (make_mekolit builds it); this file holds
+% its help only.  Reaching it means the module has not been built yet.
 error ('mekolit:notBuilt', ...
        'Das Modul mekolit_mass ist nicht uebersetzt; bitte zuerst make_mekolit aufrufen.');

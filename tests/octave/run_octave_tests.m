@@ -1,7 +1,7 @@
 % Runs the test blocks of every test_*.m file here and of every toolbox
 % function, with mekolit (and mekolit_results) the oct-files; then the
 % tests of the module itself (test_core_*, test_constraints_*, test_line_*,
-% test_continuum_*, test_results) once more with the MEX files (mex/ beside
+% test_continuum_*, test_results, test_modes) once more with the MEX files (mex/ beside
 % the oct-files); prints one summary line, and exits non-zero on a failure.
 here = fileparts (mfilename ('fullpath'));
 root = fileparts (fileparts (here));
@@ -21,7 +21,7 @@ mex_dir = fullfile (fileparts (module), 'mex');
 files = [dir(fullfile (here, 'test_*.m')); dir(fullfile (root, 'toolbox', '*.m'))];
 module_tests = [dir(fullfile (here, 'test_core_*.m')); dir(fullfile (here, 'test_constraints_*.m')); ...
                 dir(fullfile (here, 'test_line_*.m')); dir(fullfile (here, 'test_continuum_*.m')); ...
-                dir(fullfile (here, 'test_results.m'))];
+                dir(fullfile (here, 'test_results.m')); dir(fullfile (here, 'test_modes.m'))];
 passes = {'', files; mex_dir, module_tests};
 passed = 0;
 failed = 0;

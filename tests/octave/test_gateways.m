@@ -375,3 +375,42 @@
 %! assert (text, get_help_text_from_file (fullfile (work, 'mekolit.m')));
 %! assert (! isempty (strfind (text, 'MEKOLIT  Banded global stiffness matrix')));
 %! assert (! isempty (strfind (help ('mekolit'), 'ELEMENT TYPES')));
+
+%!test
+%! % mekolit_mass on the same models and on models with mass: the same
+%! % outputs and warnings through both gateways, at one and at three threads
+%! models = gateway_models (23);
+%! calls = cellfun (@(a) {2, a}, {models.args}, 'UniformOutput', false);
+%! n = 60;
+%! t = (0:n).' / n;
+%! frame = {[3 * t, 2 * t .^ 2], [(1:n).' (2:n+1).'], [ones(n, 1), 100 * ones(n, 1), 1 + t(2:end)], ...
+%!          [1 1 1; zeros(n, 3)], zeros(n+1, 3)};
+%! beam = {t, [(1:n).' (2:n+1).'], [ones(n, 1), 2 + t(2:end)], [1 1; zeros(n, 2)], zeros(n+1, 2)};
+%! calls = [calls, {{2, frame}, {2, beam}}];
+%! saved = getenv ('MEKOLIT_THREADS');
+%! restore = onCleanup (@() setenv ('MEKOLIT_THREADS', saved));
+%! for threads = {'1', '3'}
+%!   setenv ('MEKOLIT_THREADS', threads{1});
+%!   runs = both (oct_dir, mex_dir, calls, 'mekolit_mass');
+%!   for k = 1:numel (calls)
+%!     same_outputs (runs{1}{k}, runs{2}{k}, sprintf ('mass, call %d, threads %s', k, threads{1}));
+%!   end
+%!   assert (any (runs{1}{end}.out{2}(:) ~= 0));
+%! end
+
+%!test
+%! % the messages of mekolit_mass through both gateways, identifiers too
+%! truss = truss_scalar_form ();
+%! base = truss(7:end);
+%! calls = {{3, base}, {1, base}, {2, base(1:4)}, {2, [base(1), {'km'}, base(3:end)]}, {2, truss(1:10)}, ...
+%!          {2, [base(1:3), {zeros(3, 2)}, base(5:end)]}};
+%! runs = both (oct_dir, mex_dir, calls, 'mekolit_mass');
+%! for r = 1:numel (calls)
+%!   assert (! isempty (runs{1}{r}.message), sprintf ('call %d gave no message', r));
+%!   assert (strncmp (runs{1}{r}.message, 'mekolit_mass: ', 14), runs{1}{r}.message);
+%!   expect (runs{2}{r}.message, runs{1}{r}.message, sprintf ('call %d', r));
+%!   expect (runs{2}{r}.identifier, runs{1}{r}.identifier, sprintf ('call %d', r));
+%! end
+%! expect (runs{1}{1}.message, 'mekolit_mass: Zwei Ausgabewerte werden von mekolit_mass erzeugt.', 'three outputs');
+%! expect (runs{1}{1}.identifier, 'mekolit:outputs', 'three outputs');
+%! expect (runs{1}{6}.identifier, 'mekolit:inputSize', 'kr of 3 rows');
