@@ -94,3 +94,7 @@ using call_protocol = void (*)(const host_api& host, int nlhs, int nrhs, const h
 // mekolit: status (1 x 1), the band system (layout_band, n_eq x band_width)
 // and the load vector (n_eq x 1).
 void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
+
+// mekolit_csc: status (1 x 1), the system as a real sparse n_eq x n_eq
+// matrix with both triangles (layout_sparse) and the load vector (n_eq x 1).
+void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

@@ -9,6 +9,7 @@
 #include <vector>
 
 typedef std::size_t mwSize;
+typedef std::size_t mwIndex;
 
 enum mxClassID {
     mxUNKNOWN_CLASS,
@@ -55,6 +56,17 @@ mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 void mxSetPr(mxArray* a, double* pr);
 void mxSetM(mxArray* a, mwSize m);
 void mxSetN(mxArray* a, mwSize n);
+// A real sparse m x n matrix with room for nzmax entries: values (mxGetPr),
+// row indices (mxGetIr, nzmax) and column starts (mxGetJc, n+1), all zero.
+// mxSetIr and mxSetJc hand call memory over like mxSetPr; mxSetNzmax sets
+// the room only.
+mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize nzmax, mxComplexity complexity);
+mwIndex* mxGetIr(const mxArray* a);
+mwIndex* mxGetJc(const mxArray* a);
+mwSize mxGetNzmax(const mxArray* a);
+void mxSetIr(mxArray* a, mwIndex* ir);
+void mxSetJc(mxArray* a, mwIndex* jc);
+void mxSetNzmax(mxArray* a, mwSize nzmax);
 // A 1 x 1 struct of the named fields, each empty until set; it owns them.
 mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fieldnames);
 void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value);
@@ -88,6 +100,11 @@ struct mx_result {
 // Calls mexFunction as the host does: catches the error exit and releases
 // all call memory that was not freed. Outputs belong to the caller.
 mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+
+// The same for another MEX entry point than mexFunction (a test or fuzzer
+// holding several entry points in one program).
+using mx_entry = void (*)(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+mx_result mx_run(mx_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
 // Call-memory blocks alive right now (0 between calls).
 std::size_t mx_live_blocks();

@@ -1,0 +1,24 @@
+// The sink of the scatter (band_sink.h) for the compressed columns: entry
+// (r, s), r <= s, lands in column r at row s, the lower triangle, so that
+// the entries of one band row r are the entries of one column. One position
+// look-up per entry. A pair outside the pattern (only an element that no
+// table row describes could form one) adds nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "assembly/sparse/csc.h"
+
+struct csc_sink {
+    const int64_t* col_start;
+    const int64_t* row_index;
+    double* values;
+    double* load_vector;
+
+    void add(int32_t r, int32_t s, double value) const
+    {
+        const int64_t p = csc_find(col_start, row_index, r, s);
+        if (p >= 0) values[p] += value;
+    }
+    void add_load(int32_t g, double value) const { load_vector[g] += value; }
+};
