@@ -43,22 +43,21 @@ int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, i
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                      const double* ep, const int32_t* link_table, skipped_elements* skipped)
 {
-    // 1. Element buffers: one block per thread, at least one.
+    // 1. Element buffers: one block per thread, no more blocks than the
+    //    elements fill, at least one. A block beyond the first that cannot
+    //    be had leaves its thread out.
     element_block blocks[max_blocks];
-    int32_t threads = call_thread_count();
-    if (threads > max_blocks) threads = max_blocks;
-    int32_t held = 0;
-    while (held < threads && element_block_alloc(&blocks[held], n_dof * n_enode)) ++held;
-    if (held == 0) {
+    if (!element_block_alloc(&blocks[0], n_dof * n_enode)) {
         trace_point(400, 410);
         return 0;
     }
     const int32_t capacity = blocks[0].capacity;
-    const int64_t rounds_needed = (static_cast<int64_t>(n_elem) + capacity - 1) / capacity;
-    if (held > rounds_needed && rounds_needed > 0) {
-        for (int32_t b = static_cast<int32_t>(rounds_needed); b < held; ++b) element_block_free(&blocks[b]);
-        held = static_cast<int32_t>(rounds_needed);
-    }
+    int64_t wanted = (static_cast<int64_t>(n_elem) + capacity - 1) / capacity;
+    const int32_t threads = call_thread_count();
+    if (wanted > threads) wanted = threads;
+    if (wanted > max_blocks) wanted = max_blocks;
+    int32_t held = 1;
+    while (held < wanted && element_block_alloc(&blocks[held], n_dof * n_enode)) ++held;
 
     bool ties = false;
     for (int32_t g = 0; g < K.n && !ties; ++g) ties = link_table[g] > g;
