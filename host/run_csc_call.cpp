@@ -69,8 +69,8 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
                                         m.km, m.et, m.ep, m.link_table, &skipped);
 
     // 5. Constraints, only on an assembled system; the entries they clear
-    //    leave the pattern. A system that could not be assembled is all
-    //    zero and stores nothing.
+    //    leave the pattern, as do entries that are zero. A system that
+    //    could not be assembled is all zero and stores nothing.
     if (status != 0) {
         if (!csc_mirror_lower(K)) refuse(host, msg::out_of_memory);
         unsigned char* cleared = static_cast<unsigned char*>(mem_calloc(n_eq, 1));
@@ -81,7 +81,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
         impose_constraints_csc(K, load_vector, m.n_node, m.n_coord, m.n_dof, m.support_code, m.link_table,
                                m.skew_flag, m.skew_data, m.pu, m.sc, fixed, cleared);
         if (fixed != nullptr) host.release(fixed);
-        csc_drop_cleared(K, cleared);
+        csc_compact(K, cleared);
         mem_free(cleared);
     } else {
         for (int32_t c = 0; c <= n_eq; ++c) K.col_start[c] = 0;

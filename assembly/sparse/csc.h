@@ -13,7 +13,8 @@
 // routine couples (its type's nodes and DOFs per node), and, for a skew node
 // of a plane model, the couplings of either of its first two DOFs for both.
 // Entries that a constraint step clears are marked by their DOF (cleared) and
-// dropped at the end.
+// dropped at the end, with every entry whose value is zero, so that the
+// result stores what the band's full matrix stores.
 #pragma once
 
 #include <cstdint>
@@ -123,6 +124,7 @@ void impose_constraints_csc(const csc_matrix& K, double* load_vector, int32_t n_
                             const int32_t* skew_flag, const double* skew_data, double* pu, double* sc,
                             unsigned char* fixed, unsigned char* cleared);
 
-// Drops the off-diagonal entries of cleared DOFs from the pattern, in place:
-// col_start, row_index and values are rewritten, the diagonal stays.
-void csc_drop_cleared(const csc_matrix& K, const unsigned char* cleared);
+// Drops from the pattern, in place, the off-diagonal entries of cleared
+// DOFs and every entry whose value is zero (of either sign), as the band's
+// full matrix stores none: col_start, row_index and values are rewritten.
+void csc_compact(const csc_matrix& K, const unsigned char* cleared);

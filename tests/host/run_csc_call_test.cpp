@@ -1,7 +1,8 @@
 // mekolit_csc against mekolit: on random models of every family and on
 // hand-built ones (ties, skew supports, prescribed values, springs, both call
 // forms), every stored value of K is the band's entry at the same position,
-// bit for bit, every nonzero band entry is stored, f is the band call's f;
+// bit for bit, exactly the nonzero band entries are stored, f is the band
+// call's f;
 // the same bits for every thread count; what the constraint steps clear is
 // not stored; a model whose band would be too large assembles.
 #include <gtest/gtest.h>
@@ -30,44 +31,25 @@ uint64_t bits(double v)
     return b;
 }
 
-// The band entry (r, c) of a call's band, 0 outside the band.
-double band_at(const matrix& band, std::size_t r, std::size_t c)
-{
-    if (r > c) std::swap(r, c);
-    return c - r < band.n ? band(r, c - r) : 0.0;
-}
-
-// K of mekolit_csc holds the band's values: each stored value is the band
-// entry bit for bit (a stored zero stands for a band zero of either sign),
-// each nonzero band entry is stored, the pattern and values are symmetric;
-// f and the status are the band call's.
+// K of mekolit_csc is the band's full matrix: the same pattern (the nonzero
+// band entries, both triangles) and every value bit for bit; f and the
+// status are the band call's.
 void expect_same_system(const call_result& band, const call_result& csc)
 {
     ASSERT_FALSE(band.failed) << band.message;
     ASSERT_FALSE(csc.failed) << csc.message;
     EXPECT_EQ(csc.status, band.status);
-    const std::size_t n = band.band.m;
-    ASSERT_EQ(csc.K.m, n);
-    ASSERT_EQ(csc.K.n, n);
-    std::size_t stored_nonzero = 0;
-    for (std::size_t c = 0; c < n; ++c) {
-        for (std::size_t p = csc.K.col_start[c]; p < csc.K.col_start[c + 1]; ++p) {
-            const std::size_t r = csc.K.row_index[p];
-            ASSERT_LT(r, n);
-            if (p > csc.K.col_start[c]) {
-                ASSERT_LT(csc.K.row_index[p - 1], r) << "rows increase";
-            }
-            const double v = csc.K.values[p];
-            const double b = band_at(band.band, r, c);
-            if (v == 0.0 && b == 0.0) continue;
-            ++stored_nonzero;
-            EXPECT_EQ(bits(v), bits(b)) << "K(" << r << ", " << c << ") = " << v << ", band " << b;
-            EXPECT_EQ(bits(csc.K.at(c, r)), bits(v)) << "mirror of (" << r << ", " << c << ")";
-        }
-    }
-    EXPECT_EQ(stored_nonzero, sparse_of_band(band.band).stored()) << "every nonzero band entry is stored";
+    const sparse_matrix full = sparse_of_band(band.band);
+    ASSERT_EQ(csc.K.m, full.m);
+    ASSERT_EQ(csc.K.n, full.n);
+    ASSERT_EQ(csc.K.col_start, full.col_start);
+    ASSERT_EQ(csc.K.row_index, full.row_index);
+    for (std::size_t p = 0; p < full.stored(); ++p)
+        EXPECT_EQ(bits(csc.K.values[p]), bits(full.values[p])) << "entry " << p << ": " << csc.K.values[p]
+                                                               << ", band " << full.values[p];
     ASSERT_EQ(csc.load.values.size(), band.load.values.size());
-    for (std::size_t g = 0; g < n; ++g) EXPECT_EQ(bits(csc.load.values[g]), bits(band.load.values[g])) << "f " << g;
+    for (std::size_t g = 0; g < band.load.values.size(); ++g)
+        EXPECT_EQ(bits(csc.load.values[g]), bits(band.load.values[g])) << "f " << g;
 }
 
 void expect_same_bits(const call_result& a, const call_result& b)

@@ -3,7 +3,7 @@
 // has been read.
 #include "assembly/sparse/csc.h"
 
-void csc_drop_cleared(const csc_matrix& K, const unsigned char* cleared)
+void csc_compact(const csc_matrix& K, const unsigned char* cleared)
 {
     int64_t out = 0;
     int64_t begin = K.col_start[0];
@@ -11,7 +11,7 @@ void csc_drop_cleared(const csc_matrix& K, const unsigned char* cleared)
         const int64_t end = K.col_start[c + 1];
         for (int64_t p = begin; p < end; ++p) {
             const int64_t r = K.row_index[p];
-            if (r != c && (cleared[c] || cleared[r])) continue;
+            if (K.values[p] == 0.0 || (r != c && (cleared[c] || cleared[r]))) continue;
             K.row_index[out] = r;
             K.values[out] = K.values[p];
             ++out;
