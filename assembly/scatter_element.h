@@ -38,7 +38,8 @@ inline void add_pair(const Sink& sink, const int32_t* link_table, int32_t p, int
 //   1. per node pair (i, j >= i): the node's own block (j == i), or the
 //      coupling block with the lower global DOF first; trace (10, Ni, Nj);
 //   2. per node: its share of the element vector; trace (20, Ni, N_last).
-template <bool Ties, typename Sink>
+// Trace false leaves the trace points out (a scatter shared by threads).
+template <bool Ties, typename Sink, bool Trace = true>
 void scatter_element(const Sink& sink, const int32_t* link_table, const double* elem_ke, const double* elem_fe,
                      const int32_t* row, int32_t nd, int32_t nn, int32_t n_dof)
 {
@@ -69,9 +70,9 @@ void scatter_element(const Sink& sink, const int32_t* link_table, const double* 
                         add_pair<Ties>(sink, link_table, base_j + a, base_i + b,
                                        elem_ke[(i * nd + b) * m + j * nd + a]);
             }
-            trace_point(10, Ni, Nj);
+            if (Trace) trace_point(10, Ni, Nj);
         }
         for (int32_t a = 0; a < nd; ++a) sink.add_load(rep_of<Ties>(link_table, base_i + a), elem_fe[i * nd + a]);
-        trace_point(20, Ni, row[nn - 1]);
+        if (Trace) trace_point(20, Ni, row[nn - 1]);
     }
 }

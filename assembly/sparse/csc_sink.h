@@ -22,3 +22,20 @@ struct csc_sink {
     }
     void add_load(int32_t g, double value) const { load_vector[g] += value; }
 };
+
+// The part of csc_sink that one thread owns: the columns lo .. hi-1 and
+// their right-hand sides. Every entry of a column lands through its owner,
+// so threads never write the same memory.
+struct csc_range_sink {
+    csc_sink sink;
+    int32_t lo, hi;
+
+    void add(int32_t r, int32_t s, double value) const
+    {
+        if (r >= lo && r < hi) sink.add(r, s, value);
+    }
+    void add_load(int32_t g, double value) const
+    {
+        if (g >= lo && g < hi) sink.add_load(g, value);
+    }
+};

@@ -2,8 +2,7 @@
 // hand-built ones (ties, skew supports, prescribed values, springs, both call
 // forms), every stored value of K is the band's entry at the same position,
 // bit for bit, exactly the nonzero band entries are stored, f is the band
-// call's f;
-// the same bits for every thread count; what the constraint steps clear is
+// call's f (bit for bit, a zero's sign aside); the same bits for every thread count; what the constraint steps clear is
 // not stored; a model whose band would be too large assembles.
 #include <gtest/gtest.h>
 
@@ -47,9 +46,15 @@ void expect_same_system(const call_result& band, const call_result& csc)
     for (std::size_t p = 0; p < full.stored(); ++p)
         EXPECT_EQ(bits(csc.K.values[p]), bits(full.values[p])) << "entry " << p << ": " << csc.K.values[p]
                                                                << ", band " << full.values[p];
+    // A zero right-hand side may differ in its sign: the band subtracts
+    // u*0 from every right-hand side within its width of an eliminated DOF,
+    // which turns a -0 (a turned zero load of a skew node) into +0 there.
     ASSERT_EQ(csc.load.values.size(), band.load.values.size());
-    for (std::size_t g = 0; g < band.load.values.size(); ++g)
-        EXPECT_EQ(bits(csc.load.values[g]), bits(band.load.values[g])) << "f " << g;
+    for (std::size_t g = 0; g < band.load.values.size(); ++g) {
+        const double a = csc.load.values[g], b = band.load.values[g];
+        if (a == 0.0 && b == 0.0) continue;
+        EXPECT_EQ(bits(a), bits(b)) << "f " << g << ": " << a << ", band " << b;
+    }
 }
 
 void expect_same_bits(const call_result& a, const call_result& b)
@@ -206,9 +211,11 @@ TEST(SparseSystem, HandBuiltModelsWhereTheRulesMeetGiveTheBandsValues)
 
 TEST(SparseSystem, EveryThreadCountGivesTheSameBits)
 {
-    // Meshes of a few hundred elements span many element blocks.
+    // Meshes of a few hundred elements span many element blocks; the larger
+    // triangle mesh has enough columns to build its pattern on threads.
     std::vector<model_case> cases;
     for (model md : {sound_models::quad8_mesh(3, 16, 12), sound_models::tri3_mesh(4, 30, 20),
+                     sound_models::tri3_mesh(8, 90, 40),
                      sound_models::plane_frame(5, 20, 400), sound_models::tri6_mesh(6, 14, 14)}) {
         md.kr = sound_models::holding_supports(md);
         md.bk.back() = 1.0;
