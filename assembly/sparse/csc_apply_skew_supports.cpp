@@ -21,10 +21,17 @@ const double one_180th = 1.0 / 180.0;  // the double nearest to 1/180
 void csc_apply_skew_supports(const csc_matrix& K, double* load_vector, unsigned char* cleared, int32_t n_node,
                              int32_t n_dof, const int32_t* skew_flag, const double* skew_data)
 {
-    const double M = csc_mean_abs_diagonal(K);
+    // the mean of the matrix before the first skew node, taken only when
+    // there is one
+    double M = 0.0;
+    bool mean_taken = false;
     double* f = load_vector;
     for (int32_t i = 0; i < n_node; ++i) {
         if (skew_flag[i] != 1) continue;
+        if (!mean_taken) {
+            M = csc_mean_abs_diagonal(K);
+            mean_taken = true;
+        }
         assert(n_dof >= 2 && "u and v of a skew node are two DOFs of the same node");
         const int32_t u = i * n_dof;
         const int32_t v = u + 1;

@@ -5,6 +5,10 @@
 double csc_mean_abs_diagonal(const csc_matrix& K)
 {
     double sum = 0.0;
-    for (int32_t g = 0; g < K.n; ++g) sum += std::fabs(K.values[csc_find(K.col_start, K.row_index, g, g)]);
+    for (int32_t g = 0; g < K.n; ++g) {
+        int64_t p = K.col_start[g];
+        while (K.row_index[p] != g) ++p;  // every diagonal is stored
+        sum += std::fabs(K.values[p]);
+    }
     return sum / K.n;
 }
