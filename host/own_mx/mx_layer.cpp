@@ -197,7 +197,7 @@ void mexWarnMsgIdAndTxt(const char* id, const char* format, ...)
 
 mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex, bool sparse)
 {
-    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, {}, {}};
+    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, nullptr, nullptr, 0, {}, {}};
     const std::size_t bytes = m * n * class_size(cls);
     a->data = std::calloc(bytes > 0 ? bytes : 1, 1);
     return a;
