@@ -1,13 +1,16 @@
-// Space frame (code 120): a straight two-node member in space carrying axial
-// force, torsion and bending in both planes of its cross-section. Six DOFs
-// per node in global axes: translations along x, y, z, then rotations about
-// x, y, z. Parameters (E, G, Iy, Iz, It, A); Iy for bending in the local x-z
-// plane, Iz in the local x-y plane.
+// Space frames (codes 120, 121): a straight two-node member in space carrying
+// axial force, torsion and bending in both planes of its cross-section. Six
+// DOFs per node in global axes: translations along x, y, z, then rotations
+// about x, y, z. Parameters (E, G, Iy, Iz, It, A), and for code 121 a
+// seventh, beta; Iy for bending in the local x-z plane, Iz in the local x-y
+// plane.
 //
-// Local axes from the member direction alone: ex along the member, ey = z x ex
-// normalised (horizontal), ez = ex x ey (upward). For a member within 1e-7 of
-// global z (horizontal projection D of ex below 1e-7, or not a number) ey is
-// global y instead.
+// Default local axes from the member direction alone: ex along the member,
+// ey = z x ex normalised (horizontal), ez = ex x ey (upward). For a member
+// within 1e-7 of global z (horizontal projection D of ex below 1e-7, or not
+// a number) ey is global y instead. Code 120 takes these axes; code 121 rolls
+// ey and ez about ex by beta degrees (right-handed: beta = 90 turns ey into
+// ez), so that a section can face any way, also on a vertical member.
 //
 // Writes all 144 entries of T^T*(Kloc*T), T = diag(R, R, R, R) with R's rows
 // ex, ey, ez; no element vector. Returns 0 for a member that fails
@@ -41,14 +44,27 @@ void local_stiffness(double EA, double EIy, double EIz, double GIt, double L, do
         for (int j = r + 1; j < 12; ++j) at(j, r) = at(r, j);
 }
 
-}  // namespace
-
-MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
+// cos and sin of deg degrees; exact at every multiple of 90 degrees, so that
+// a roll by a quarter turn swaps the axes without rounding.
+void cos_sin_degrees(double deg, double* c, double* s)
 {
-    (void)elem_fe;
-    *elem_nnode = 2;
-    *elem_ndof = 6;
+    int quarter = 0;
+    const double rest = std::remquo(deg, 90.0, &quarter);  // exact, |rest| <= 45
+    const double r = rest * (3.14159265358979323846 / 180.0);
+    const double cr = std::cos(r), sr = std::sin(r);
+    switch (quarter & 3) {
+    case 0: *c = cr; *s = sr; break;
+    case 1: *c = -sr; *s = cr; break;
+    case 2: *c = -cr; *s = -sr; break;
+    default: *c = sr; *s = -cr; break;
+    }
+}
 
+// The space frame of element e, its section rolled by the parameter beta at
+// index 6 when rolled is set.
+int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                    int32_t n_coord, int32_t n_epar, bool rolled, double* elem_ke, char* elem_msg)
+{
     double Kloc[144] = {};
     double T[144] = {};
 
@@ -80,11 +96,22 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
         ay = -cy / D;
         by = cx / D;
     }
-    const double R[3][3] = {
+    double R[3][3] = {
         {cx, cy, cz},
         {ay, by, 0},
         {-by * cz, ay * cz, by * cx - ay * cy},
     };
+    if (rolled) {
+        // ey' = c*ey + s*ez, ez' = -s*ey + c*ez; with beta = 0 (c = 1, s = 0)
+        // the rows keep their values, so the matrix keeps the bits of code 120.
+        double c, s;
+        cos_sin_degrees(p[6], &c, &s);
+        for (int j = 0; j < 3; ++j) {
+            const double y = R[1][j], z = R[2][j];
+            R[1][j] = c * y + s * z;
+            R[2][j] = c * z - s * y;
+        }
+    }
 
     local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
     for (int b = 0; b < 4; ++b)
@@ -98,4 +125,22 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
         for (int j = 0; j < 12; ++j) Tt[12 * i + j] = T[12 * j + i];
     mat_product(Tt, P, elem_ke, 12, 12, 12);
     return 1;
+}
+
+}  // namespace
+
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d)
+{
+    (void)elem_fe;
+    *elem_nnode = 2;
+    *elem_ndof = 6;
+    return space_frame(e, xy, km, ep, n_enode, n_coord, n_epar, false, elem_ke, elem_msg);
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_rolled)
+{
+    (void)elem_fe;
+    *elem_nnode = 2;
+    *elem_ndof = 6;
+    return space_frame(e, xy, km, ep, n_enode, n_coord, n_epar, true, elem_ke, elem_msg);
 }

@@ -49,6 +49,7 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame2d);            // code 20
 MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_mass);       // code 10020
 MEKOLIT_ELEMENT_ROUTINE(elem_bar3d);              // code 110
 MEKOLIT_ELEMENT_ROUTINE(elem_frame3d);            // code 120
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_rolled);     // code 121
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane);         // code 1036
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane);        // code 1416
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar);        // code 2036

@@ -15,6 +15,7 @@ const element_kind element_table[] = {
     {20, elem_frame2d, 3, 2, 2, 4, false, nullptr, nullptr, "plane frame"},
     {110, elem_bar3d, 3, 2, 3, 1, false, nullptr, nullptr, "space bar"},
     {120, elem_frame3d, 6, 2, 3, 6, true, nullptr, nullptr, "space frame"},
+    {121, elem_frame3d_rolled, 6, 2, 3, 7, true, nullptr, nullptr, "space frame with rolled section"},
     {1036, elem_tri3_plane, 2, 3, 2, 3, false, nullptr, nullptr, "constant-strain triangle"},
     {1416, elem_quad8_plane, 2, 8, 2, 3, true, nullptr, nullptr, "eight-node quadrilateral"},
     {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, nullptr, "six-node scalar triangle"},

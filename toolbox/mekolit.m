@@ -83,6 +83,7 @@
 %   10020  plane frame (consistent-mass variant)    2     3      2      3     EI EA mu
 %   110    space bar                                3     3      2      1     EA
 %   120    space frame                              3     6      2      6     E G Iy Iz It A
+%   121    space frame, section rolled by beta      3     6      2      7     E G Iy Iz It A beta
 %   1036   constant-strain triangle, plane stress   2     2      3      3     t E nu
 %   1416   eight-node quadrilateral, plane stress   2     2      8      3     t E nu
 %   2036   six-node triangle, scalar field          2     1      6      0     (none)
@@ -94,9 +95,21 @@
 %   the plane-frame load acts perpendicular to the member, along the member
 %   axis turned by +90 degrees.  kb is the bedding modulus (force per length
 %   per displacement).  EA, EI: axial and bending rigidity.  Space frame:
-%   E, G moduli; Iy, Iz second moments about the local y and z axes (local
-%   y horizontal); It torsion constant; A area.  t thickness, nu Poisson's
-%   ratio.  The mass variants assemble the stiffness only.
+%   E, G moduli; Iy, Iz second moments about the local y and z axes; It
+%   torsion constant; A area; beta (code 121) in degrees.  t thickness, nu
+%   Poisson's ratio.  The mass variants assemble the stiffness only.
+%
+%   Space frame axes: local x runs from node 1 to node 2; code 120 takes
+%   local y = (global z) x (local x), normalised, so y is horizontal, and
+%   local z = x x y, pointing upward.  A member within 1e-7 of vertical
+%   (the horizontal part of its unit direction below 1e-7) takes global y
+%   as local y instead, and local z = x x y (-x for a member pointing up).
+%   The axes jump at that tolerance: a column with Iy ~= Iz leaning 1e-6
+%   per unit length towards y has local y = -x and bends about another axis
+%   than an exactly vertical one (local y = y).  Code 121 turns the section
+%   about local x by beta degrees from the axes of code 120 (beta = 90
+%   turns local y into local z; beta = 0 gives code 120 exactly): use it
+%   for columns and wherever the section must face a given way.
 %
 %   Local node order:
 %   - two-node elements: start node, end node;
@@ -104,14 +117,16 @@
 %   - eight-node quadrilateral: corners 1 and 4 lie diagonally opposite,
 %     as do 2 and 3; the mid-side nodes are 5 on edge 1-2, 6 on edge 3-4,
 %     7 on edge 1-3 and 8 on edge 2-4, so the boundary runs
-%     1, 5, 2, 8, 4, 6, 3, 7.  Number it clockwise (an element numbered
-%     counter-clockwise yields the negated matrix):
+%     1, 5, 2, 8, 4, 6, 3, 7, in either sense (both give the same
+%     matrix; a folded element, whose Jacobian changes sign inside it,
+%     adds nothing and is reported):
 %            3 --- 7 --- 1
 %            |           |
-%            6           5        (clockwise: 1 2 4 3)
+%            6           5        (here clockwise: 1 2 4 3)
 %            |           |
 %            4 --- 8 --- 2
-%   - six-node triangle: corners 1, 2, 3 counter-clockwise, then the
+%   - six-node triangle: corners 1, 2, 3 in either sense (both give the
+%     same matrix and vector), then the
 %     mid-side nodes 4 on edge 1-2, 5 on edge 2-3, 6 on edge 3-1.  The
 %     element solves the Laplace equation with unit coefficient: its
 %     matrix is the integral of grad(Ni).grad(Nj) and its element vector

@@ -104,3 +104,29 @@
 %!   u = reshape (expand (B) \ f, 6, [])';
 %!   assert (u(3, cases{k, 3}) * cases{k, 2}', cases{k, 4}, -1e-10);
 %! end
+
+%!test
+%! % a clamped column with Iy ~= Iz under a horizontal tip load H in x: the
+%! % default axes of code 120 switch at the vertical tolerance, so a lean
+%! % of 1e-6 towards y turns the section by a quarter; code 121 turns it
+%! % back (beta = -90), or turns the exactly vertical one (beta = 90)
+%! h = 3; E = 1; G = 1; Iy = 2; Iz = 5; It = 1; A = 10; H = 0.5;
+%! section = [E G Iy Iz It A];
+%! cases = {
+%!   % top of the column   ep row           bends with
+%!   [0 0 h],               section,         Iy
+%!   [1e-6 0 h],            section,         Iy
+%!   [0 1e-6 h],            section,         Iz
+%!   [0 1e-6 h],            [section -90],   Iy
+%!   [0 0 h],               [section 90],    Iz
+%!   [0 0 h],               [section 0],     Iy
+%! };
+%! for k = 1:rows (cases)
+%!   [top, ep, I] = cases{k, :};
+%!   kr = [ones(1, 6); zeros(1, 6)];
+%!   bk = zeros (2, 6);  bk(2, 1) = H;
+%!   [status, B, f] = mekolit ([0 0 0; top], [1 2], ep, kr, bk);
+%!   assert (status, 1);
+%!   u = mekolit_sparse (B) \ f;
+%!   assert (u(7), H * h^3 / (3 * E * I), 1e-9 * H * h^3 / (3 * E * I));
+%! end

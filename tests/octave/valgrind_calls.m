@@ -25,6 +25,9 @@ check (s == 1 && isequal (size (K), [8 8]) && isequal (size (f), [8 1]), 'plane 
 check (s == 1 && size (K, 1) == 8, 'plane truss, scalar form with every input');
 [s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 0], [1 2; 2 3], ones (2, 6), [ones(1, 6); zeros(2, 6)], zeros (3, 6));
 check (s == 1 && size (K, 1) == 18, 'space frame');
+[s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 0], [1 2; 2 3], [ones(2, 6), [30; -60]], [ones(1, 6); zeros(2, 6)], ...
+                     zeros (3, 6));
+check (s == 1 && size (K, 1) == 18, 'space frame, rolled sections');
 q = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];
 [s, K, f] = mekolit (q, 1:8, [1 100 0.25], [1 1; 0 0; 1 0; 0 0; 0 0; 0 0; 0 0; 0 0], zeros (8, 2));
 check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');

@@ -248,12 +248,14 @@ inline model space_truss(unsigned seed, int32_t extra_nodes)
     return md;
 }
 
-// Space frame: a tree of members in random directions.
-inline model space_frame(unsigned seed, int32_t elems)
+// Space frame: a tree of members in random directions; code 121 rolls each
+// member's section by a random angle.
+inline model space_frame(unsigned seed, int32_t code, int32_t elems)
 {
     builder b(seed);
     model md;
-    start(md, "space frame", 120, 3, 6, 2, 6, 6);
+    if (code == 120) start(md, "space frame", 120, 3, 6, 2, 6, 6);
+    else start(md, "space frame with rolled sections", 121, 3, 6, 2, 7, 6);
     md.xy = {0, 0, 0};
     for (int32_t e = 0; e < elems; ++e) {
         const int32_t from = (e > 1 && b.pick(0, 3) == 0) ? b.pick(1, e) : e + 1;
@@ -268,6 +270,7 @@ inline model space_frame(unsigned seed, int32_t elems)
         md.km.push_back(from);
         md.km.push_back(e + 2);
         add_params(md, b, {{5.0, 15.0}, {3.0, 8.0}, {0.05, 0.2}, {0.05, 0.2}, {0.05, 0.2}, {0.5, 1.5}});
+        if (code == 121) add_params(md, b, {{-180.0, 180.0}});
     }
     finish(md);
     return md;
@@ -402,7 +405,7 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 15: case 17: case 10015: return line_beam(seed, code, b.pick(1, 6));
     case 20: case 10020: return plane_frame(seed, code, b.pick(1, 6));
     case 110: return space_truss(seed, b.pick(0, 4));
-    case 120: return space_frame(seed, b.pick(1, 5));
+    case 120: case 121: return space_frame(seed, code, b.pick(1, 5));
     case 1036: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3));
     case 1416: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2));
     case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
@@ -468,7 +471,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); u[2] = 1.0; });
         break;
-    case 110: case 120:  // translations, then rotations w x r (and w itself for frames)
+    case 110: case 120: case 121:  // translations, then rotations w x r (and w itself for frames)
         for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
         for (int32_t a = 0; a < 3; ++a)
             mode([&](int32_t i, double* u) {
@@ -478,7 +481,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
                 u[0] = w[1] * r[2] - w[2] * r[1];
                 u[1] = w[2] * r[0] - w[0] * r[2];
                 u[2] = w[0] * r[1] - w[1] * r[0];
-                if (md.code == 120) u[3 + a] = 1.0;
+                if (md.n_dof == 6) u[3 + a] = 1.0;
             });
         break;
     case 2036:

@@ -7,7 +7,7 @@ function label = plot_field (ax, xy, km, v, n_levels)
 %   four, eight-node quadrilaterals into eight around their centre), and
 %   each of those is cut exactly into the bands between consecutive levels
 %   (plot_clip, all pieces at once).  The bands are one patch object, the
-%   element outlines another.  Returns the title text.
+%   element edges one line object.  Returns the title text.
 lo = min (v(km(km > 0)));
 hi = max (v(km(km > 0)));
 xy = xy(:, 1:2);
@@ -51,8 +51,7 @@ m = 3 * ones (numel (tri), 1);
 C = (lev(band) + lev(band + 1)).' / 2;
 patch ('parent', ax, 'faces', F, 'vertices', V, 'facevertexcdata', C(m >= 3), ...
        'facecolor', 'flat', 'edgecolor', 'none');
-patch ('parent', ax, 'faces', plot_outline (km), 'vertices', xy, ...
-       'facecolor', 'none', 'edgecolor', [0.3 0.3 0.3]);
+plot_edges (ax, xy, plot_outline (km), [0.3 0.3 0.3]);
 caxis (ax, [lo hi]);
 colormap (ax, jet (n_levels));
 colorbar (ax);

@@ -6,8 +6,8 @@ V = xy(:, 1:2);
 if ~isempty (U) && s ~= 0
   W = V + s * plot_translations (U, 2, size (km, 2));
   patch ('parent', ax, 'faces', F, 'vertices', W, 'facecolor', [0.75 0.85 1], ...
-         'edgecolor', [0 0.35 0.8]);
+         'edgecolor', 'none');
+  plot_edges (ax, W, F, [0 0.35 0.8]);
 end
-patch ('parent', ax, 'faces', F, 'vertices', V, 'facecolor', 'none', ...
-       'edgecolor', [0.55 0.55 0.55]);
+plot_edges (ax, V, F, [0.55 0.55 0.55]);
 end
