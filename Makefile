@@ -70,12 +70,17 @@ test: unit unit-asan octave-test valgrind-check
 # output and, with the microbenchmarks, to bench/results.md.
 BUILD_BENCH    ?= build-bench
 BENCH_BAND_GIB ?= 8
+# mekolit_csc on square meshes against the sparse peer and the band, within
+# a memory budget of BENCH_CSC_GIB GiB per call (its own section of
+# bench/results.md).
+BENCH_CSC_GIB  ?= 4
 bench: deps
 	@scripts/ensure_deps.sh libbenchmark-dev
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_csc('$(BUILD_BENCH)/module', $(BENCH_CSC_GIB), 'bench/results.md');"
 	printf '\n## Microbenchmarks\n\n`%s`\n\n```\n' "$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5" >> bench/results.md
 	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
 	printf '```\n' >> bench/results.md

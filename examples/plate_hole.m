@@ -12,7 +12,9 @@
 % (0, R), is 3 times the applied tension.  The finite plate (hole diameter
 % a tenth of the width) raises that a little.
 %
-% The stresses come from the element displacements: at each node of each
+% The mesh is fine: its band would be wide and mostly empty, so the system
+% is assembled as a sparse matrix (mekolit_csc); renumbering still orders
+% it well.  The stresses come from the element displacements: at each node of each
 % element, strain = B * u_e and stress = D * strain, averaged over the
 % elements that share the node.
 
@@ -46,12 +48,11 @@ for k = 1:size (edges, 1)
 end
 ep = repmat ([t E nu], size (km, 1), 1);
 
-% A narrow band makes the system small: renumber, solve, number back.
+% Renumber, assemble the sparse system, solve, number back.
 [xy2, km2, r, kr2, bk2] = mekolit_renumber (xy, km, kr, bk);
-fprintf ('%d nodes, %d elements; band width %d, after renumbering %d\n', ...
-         n, size (km, 1), r.band_before, r.band_after);
-[status, B, f] = mekolit (xy2, km2, ep, kr2, bk2);
-u = reshape (r.back (mekolit_solve (B, f)), 2, []).';
+[status, K, f] = mekolit_csc (xy2, km2, ep, kr2, bk2);
+fprintf ('%d nodes, %d elements; %d stored entries of K\n', n, size (km, 1), nnz (K));
+u = reshape (r.back (mekolit_solve (K, f)), 2, []).';
 
 % Stresses at the nodes from the element displacements.
 nat = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];   % local node positions
