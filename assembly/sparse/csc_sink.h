@@ -23,19 +23,24 @@ struct csc_sink {
     void add_load(int32_t g, double value) const { load_vector[g] += value; }
 };
 
-// The part of csc_sink that one thread owns: the columns lo .. hi-1 and
-// their right-hand sides. Every entry of a column lands through its owner,
-// so threads never write the same memory.
-struct csc_range_sink {
+// The part of csc_sink that one thread owns: the columns whose stripe
+// (column >> shift) the owner table gives to it, and their right-hand
+// sides. Every entry of a column lands through its owner, so threads never
+// write the same memory. Stripes are dealt out in turn, so that the
+// elements of one stretch of the mesh keep every thread busy.
+struct csc_stripe_sink {
     csc_sink sink;
-    int32_t lo, hi;
+    const unsigned char* owner;  // per stripe: its thread
+    int32_t shift;
+    unsigned char part;
 
+    bool owns(int32_t g) const { return owner[g >> shift] == part; }
     void add(int32_t r, int32_t s, double value) const
     {
-        if (r >= lo && r < hi) sink.add(r, s, value);
+        if (owns(r)) sink.add(r, s, value);
     }
     void add_load(int32_t g, double value) const
     {
-        if (g >= lo && g < hi) sink.add_load(g, value);
+        if (owns(g)) sink.add_load(g, value);
     }
 };
