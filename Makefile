@@ -20,7 +20,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Octave print figures without a display.
 TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
 .PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
@@ -31,6 +31,7 @@ deps:
 
 module: deps toolbox/mekolit.mex
 
+# make_mekolit builds every entry point at once; mekolit.mex stands for all.
 toolbox/mekolit.mex: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
 
@@ -112,7 +113,7 @@ fuzz-corpus: fuzz-build
 	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/mekolit.mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.mex
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the

@@ -5,12 +5,9 @@
 // seventh, beta; Iy for bending in the local x-z plane, Iz in the local x-y
 // plane.
 //
-// Default local axes from the member direction alone: ex along the member,
-// ey = z x ex normalised (horizontal), ez = ex x ey (upward). For a member
-// within 1e-7 of global z (horizontal projection D of ex below 1e-7, or not
-// a number) ey is global y instead. Code 120 takes these axes; code 121 rolls
-// ey and ez about ex by beta degrees (right-handed: beta = 90 turns ey into
-// ez), so that a section can face any way, also on a vertical member.
+// Local axes (space_member_axes.h): code 120 takes the default axes of the
+// member direction, code 121 rolls them about ex by beta degrees, so that a
+// section can face any way, also on a vertical member.
 //
 // Writes all 144 entries of T^T*(Kloc*T), T = diag(R, R, R, R) with R's rows
 // ex, ey, ez; no element vector. Returns 0 for a member that fails
@@ -19,6 +16,7 @@
 
 #include "elements/element.h"
 #include "elements/mat_product.h"
+#include "elements/space_member_axes.h"
 
 namespace {
 
@@ -42,22 +40,6 @@ void local_stiffness(double EA, double EIy, double EIz, double GIt, double L, do
     at(11, 11) = 4 * EIz / L;
     for (int r = 0; r < 11; ++r)
         for (int j = r + 1; j < 12; ++j) at(j, r) = at(r, j);
-}
-
-// cos and sin of deg degrees; exact at every multiple of 90 degrees, so that
-// a roll by a quarter turn swaps the axes without rounding.
-void cos_sin_degrees(double deg, double* c, double* s)
-{
-    int quarter = 0;
-    const double rest = std::remquo(deg, 90.0, &quarter);  // exact, |rest| <= 45
-    const double r = rest * (3.14159265358979323846 / 180.0);
-    const double cr = std::cos(r), sr = std::sin(r);
-    switch (quarter & 3) {
-    case 0: *c = cr; *s = sr; break;
-    case 1: *c = -sr; *s = cr; break;
-    case 2: *c = -cr; *s = -sr; break;
-    default: *c = sr; *s = -cr; break;
-    }
 }
 
 // The space frame of element e, its section rolled by the parameter beta at
@@ -87,31 +69,9 @@ int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double
     const double cx = dx / L;
     const double cy = dy / L;
     const double cz = dz / L;
-    const double D = std::sqrt(cy * cy + cx * cx);
-    double ay, by;
-    if (!(D >= 1e-7)) {
-        ay = 0;  // along global z: ey is global y
-        by = 1;
-    } else {
-        ay = -cy / D;
-        by = cx / D;
-    }
-    double R[3][3] = {
-        {cx, cy, cz},
-        {ay, by, 0},
-        {-by * cz, ay * cz, by * cx - ay * cy},
-    };
-    if (rolled) {
-        // ey' = c*ey + s*ez, ez' = -s*ey + c*ez; with beta = 0 (c = 1, s = 0)
-        // the rows keep their values, so the matrix keeps the bits of code 120.
-        double c, s;
-        cos_sin_degrees(p[6], &c, &s);
-        for (int j = 0; j < 3; ++j) {
-            const double y = R[1][j], z = R[2][j];
-            R[1][j] = c * y + s * z;
-            R[2][j] = c * z - s * y;
-        }
-    }
+    double R[3][3];
+    space_member_axes(cx, cy, cz, R);
+    if (rolled) roll_member_axes(p[6], R);
 
     local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
     for (int b = 0; b < 4; ++b)

@@ -1,5 +1,6 @@
 #include "elements/element_table.h"
 
+#include "elements/element_result.h"
 #include "elements/mass_matrices.h"
 
 namespace {
@@ -8,19 +9,19 @@ namespace {
 // no two rows need the same model dimensions, so the order of the rows
 // decides no look-up.
 const element_kind element_table[] = {
-    // code  routine               ndof nnode ncoord nepar  both   mass               result   name
-    {10, elem_bar2d, 2, 2, 2, 1, false, nullptr, nullptr, "plane bar"},
-    {15, elem_beam1d, 2, 2, 1, 3, true, nullptr, nullptr, "line beam"},
-    {17, elem_beam1d_foundation, 2, 2, 1, 4, true, nullptr, nullptr, "line beam on elastic foundation"},
-    {20, elem_frame2d, 3, 2, 2, 4, false, nullptr, nullptr, "plane frame"},
-    {110, elem_bar3d, 3, 2, 3, 1, false, nullptr, nullptr, "space bar"},
-    {120, elem_frame3d, 6, 2, 3, 6, true, nullptr, nullptr, "space frame"},
-    {121, elem_frame3d_rolled, 6, 2, 3, 7, true, nullptr, nullptr, "space frame with rolled section"},
-    {1036, elem_tri3_plane, 2, 3, 2, 3, false, nullptr, nullptr, "constant-strain triangle"},
-    {1416, elem_quad8_plane, 2, 8, 2, 3, true, nullptr, nullptr, "eight-node quadrilateral"},
-    {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, nullptr, "six-node scalar triangle"},
-    {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, nullptr, "line beam with mass"},
-    {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, nullptr, "plane frame with mass"},
+    // code  routine  ndof nnode ncoord nepar  both  mass  result  name
+    {10, elem_bar2d, 2, 2, 2, 1, false, nullptr, bar2d_result, "plane bar"},
+    {15, elem_beam1d, 2, 2, 1, 3, true, nullptr, beam1d_result, "line beam"},
+    {17, elem_beam1d_foundation, 2, 2, 1, 4, true, nullptr, beam1d_result, "line beam on elastic foundation"},
+    {20, elem_frame2d, 3, 2, 2, 4, false, nullptr, frame2d_result, "plane frame"},
+    {110, elem_bar3d, 3, 2, 3, 1, false, nullptr, bar3d_result, "space bar"},
+    {120, elem_frame3d, 6, 2, 3, 6, true, nullptr, frame3d_result, "space frame"},
+    {121, elem_frame3d_rolled, 6, 2, 3, 7, true, nullptr, frame3d_rolled_result, "space frame with rolled section"},
+    {1036, elem_tri3_plane, 2, 3, 2, 3, false, nullptr, tri3_result, "constant-strain triangle"},
+    {1416, elem_quad8_plane, 2, 8, 2, 3, true, nullptr, quad8_result, "eight-node quadrilateral"},
+    {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, tri6_result, "six-node scalar triangle"},
+    {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, beam1d_result, "line beam with mass"},
+    {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass"},
 };
 
 }  // namespace

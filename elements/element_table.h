@@ -16,11 +16,11 @@ using mass_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km,
                                  int32_t n_enode, int32_t n_coord, int32_t n_epar, double* mass,
                                  char* elem_msg);
 
-// Results of element e from its displacements elem_u (m doubles, element
-// DOF order) into elem_result; none is registered yet.
+// Results of element e after the solve from its displacements and nodal
+// forces into elem_result (the contract of elements/element_result.h).
 using result_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
                                    int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
-                                   double* elem_result);
+                                   const double* elem_force, double* elem_result);
 
 struct element_kind {
     int32_t code;

@@ -12,11 +12,11 @@
 % (0, R), is 3 times the applied tension.  The finite plate (hole diameter
 % a tenth of the width) raises that a little.
 %
-% The mesh is fine: its band would be wide and mostly empty, so the system
-% is assembled as a sparse matrix (mekolit_csc); renumbering still orders
-% it well.  The stresses come from the element displacements: at each node of each
-% element, strain = B * u_e and stress = D * strain, averaged over the
-% elements that share the node.
+% The edge load comes from mekolit_edge_load, the stresses from
+% mekolit_results: at the nodes of each element from its Gauss points,
+% averaged over the elements that share a node.  The mesh is fine: its
+% band would be wide and mostly empty, so the system is assembled as a
+% sparse matrix (mekolit_csc); renumbering still orders it well.
 
 here = fileparts (mfilename ('fullpath'));
 geo = fullfile (here, 'plate_hole.geo');
@@ -38,14 +38,8 @@ kr = zeros (n, 2);                          % 1 marks a fixed DOF (u, v)
 kr(part ('left').nodes, 1) = 1;             % symmetry: u = 0 on x = 0
 kr(part ('bottom').nodes, 2) = 1;           % symmetry: v = 0 on y = 0
 
-% The tension on the right edge: each quadratic edge of length h takes
-% s0*t*h times 1/6, 1/6 and 4/6 at its two ends and its middle node.
-bk = zeros (n, 2);
-edges = part ('right').edges;               % rows: end, end, middle
-for k = 1:size (edges, 1)
-  h = norm (xy(edges(k, 2), :) - xy(edges(k, 1), :));
-  bk(edges(k, :), 1) = bk(edges(k, :), 1) + s0 * t * h * [1; 1; 4] / 6;
-end
+% The tension on the right edge: consistent nodal loads of s0*t per length.
+bk = mekolit_edge_load (xy, part ('right').edges, [s0 * t, 0]);
 ep = repmat ([t E nu], size (km, 1), 1);
 
 % Renumber, assemble the sparse system, solve, number back.
@@ -54,29 +48,11 @@ ep = repmat ([t E nu], size (km, 1), 1);
 fprintf ('%d nodes, %d elements; %d stored entries of K\n', n, size (km, 1), nnz (K));
 u = reshape (r.back (mekolit_solve (K, f)), 2, []).';
 
-% Stresses at the nodes from the element displacements.
-nat = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];   % local node positions
-D = E / (1 - nu^2) * [1 nu 0; nu 1 0; 0 0 (1 - nu) / 2];
-sum_s = zeros (n, 3);
-count = zeros (n, 1);
-for e = 1:size (km, 1)
-  X = xy(km(e, :), :);
-  ue = u(km(e, :), :);
-  for k = 1:8
-    a = nat(k, 1);  b = nat(k, 2);
-    ak = nat(:, 1);  bk_ = nat(:, 2);
-    % derivatives of the shape functions with respect to a and b
-    dNa = ak .* (1 + bk_ * b) .* (2 * ak * a + bk_ * b) / 4;
-    dNb = bk_ .* (1 + ak * a) .* (ak * a + 2 * bk_ * b) / 4;
-    dNa(5:6) = ak(5:6) * (1 - b^2) / 2;     dNb(5:6) = -b * (1 + ak(5:6) * a);
-    dNa(7:8) = -a * (1 + bk_(7:8) * b);    dNb(7:8) = bk_(7:8) * (1 - a^2) / 2;
-    dN = ([dNa, dNb].' * X) \ [dNa, dNb].'; % rows: d/dx, d/dy
-    strain = [dN(1, :) * ue(:, 1); dN(2, :) * ue(:, 2); dN(2, :) * ue(:, 1) + dN(1, :) * ue(:, 2)];
-    sum_s(km(e, k), :) = sum_s(km(e, k), :) + (D * strain).';
-    count(km(e, k)) = count(km(e, k)) + 1;
-  end
-end
-stress = sum_s ./ count;                    % sx, sy, txy per node
+% Stresses at the nodes, from the model in its own numbering.
+res = mekolit_results (u, xy, km, ep, kr, bk);
+stress = res.nodal_stress;                  % sx, sy, txy per node
+fprintf ('reactions balance the load: sum of x reactions %.3g, applied %.3g\n', ...
+         sum (res.reactions(:, 1)), sum (bk(:, 1)));
 
 [~, top] = min (sum ((xy - [0 R]) .^ 2, 2));   % the node at (0, R)
 [~, side] = min (sum ((xy - [R 0]) .^ 2, 2));  % the node at (R, 0)
@@ -86,7 +62,7 @@ fprintf ('at the side of the hole:                     sx/s0 = %.3f (theory 0)\n
          stress(side, 1) / s0);
 
 figure ('visible', 'off');
-mekolit_plot (xy, km, [], 'field', stress(:, 1) / s0, 'levels', 14, ...
-              'title', sprintf ('plate with a hole: sx/s0, %.2f at the top of the hole', ...
+mekolit_plot (xy, km, res, 'stress', 'sx', 'levels', 14, ...
+              'title', sprintf ('plate with a hole: sx, %.2f s0 at the top of the hole', ...
                                 stress(top, 1) / s0));
 print ('-dpng', '-r100', fullfile (here, 'plate_hole.png'));

@@ -38,7 +38,15 @@ fprintf ('node          u             v           phi\n');
 fprintf ('%4d  %12.5e  %12.5e  %12.5e\n', [(1:size (xy, 1))', u]');
 fprintf ('sway of the beam: %.5e (both corners move almost alike)\n', mean (u([2 3], 1)));
 
+% Reactions and member forces, and the bending-moment diagram.
+r = mekolit_results (u, xy, km, ep, kr, bk);
+fprintf ('reactions at the feet (Fx, Fy, M):\n');
+fprintf ('  node %d  %9.4f  %9.4f  %9.4f\n', [[1; 4], r.reactions([1 4], :)]');
+fprintf ('balance: Fx %.2e, Fy %.2e (loads: H = 10, beam 2*4 = 8)\n', ...
+         sum (r.reactions(:, 1)) + 10, sum (r.reactions(:, 2)) - 8);
+fprintf ('normal forces: columns %.4f and %.4f, beam %.4f\n', r.axial([1 3 2]));
+
 % The picture, written next to this script (runs without a display too).
 figure ('visible', 'off');
-mekolit_plot (xy, km, u);
+mekolit_plot (xy, km, r, 'diagram', 'M', 'title', 'portal frame: bending moment M');
 print ('-dpng', '-r100', fullfile (fileparts (mfilename ('fullpath')), 'portal_frame.png'));

@@ -33,7 +33,8 @@ ep = zeros (size (km, 1), 0);             % the element takes no parameters
 [xy2, km2, r, kr2, bk2] = mekolit_renumber (xy, km, kr, bk);
 [status, K, f] = mekolit_csc (xy2, km2, ep, kr2, bk2);
 fprintf ('%d nodes, %d triangles; %d stored entries of K\n', n, size (km, 1), nnz (K));
-phi = -2 * r.back (mekolit_solve (K, f));
+u = r.back (mekolit_solve (K, f));
+phi = -2 * u;
 
 % J = 2 * integral of phi over the section
 x = reshape (xy(km, 1), size (km));
@@ -46,6 +47,16 @@ b = 2;  a = 1;  k = 1:2:199;
 Jexact = a^3 * b / 3 * (1 - 192 / pi^5 * a / b * sum (tanh (k * pi * b / (2 * a)) ./ k .^ 5));
 fprintf ('torsion constant J = %.6f, series %.6f (relative error %.1e)\n', ...
          J, Jexact, abs (J - Jexact) / Jexact);
+
+% The shear stresses are the derivatives of phi: tau_xz = dphi/dy,
+% tau_yz = -dphi/dx, so |tau| = |grad phi| = 2*|grad u|.  The largest is at
+% the middle of the long sides; series: G*theta*a*(1 - 8/pi^2 * sum over
+% odd n of 1/(n^2 cosh(n*pi*b/(2a)))).
+res = mekolit_results (u, xy, km, ep, kr, bk);
+tau = 2 * sqrt (sum (res.nodal_flux .^ 2, 2));
+tau_exact = a * (1 - 8 / pi^2 * sum (1 ./ (k .^ 2 .* cosh (k * pi * b / (2 * a)))));
+fprintf ('largest shear stress %.4f, series %.4f (relative error %.1e)\n', ...
+         max (tau), tau_exact, abs (max (tau) - tau_exact) / tau_exact);
 
 figure ('visible', 'off');
 mekolit_plot (xy, km, phi, 'title', sprintf ('Prandtl stress function, J = %.4f', J));

@@ -55,10 +55,9 @@ end
 [status, B, f] = mekolit (xy, km, ep, kr, bk);
 u = reshape (mekolit_solve (B, f), 2, []).';
 
-% Member forces from the displacements: N = EA/L * elongation.
-d = xy(km(:, 2), :) - xy(km(:, 1), :);
-L = sqrt (sum (d .^ 2, 2));
-N = ep ./ L .* sum ((u(km(:, 2), :) - u(km(:, 1), :)) .* d ./ L, 2);
+% Member forces (tension positive) and support reactions.
+res = mekolit_results (u, xy, km, ep, kr, bk);
+N = res.axial;
 
 M = @(x) 2.5 * P * x - P * sum (max (x - (a:a:5*a), 0));   % beam moment
 top = find (all (ismember (km, [node(2*a, h), node(3*a, h)]), 2));
@@ -69,6 +68,10 @@ fprintf ('top chord at midspan:    N = %8.2f kN, section cut -M(12)/h = %8.2f kN
 fprintf ('bottom chord, panel 3:   N = %8.2f kN, section cut  M(8)/h  = %8.2f kN\n', ...
          N(bottom), M(2*a) / h);
 fprintf ('deflection at midspan: %.2f mm\n', -1e3 * u(node (3*a, 0), 2));
+fprintf ('reactions: pin (%.2f, %.2f) kN, roller %.2f kN (each 2.5*P = %.2f)\n', ...
+         res.reactions(node (0, 0), :), res.reactions(node (6*a, 0), 2), 2.5 * P);
+fprintf ('member forces in kN:\n');
+fprintf ('  bar %2d  nodes %2d-%2d  N = %9.2f\n', [(1:size (km, 1))', km, N]');
 
 figure ('visible', 'off');
 mekolit_plot (xy, km, u);

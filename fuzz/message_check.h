@@ -31,17 +31,17 @@ inline bool matches(const char* format, const std::string& text)
 inline bool known(const std::string& text)
 {
     const refusal plain[] = {msg::outputs,           msg::too_few_inputs,  msg::out_of_memory,
-                             msg::dimensions,        msg::band_too_large,  msg::not_real_numeric,
-                             msg::kr_dimension,      msg::kr_above_nine,   msg::skew_missing,
-                             msg::skew_flag_count,   msg::skew_flag_value, msg::skew_data_count,
-                             msg::skew_needs_two_dofs, msg::node_number,   msg::et_node_count,
-                             msg::et_type_fit};
+                           msg::dimensions,        msg::band_too_large,  msg::not_real_numeric,
+                           msg::kr_dimension,      msg::kr_above_nine,   msg::skew_missing,
+                           msg::skew_flag_count,   msg::skew_flag_value, msg::skew_data_count,
+                           msg::skew_needs_two_dofs, msg::node_number,   msg::et_node_count,
+                           msg::et_type_fit,       msg::results_outputs, msg::u_size};
     for (const refusal& m : plain)
         if (matches(m.text, text)) return true;
     const input_messages* inputs[] = {&msg::xy, &msg::km, &msg::ep, &msg::bk, &msg::sc, &msg::li, &msg::pu, &msg::et};
     for (const input_messages* m : inputs)
-        if (matches(m->count.text, text) || matches(m->columns.text, text)
-            || (m->value.text && matches(m->value.text, text)))
+        if (matches(m->count.text, text) || matches(m->columns.text, text) ||
+            (m->value.text && matches(m->value.text, text)))
             return true;
     return false;
 }

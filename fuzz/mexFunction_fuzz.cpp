@@ -1,4 +1,5 @@
-// Fuzz target of the entry point: decodes the bytes into one call (format in
+// Fuzz target of the entry points (mekolit, and mekolit_results on the same
+// inputs): decodes the bytes into one call (format in
 // fuzz/call_codec.h), runs it through the own mx layer with the module's real
 // hooks, and checks what every call must leave behind: an empty store, no call
 // memory, and either a known message and no outputs, or the three outputs in
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "fuzz/call_codec.h"
+#include "host/mex/mex_host.h"
 #include "fuzz/message_check.h"
 #include "host/mex/mex_host.h"
 #include "model/fem_model.h"
@@ -131,7 +133,7 @@ void run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t
     std::vector<mxArray*> prhs;
     for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
     mxArray* plhs[8] = {};
-    const mx_result r = mx_run(csc_entry, c.nlhs, plhs, static_cast<int>(prhs.size()),
+    const mx_result r = mx_run_entry(csc_entry, c.nlhs, plhs, static_cast<int>(prhs.size()),
                                const_cast<const mxArray**>(prhs.data()));
     if (mx_live_blocks() != 0) finding("sparse: call memory left after the call");
     if (r.failed) {
@@ -139,7 +141,7 @@ void run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t
             if (a) finding("sparse: outputs created by a call that failed:", r.message);
         if (message_check::host_exit(r.message)) {
             mxArray* none[1] = {};
-            mx_run(csc_entry, 0, none, 0, nullptr);
+            mx_run_entry(csc_entry, 0, none, 0, nullptr);
         } else if (!message_check::known(r.message)) {
             finding("sparse: unknown message:", r.message);
         } else if (!band.host_exit && r.message != band.message) {
@@ -216,6 +218,55 @@ double as_held(const call_codec::input& x, double v)
     }
 }
 
+void results_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_results_call, nlhs, plhs, nrhs, prhs);
+}
+
+// mekolit_results with the inputs: a known message and no output, or the
+// one struct with every field in its documented size. must_run: the model
+// and u are sound, so the call may not refuse.
+void run_results_checked(const std::vector<call_codec::input>& inputs, bool must_run)
+{
+    std::vector<mxArray*> prhs;
+    for (const call_codec::input& x : inputs) prhs.push_back(call_codec::to_host(x));
+    mxArray* plhs[1] = {};
+    const mx_result r =
+        mx_run_entry(results_entry, 1, plhs, static_cast<int>(prhs.size()), const_cast<const mxArray**>(prhs.data()));
+    if (mx_live_blocks() != 0) finding("results: call memory left after the call");
+    if (r.failed) {
+        if (plhs[0]) finding("results: output created by a call that failed:", r.message);
+        if (message_check::host_exit(r.message)) {
+            mxArray* none[1] = {};
+            mx_run(0, none, 0, nullptr);
+        } else if (!message_check::known(r.message)) {
+            finding("results: unknown message:", r.message);
+        } else if (must_run) {
+            finding("results: refused a solved model:", r.message);
+        }
+    } else {
+        const fem_model& m = model;
+        const std::size_t nn = static_cast<std::size_t>(m.n_node), ne = static_cast<std::size_t>(m.n_elem);
+        const std::size_t nd = static_cast<std::size_t>(m.n_dof);
+        struct size_row {
+            const char* name;
+            std::size_t rows, cols;
+        };
+        const size_row sizes[] = {{"displacements", nn, nd}, {"reactions", nn, nd},   {"spring_forces", nn, nd},
+                                  {"axial", ne, 1},          {"end_forces", ne, 12},  {"stress", ne, 24},
+                                  {"nodal_stress", nn, 3},   {"von_mises", nn, 1},    {"flux", ne, 12},
+                                  {"nodal_flux", nn, 2}};
+        if (!plhs[0]) finding("results: no output");
+        for (const size_row& f : sizes) {
+            const mxArray* a = mx_field(plhs[0], f.name);
+            if (!a || mxGetM(a) != f.rows || mxGetN(a) != f.cols) finding("results: field of the wrong size:", f.name);
+        }
+    }
+    if (!store_empty()) finding("results: store not empty after the call:", r.message);
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+}
+
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
 {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
@@ -228,6 +279,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const call_codec::call c = call_codec::decode(data, size);
     const outcome first = run_checked(c);
     run_csc_checked(c, first, first.band_w);
+
+    // The results of the same inputs with the first taken as u, and, for a
+    // model that ran, with the load vector as u (any values, the right size).
+    run_results_checked(c.inputs, false);
+    if (!first.failed) {
+        std::vector<call_codec::input> with_u = c.inputs;
+        call_codec::input u{mxDOUBLE_CLASS, false, false, first.load.size(), 1, first.load};
+        with_u.insert(with_u.begin(), u);
+        run_results_checked(with_u, true);
+    }
 
     // Logical, single and integer inputs are taken as the doubles they
     // denote: the same call with those doubles gives the same, to the bit.

@@ -45,6 +45,11 @@ inline constexpr refusal et_node_count = {"mekolit:element",
     "Element %d: Knotenanzahl %d der Matrix der Elementtypen et ist groesser als %d."};
 inline constexpr refusal et_type_fit = {"mekolit:element", "Element %d: Elementtyp %d passt nicht zu den Modelldimensionen."};
 
+// mekolit_results
+inline constexpr refusal results_outputs = {"mekolit:outputs", "Ein Ausgabewert wird von mekolit_results erzeugt."};
+inline constexpr refusal u_size = {"mekolit:inputSize",
+    "Der Verschiebungsvektor u muss %d Werte (einen je Gleichung) oder %d Zeilen und %d Spalten haben."};
+
 }  // namespace msg
 
 // The messages of one matrix input: element count, columns, and (integer

@@ -8,7 +8,9 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %
 %   xy  n_node x n_coord node coordinates, km n_elem x n_enode incidences,
 %   both as given to mekolit; u the solution, either the node-major vector
-%   from mekolit_solve or an n_node x n_dof matrix (one row per node).
+%   from mekolit_solve or an n_node x n_dof matrix (one row per node), or
+%   the struct r of mekolit_results (its displacements are then drawn, and
+%   the options 'diagram' and 'stress' read it).
 %   The picture follows from the model's shape:
 %     two-node elements, n_coord = 1   line beam: deflection w over x, the
 %                                      deformed line drawn with the nodal
@@ -31,20 +33,32 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     'field'   one value per node (e.g. a stress) drawn as filled contours
 %               on the undeformed plane mesh of triangles or quadrilaterals
 %     'levels'  number of contour bands of a field (default 12)
+%     'diagram' 'N', 'V' or 'M': normal-force, shear-force or bending-moment
+%               diagram of a plane frame or line beam (of a plane truss: N)
+%               from r; values drawn across the members, positive N and V
+%               on the side of the member's local y axis (its direction
+%               turned by +90 degrees; for line beams +w), M on the side of
+%               the tension fibre; M is positive where a beam sags under a
+%               downward load (drawn below it), V = dM/dx along the member
+%     'stress'  'sx', 'sy', 'txy' or 'von_mises': the nodal stress of r as
+%               filled contours on the plane mesh
 %     'title'   title text (default: what is shown and the scale)
 %     'file'    name of a PNG file to write the figure into (print -dpng)
 %
 %   Example:
 %     figure ('visible', 'off');
 %     mekolit_plot (xy, km, u, 'scale', 50, 'file', 'truss.png');
+%     r = mekolit_results (u, xy, km, ep, kr, bk);
+%     mekolit_plot (xy, km, r, 'diagram', 'M');
 %
-% See also MEKOLIT, MEKOLIT_SOLVE.
+% See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_RESULTS.
 
 narginchk (2, inf);
 if nargin < 3
   u = [];
 end
-opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '');
+opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '', ...
+              'diagram', '', 'stress', '');
 if mod (numel (varargin), 2) ~= 0
   error ('mekolit:plotOption', 'Optionen von mekolit_plot kommen paarweise: Name, Wert.');
 end
@@ -56,6 +70,17 @@ for k = 1:2:numel (varargin)
   opt.(name) = varargin{k+1};
 end
 
+r = [];
+if isstruct (u)
+  r = u;
+  if ~isfield (r, 'displacements') || ~isfield (r, 'end_forces')
+    error ('mekolit:plotResults', 'Die Struktur u ist kein Ergebnis von mekolit_results.');
+  end
+  u = r.displacements;
+end
+if (~isempty (opt.diagram) || ~isempty (opt.stress)) && isempty (r)
+  error ('mekolit:plotResults', 'Die Optionen diagram und stress brauchen die Ergebnisse r von mekolit_results.');
+end
 xy = double (xy);
 km = fix (double (km) + 0.1);
 [n_node, n_coord] = size (xy);
@@ -68,7 +93,31 @@ n_dof = size (U, 2);
 
 ax = gca ();
 hold (ax, 'on');
-if ~isempty (opt.field)
+if ~isempty (opt.diagram)
+  kind = upper (opt.diagram);
+  if ~ischar (kind) || ~any (strcmp (kind, {'N', 'V', 'M'})) || n_enode ~= 2 || n_coord > 2
+    error ('mekolit:plotDiagram', ...
+           'Die Option diagram ist N, V oder M und gilt fuer ebene Rahmen, Fachwerke und Balken.');
+  end
+  label = plot_diagram (ax, xy, km, r, kind);
+elseif ~isempty (opt.stress)
+  names = {'sx', 'sy', 'txy', 'von_mises'};
+  k = find (strcmpi (opt.stress, names));
+  if isempty (k) || n_enode < 3
+    error ('mekolit:plotStress', ...
+           'Die Option stress ist sx, sy, txy oder von_mises und gilt fuer ebene Netze.');
+  end
+  if k == 4
+    v = r.von_mises;
+  else
+    v = r.nodal_stress(:, k);
+  end
+  plot_field (ax, xy, km, v, opt.levels);
+  label = strrep (names{k}, '_', ' ');
+  if k < 4
+    label = ['stress ' label];
+  end
+elseif ~isempty (opt.field)
   if numel (opt.field) ~= n_node || n_enode < 3
     error ('mekolit:plotField', ...
            'Die Option field braucht einen Wert je Knoten eines ebenen Netzes (%d Knoten).', n_node);

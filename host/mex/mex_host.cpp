@@ -72,14 +72,20 @@ const host_api& mex_host()
 
 namespace {
 
-// A real double matrix that takes values (call memory) as its own.
-mxArray* adopted(double* values, int64_t rows, int64_t cols)
+// A real double array of rows x cols x pages that takes values (call
+// memory) as its own; pages 1 gives a matrix.
+mxArray* adopted(double* values, int64_t rows, int64_t cols, int64_t pages)
 {
     mxArray* output = mxCreateDoubleMatrix(0, 0, mxREAL);
     mxFree(mxGetPr(output));  // mxSetPr does not release the empty array's own data
     mxSetPr(output, values);
-    mxSetM(output, static_cast<mwSize>(rows));
-    mxSetN(output, static_cast<mwSize>(cols));
+    if (pages == 1) {
+        mxSetM(output, static_cast<mwSize>(rows));
+        mxSetN(output, static_cast<mwSize>(cols));
+    } else {
+        const mwSize dims[3] = {static_cast<mwSize>(rows), static_cast<mwSize>(cols), static_cast<mwSize>(pages)};
+        mxSetDimensions(output, dims, 3);
+    }
     return output;
 }
 
@@ -111,7 +117,7 @@ mxArray* handed_back(const output_array& a)
     case layout_sparse: return adopted_sparse(a);
     case layout_dense: break;
     }
-    return adopted(a.values, a.rows, a.cols);
+    return adopted(a.values, a.rows, a.cols, a.pages);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct mxArray {
     mwSize nzmax = 0;
     std::vector<std::string> field_names;  // a 1 x 1 struct: its fields
     std::vector<mxArray*> fields;
+    std::vector<mwSize> dims;  // m, n, or all dimensions after mxSetDimensions
 };
 
 namespace {
@@ -69,8 +70,20 @@ mwSize mxGetM(const mxArray* a) { return a->m; }
 mwSize mxGetN(const mxArray* a) { return a->n; }
 double* mxGetPr(const mxArray* a) { return static_cast<double*>(a->data); }
 void* mxGetData(const mxArray* a) { return a->data; }
-void mxSetM(mxArray* a, mwSize m) { a->m = m; }
-void mxSetN(mxArray* a, mwSize n) { a->n = n; }
+void mxSetM(mxArray* a, mwSize m) { a->m = m; a->dims = {a->m, a->n}; }
+void mxSetN(mxArray* a, mwSize n) { a->n = n; a->dims = {a->m, a->n}; }
+
+int mxSetDimensions(mxArray* a, const mwSize* dims, mwSize ndim)
+{
+    a->dims.assign(dims, dims + ndim);
+    a->m = ndim > 0 ? dims[0] : 0;
+    a->n = 1;
+    for (mwSize k = 1; k < ndim; ++k) a->n *= dims[k];
+    return 0;
+}
+
+mwSize mxGetNumberOfDimensions(const mxArray* a) { return a->dims.size(); }
+const mwSize* mxGetDimensions(const mxArray* a) { return a->dims.data(); }
 
 // Like the host's: the array takes pr over; its former data are not
 // released (the caller releases them with mxFree first).
@@ -197,7 +210,7 @@ void mexWarnMsgIdAndTxt(const char* id, const char* format, ...)
 
 mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex, bool sparse)
 {
-    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, nullptr, nullptr, 0, {}, {}};
+    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, nullptr, nullptr, 0, {}, {}, {m, n}};
     const std::size_t bytes = m * n * class_size(cls);
     a->data = std::calloc(bytes > 0 ? bytes : 1, 1);
     return a;
@@ -243,10 +256,10 @@ void mx_destroy(mxArray* a)
 
 mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
-    return mx_run(mexFunction, nlhs, plhs, nrhs, prhs);
+    return mx_run_entry(mexFunction, nlhs, plhs, nrhs, prhs);
 }
 
-mx_result mx_run(mx_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+mx_result mx_run_entry(mex_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
     mx_result result;
     call_warnings().clear();

@@ -67,6 +67,11 @@ mwSize mxGetNzmax(const mxArray* a);
 void mxSetIr(mxArray* a, mwIndex* ir);
 void mxSetJc(mxArray* a, mwIndex* jc);
 void mxSetNzmax(mxArray* a, mwSize nzmax);
+// All dimensions at once (ndim >= 2); mxGetN then gives the product of the
+// trailing ones, as the host does.
+int mxSetDimensions(mxArray* a, const mwSize* dims, mwSize ndim);
+mwSize mxGetNumberOfDimensions(const mxArray* a);
+const mwSize* mxGetDimensions(const mxArray* a);
 // A 1 x 1 struct of the named fields, each empty until set; it owns them.
 mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fieldnames);
 void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value);
@@ -101,10 +106,9 @@ struct mx_result {
 // all call memory that was not freed. Outputs belong to the caller.
 mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
-// The same for another MEX entry point than mexFunction (a test or fuzzer
-// holding several entry points in one program).
-using mx_entry = void (*)(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
-mx_result mx_run(mx_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+// mx_run for another entry point than mexFunction (a gateway of its own).
+using mex_entry = void (*)(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+mx_result mx_run_entry(mex_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
 // Call-memory blocks alive right now (0 between calls).
 std::size_t mx_live_blocks();

@@ -16,8 +16,16 @@
 
 %!test
 %! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber', ...
-%!          'mekolit_version'}
+%!          'mekolit_version', 'mekolit_results', 'mekolit_edge_load'}
 %!   h = help (fn{1});
 %!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
 %!   assert (! isempty (strfind (h, 'Example')), fn{1});
+%! end
+
+%!test
+%! % mekolit_results documents every field with its convention
+%! h = fileread (fullfile (fileparts (which ('mekolit_sparse')), 'mekolit_results.m'));
+%! for word = {'reactions', 'spring_forces', 'axial', 'end_forces', 'stress', 'nodal_stress', ...
+%!             'von_mises', 'flux', 'nodal_flux', 'displacements', 'tension positive', 'mekolit:inputSize'}
+%!   assert (! isempty (strfind (h, word{1})), word{1});
 %! end

@@ -69,5 +69,22 @@ expect_error ('Ein Input-Parameter fehlt', xy, km, ep, kr, bk, z, z, z, zeros (5
 n = 50000;
 expect_error ('Die Bandmatrix ist zu gross', zeros (n, 2), [1 10738], 1, zeros (n, 2), zeros (n, 2));
 
+% mekolit_results: a truss with every option, plane stress (its 3-D
+% arrays), a refused u
+[s, K, f] = mekolit (2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, [10 2 0 0 0] .* ones (5, 1), ...
+                     [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+r = mekolit_results (K(:, 1), 2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, ...
+                     [10 2 0 0 0] .* ones (5, 1), [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+check (isequal (size (r.reactions), [4 2]) && isequal (size (r.stress), [5 8 3]), 'results, truss');
+r = mekolit_results (0.01 * q, q, 1:8, [1 100 0.25], zeros (8, 2), zeros (8, 2));
+check (isequal (size (r.stress), [1 8 3]) && abs (r.stress(1, 1, 1) - 100 / 0.9375 * 0.0125) < 1e-12, ...
+       'results, eight-node quadrilateral');
+try
+  mekolit_results (zeros (3, 1), xy, km, ep, kr, bk);
+  check (false, 'results, u of the wrong size');
+catch err
+  check (! isempty (strfind (err.message, 'Verschiebungsvektor u')), 'results, u of the wrong size');
+end
+
 printf ('valgrind calls: %d failed\n', fails);
 exit (fails > 0);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a handful of mekolit calls in Octave under valgrind's memcheck and
+# Runs a handful of mekolit and mekolit_results calls in Octave under valgrind's memcheck and
 # fails when valgrind reports an error or a definite leak whose stack passes
 # through the module. Octave's own reports are not counted. Skips, saying
 # why, when valgrind is not installed.
@@ -23,14 +23,14 @@ status=$?
 
 # Error blocks are separated by valgrind's empty prefix lines. A block is the
 # module's when the innermost frame outside the allocator and the C and C++
-# runtime lies in mekolit.mex (the module read, wrote or allocated there), or
+# runtime lies in mekolit.mex or another of its MEX files (the module read, wrote or allocated there), or
 # when it is a definite leak of memory obtained on the module's behalf (an
 # mx array whose data the module replaced without releasing them). Octave's
 # own lazily made dimension arrays, which it does not release when a call
 # ends with an error, are Octave's.
 module_errors=$(awk '
   function decide() {
-    if (first ~ /mekolit\.mex/ || (lost && block ~ /mekolit\.mex/ && block !~ /get_dimensions/)) {
+    if (first ~ /mekolit[a-z_]*\.mex/ || (lost && block ~ /mekolit[a-z_]*\.mex/ && block !~ /get_dimensions/)) {
       print block; print ""
     }
     block = ""; first = ""; lost = 0

@@ -1,6 +1,6 @@
 function round_trip (tarball, prefix, example, reference)
-% Installs the package tarball into the temporary prefix, loads it, runs the
-% truss demo and the named example from the installed copy, compares the
+% Installs the package tarball into the temporary prefix, loads it, calls
+% mekolit_results once, runs the truss demo and the named example from the installed copy, compares the
 % example's outputs status, B and f with those saved in reference (from the
 % repository build) bit for bit, and uninstalls it.  Prints one line per
 % failed check and a summary, and exits with 1 on a failure, with 77 (after
@@ -36,6 +36,16 @@ function round_trip (tarball, prefix, example, reference)
                   ['mekolit_version ' mekolit_version() ' differs from the package version ' desc.version]);
   failed = check (failed, ! isempty (strfind (help ('mekolit'), ['VERSION  ' desc.version])), ...
                   'help mekolit does not show the version');
+
+  % every compiled function of the package is there and runs
+  where = which ('mekolit_results');
+  failed = check (failed, strncmp (where, prefix, numel (prefix)) && any (regexp (where, '\.(mex|oct)$')), ...
+                  ['mekolit_results is the compiled package function, not ' where]);
+  r = mekolit_results ([0; 0; 0.1; 0], [0 0; 2 0], [1 2], 4, [1 1; 0 1], zeros (2, 2));
+  failed = check (failed, abs (r.axial - 0.2) < 1e-12 && abs (r.reactions(1, 1) + 0.2) < 1e-12, ...
+                  'mekolit_results of the package gives a wrong bar force');
+  failed = check (failed, ! isempty (strfind (help ('mekolit_results'), 'end_forces')), ...
+                  'help mekolit_results is missing');
 
   % INDEX lists exactly the installed functions
   listed = sort ([cellfun(@(p) p.functions, desc.provides, 'uniformoutput', false){:}]);

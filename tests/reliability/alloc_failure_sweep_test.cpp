@@ -149,3 +149,39 @@ TEST(AllocationFailureSweepSparse, SeveralElementBlocksOnTwoThreads)
     unsetenv("MEKOLIT_THREADS");
     hooks::reset();
 }
+
+// mekolit_results obtains the store (and the ties' scratch) with mem_calloc
+// and all else from the host: every failure ends with the out-of-memory
+// message and leaves nothing behind.
+TEST(AllocationFailureSweepResults, EveryFailedAllocationEndsCleanly)
+{
+    for (const sweep_model& model_case : sweep_models()) {
+        SCOPED_TRACE(model_case.name);
+        const matrix& bk = model_case.inputs[model_case.bk];
+        std::vector<matrix> inputs = {node_major(std::vector<double>(bk.m * bk.n, 1e-3))};
+        inputs.insert(inputs.end(), model_case.inputs.begin(), model_case.inputs.end());
+        hooks::reset();
+        const results_result plain = run_results(inputs);
+        ASSERT_FALSE(plain.failed) << plain.message;
+        const int total = hooks::allocations();
+        for (int k = 1; k <= total + 1; ++k) {
+            SCOPED_TRACE("failing allocation " + std::to_string(k));
+            hooks::reset();
+            hooks::fail_allocation(k);
+            const int64_t live = hooks::live_blocks();
+            const results_result r = run_results(inputs);
+            EXPECT_EQ(hooks::live_blocks(), live) << "memory of the module left behind";
+            EXPECT_EQ(mx_live_blocks(), 0u);
+            EXPECT_TRUE(store_empty());
+            if (k > total) {
+                ASSERT_FALSE(r.failed) << r.message;
+                EXPECT_EQ(r["reactions"].values, plain["reactions"].values);
+            } else {
+                EXPECT_TRUE(r.failed);
+                EXPECT_EQ(r.message, out_of_memory);
+            }
+        }
+    }
+    hooks::reset();
+}
+

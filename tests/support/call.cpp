@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+
+#include "host/mex/mex_host.h"
 
 matrix::matrix(std::size_t rows, std::size_t cols, std::initializer_list<double> row_major)
     : m(rows), n(cols), values(rows * cols, 0.0)
@@ -129,7 +132,7 @@ call_result run_entry(entry e, const std::vector<matrix>& inputs, int nlhs)
     std::vector<mxArray*> prhs;
     for (const matrix& x : inputs) prhs.push_back(to_host(x));
     mxArray* plhs[3] = {nullptr, nullptr, nullptr};
-    const mx_result r = mx_run(e == entry::mekolit ? mexFunction : csc_entry, nlhs, plhs,
+    const mx_result r = mx_run_entry(e == entry::mekolit ? mexFunction : csc_entry, nlhs, plhs,
                                static_cast<int>(prhs.size()), const_cast<const mxArray**>(prhs.data()));
     call_result out;
     out.failed = r.failed;
@@ -145,4 +148,60 @@ call_result run_entry(entry e, const std::vector<matrix>& inputs, int nlhs)
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
     return out;
+}
+
+const field_array& results_result::operator[](const std::string& name) const
+{
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (names[k] == name) return fields[k];
+    throw std::out_of_range("no field " + name);
+}
+
+namespace {
+
+void results_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_results_call, nlhs, plhs, nrhs, prhs);
+}
+
+const char* const result_fields[] = {"displacements", "reactions", "spring_forces", "axial", "end_forces",
+                                     "stress", "nodal_stress", "von_mises", "flux", "nodal_flux"};
+
+}  // namespace
+
+results_result run_results(const std::vector<matrix>& inputs, int nlhs)
+{
+    std::vector<mxArray*> prhs;
+    for (const matrix& x : inputs) prhs.push_back(to_host(x));
+    mxArray* plhs[2] = {nullptr, nullptr};
+    const mx_result r = mx_run_entry(results_entry, nlhs, plhs, static_cast<int>(prhs.size()),
+                                     const_cast<const mxArray**>(prhs.data()));
+    results_result out;
+    out.failed = r.failed;
+    out.id = r.id;
+    out.message = r.message;
+    if (!r.failed && plhs[0]) {
+        for (const char* name : result_fields) {
+            const mxArray* f = mx_field(plhs[0], name);
+            if (f == nullptr) continue;
+            field_array a;
+            const mwSize* dims = mxGetDimensions(f);
+            a.rows = dims[0];
+            a.cols = dims[1];
+            a.pages = mxGetNumberOfDimensions(f) > 2 ? dims[2] : 1;
+            a.values.assign(mxGetPr(f), mxGetPr(f) + a.rows * a.cols * a.pages);
+            out.names.push_back(name);
+            out.fields.push_back(a);
+        }
+    }
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+    return out;
+}
+
+matrix node_major(const std::vector<double>& u)
+{
+    matrix x = matrix::zeros(u.size(), 1);
+    x.values = u;
+    return x;
 }

@@ -60,3 +60,27 @@ call_result run_entry(entry e, const std::vector<matrix>& inputs, int nlhs = 3);
 // The full symmetric matrix of a band: the stored entries that are not zero
 // (+0 and -0 alike), both triangles, as mekolit_sparse makes it.
 sparse_matrix sparse_of_band(const matrix& band);
+// One field of a struct output: rows x cols x pages, column-major.
+struct field_array {
+    std::size_t rows = 0, cols = 0, pages = 0;
+    std::vector<double> values;
+    double operator()(std::size_t r, std::size_t c, std::size_t p = 0) const
+    {
+        return values[(p * cols + c) * rows + r];
+    }
+};
+
+struct results_result {
+    bool failed = false;
+    std::string id;
+    std::string message;
+    std::vector<std::string> names;  // the fields in their order
+    std::vector<field_array> fields;
+    const field_array& operator[](const std::string& name) const;
+};
+
+// Runs mekolit_results with the inputs (u first; nlhs 1 unless given).
+results_result run_results(const std::vector<matrix>& inputs, int nlhs = 1);
+
+// The node-major vector of an n_node x n_dof displacement table.
+matrix node_major(const std::vector<double>& u);

@@ -40,7 +40,8 @@ for e = 1:size (km, 1)
     ey = [0 1];
     w1 = U(a, 1); w2 = U(b, 1);
     u1 = 0; u2 = 0;
-    r1 = U(a, 2); r2 = U(b, 2);
+    % the rotations are dw/dx; along a member from the larger x they turn
+    r1 = U(a, 2) * sign (d(1)); r2 = U(b, 2) * sign (d(1));
     d = [d(1), 0];
     L = abs (d(1));
   else

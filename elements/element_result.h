@@ -1,0 +1,49 @@
+// The result contract after the solve, shared by every result routine.
+//
+// A routine fills, for the element with the 1-based number e, from
+//   elem_u      its displacements, m = ndof*nnode values in element DOF order
+//               (DOF a of local node i is i*ndof + a), global axes;
+//   elem_force  the forces its nodes exert on it, K*u - f in the same order
+//               and axes (f: the element vector, the line loads' fixed-end
+//               parts), as the element's own routine gives K and f;
+// the sections of elem_result that its type has (elem_result_size doubles,
+// every entry NaN on entry; a section it does not have stays NaN):
+//   result_end_forces  12: member end forces of a line element in local
+//                      member axes, node 1 then node 2, each node's values in
+//                      the element's DOF order;
+//   result_axial       1: normal force at the member's middle, tension
+//                      positive;
+//   result_stress      8 x 3, node-major: (sx, sy, txy) at each local node;
+//   result_flux        6 x 2, node-major: the field's gradient (d/dx, d/dy)
+//                      at each local node;
+//   result_nodes       1: the number of local nodes with values in
+//                      result_stress or result_flux (plane elements only).
+// xy, km and ep are the model arrays with their strides, as for the element
+// routines. Result: 1 when elem_result holds the element's results, 0 when
+// the element has none (degenerate geometry); elem_result is then untouched.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int result_end_forces = 0;
+inline constexpr int result_axial = 12;
+inline constexpr int result_stress = 13;
+inline constexpr int result_flux = 37;
+inline constexpr int result_nodes = 49;
+inline constexpr int elem_result_size = 50;
+
+// Declares one result routine with the contract's signature.
+#define MEKOLIT_RESULT_ROUTINE(name)                                                                 \
+    int32_t name(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,  \
+                 int32_t n_coord, int32_t n_epar, const double* elem_u, const double* elem_force,   \
+                 double* elem_result)
+
+MEKOLIT_RESULT_ROUTINE(bar2d_result);   // code 10
+MEKOLIT_RESULT_ROUTINE(beam1d_result);  // codes 15, 17, 10015
+MEKOLIT_RESULT_ROUTINE(frame2d_result); // codes 20, 10020
+MEKOLIT_RESULT_ROUTINE(bar3d_result);   // code 110
+MEKOLIT_RESULT_ROUTINE(frame3d_result); // code 120
+MEKOLIT_RESULT_ROUTINE(frame3d_rolled_result); // code 121
+MEKOLIT_RESULT_ROUTINE(tri3_result);    // code 1036
+MEKOLIT_RESULT_ROUTINE(quad8_result);   // code 1416
+MEKOLIT_RESULT_ROUTINE(tri6_result);    // code 2036

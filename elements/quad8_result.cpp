@@ -1,0 +1,91 @@
+// Results of the eight-node quadrilateral (code 1416): plane stress
+// (sx, sy, txy) at the 3 x 3 Gauss points, extrapolated to the eight nodes by
+// the biquadratic that takes the nine Gauss values (the Lagrange polynomials
+// of the points -s, 0, s, s = sqrt(0.6), evaluated at the node's natural
+// coordinates). A uniform stress is reproduced at every node. Either
+// numbering sense gives the same stress (the inverse Jacobian carries the
+// determinant's sign). No results where the element has no stiffness: a
+// determinant that is zero, not a number or of both signs, or 1 - nu*nu = 0.
+#include <cmath>
+
+#include "elements/element_result.h"
+#include "elements/gauss_3x3.h"
+#include "elements/plane_stress.h"
+#include "elements/quad8_shape_deriv.h"
+
+namespace {
+
+// Natural coordinates of the local nodes (see quad8_shape_deriv.h).
+const double node_a[8] = {1, 1, -1, -1, 1, -1, 0, 0};
+const double node_b[8] = {1, -1, 1, -1, 0, 0, 1, -1};
+
+// The 1-D Lagrange polynomial of the Gauss point p (-s, 0 or s) at x.
+double gauss_lagrange(double p, double x)
+{
+    const double s2 = 0.6;
+    const double s = std::sqrt(s2);
+    if (p == 0.0) return 1.0 - x * x / s2;
+    return p > 0.0 ? x * (x + s) / (2.0 * s2) : x * (x - s) / (2.0 * s2);
+}
+
+}  // namespace
+
+MEKOLIT_RESULT_ROUTINE(quad8_result)
+{
+    (void)elem_force;
+    double ga[9], gb[9], gw[9];
+    gauss_3x3(ga, gb, gw);
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    double x[8], y[8];
+    for (int k = 0; k < 8; ++k) {
+        const double* p = xy + (nodes[k] - 1) * n_coord;
+        x[k] = p[0];
+        y[k] = p[1];
+    }
+    const double* par = ep + (e - 1) * n_epar;
+    const double E = par[1];
+    const double nu = par[2];
+    if (1.0 - nu * nu == 0.0) return 0;
+
+    double sigma[9][3];
+    bool positive = false, negative = false;
+    for (int g = 0; g < 9; ++g) {
+        double dNa[8], dNb[8];
+        quad8_shape_deriv(ga[g], gb[g], dNa, dNb);
+        double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
+        for (int k = 0; k < 8; ++k) {
+            J11 += dNa[k] * x[k];
+            J12 += dNa[k] * y[k];
+            J21 += dNb[k] * x[k];
+            J22 += dNb[k] * y[k];
+        }
+        const double dt = J11 * J22 - J21 * J12;
+        if (dt == 0.0 || std::isnan(dt)) return 0;
+        if (dt > 0.0)
+            positive = true;
+        else
+            negative = true;
+        double eps[3] = {0.0, 0.0, 0.0};
+        for (int k = 0; k < 8; ++k) {
+            const double dx = (J22 * dNa[k] - J12 * dNb[k]) / dt;
+            const double dy = (J11 * dNb[k] - J21 * dNa[k]) / dt;
+            const double u = elem_u[2 * k], v = elem_u[2 * k + 1];
+            eps[0] += dx * u;
+            eps[1] += dy * v;
+            eps[2] += dy * u + dx * v;
+        }
+        plane_stress(E, nu, eps, sigma[g]);
+    }
+    if (positive && negative) return 0;
+
+    for (int n = 0; n < 8; ++n) {
+        double s[3] = {0.0, 0.0, 0.0};
+        for (int g = 0; g < 9; ++g) {
+            const double w = gauss_lagrange(ga[g], node_a[n]) * gauss_lagrange(gb[g], node_b[n]);
+            for (int c = 0; c < 3; ++c) s[c] += w * sigma[g][c];
+        }
+        for (int c = 0; c < 3; ++c) elem_result[result_stress + 3 * n + c] = s[c];
+    }
+    elem_result[result_nodes] = 8;
+    return 1;
+}

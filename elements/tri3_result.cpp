@@ -1,0 +1,42 @@
+// Results of the constant-strain triangle (code 1036): the one plane stress
+// (sx, sy, txy) of the element, written at each of its three nodes. The
+// strains come from the signed area, so either node order gives the same
+// stress. No results where the element has no stiffness:
+// |4*A*(1 - nu*nu)| below 1e-8 or not a number.
+#include <cmath>
+
+#include "elements/element_result.h"
+#include "elements/plane_stress.h"
+
+MEKOLIT_RESULT_ROUTINE(tri3_result)
+{
+    (void)elem_force;
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    const double* p1 = xy + (nodes[0] - 1) * n_coord;
+    const double* p2 = xy + (nodes[1] - 1) * n_coord;
+    const double* p3 = xy + (nodes[2] - 1) * n_coord;
+    const double* par = ep + (e - 1) * n_epar;
+    const double E = par[1];
+    const double nu = par[2];
+    const double x1 = p1[0], y1 = p1[1];
+    const double x2 = p2[0], y2 = p2[1];
+    const double x3 = p3[0], y3 = p3[1];
+    const double S = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);  // twice the signed area
+    if (!(std::fabs(S * 0.5 * (1.0 - nu * nu) * 4.0) >= 1e-8)) return 0;
+    const double a[3] = {x3 - x2, x1 - x3, x2 - x1};  // S * dN/dy
+    const double b[3] = {y2 - y3, y3 - y1, y1 - y2};  // S * dN/dx
+    double eps[3] = {0.0, 0.0, 0.0};
+    for (int k = 0; k < 3; ++k) {
+        const double u = elem_u[2 * k], v = elem_u[2 * k + 1];
+        eps[0] += b[k] * u;
+        eps[1] += a[k] * v;
+        eps[2] += a[k] * u + b[k] * v;
+    }
+    for (double& x : eps) x = x / S;
+    double sigma[3];
+    plane_stress(E, nu, eps, sigma);
+    for (int k = 0; k < 3; ++k)
+        for (int c = 0; c < 3; ++c) elem_result[result_stress + 3 * k + c] = sigma[c];
+    elem_result[result_nodes] = 3;
+    return 1;
+}

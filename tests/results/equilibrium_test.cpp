@@ -1,0 +1,136 @@
+// Equilibrium of the results on random supported models of every family:
+// the nodal loads, the element loads (line loads, the scalar triangle's
+// source), the reactions and the spring forces sum to zero force and zero
+// moment. With ties, prescribed values, springs and skew rollers added the
+// forces still balance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "tests/reliability/sound_model_call.h"
+#include "tests/reliability/sound_models.h"
+#include "tests/results/results_fixture.h"
+
+namespace {
+
+// Resultant of everything applied: per component of the node's DOFs
+// (forces, then moments for frames) and the moment about the origin.
+struct totals {
+    double f[3] = {0, 0, 0};
+    double m[3] = {0, 0, 0};
+};
+
+// Adds force F (n components along the model's translations) at point p.
+void add_force(const sound_models::model& md, totals& t, const double* p, const double* F, int n)
+{
+    for (int a = 0; a < n; ++a) t.f[a] += F[a];
+    if (md.n_coord == 1) {  // beam: w at x, moment in the x-w plane
+        t.m[2] += p[0] * F[0];
+    } else if (md.n_coord == 2 && n >= 2) {
+        t.m[2] += p[0] * F[1] - p[1] * F[0];
+    } else if (md.n_coord == 3) {
+        t.m[0] += p[1] * F[2] - p[2] * F[1];
+        t.m[1] += p[2] * F[0] - p[0] * F[2];
+        t.m[2] += p[0] * F[1] - p[1] * F[0];
+    }
+}
+
+// Everything acting at the nodes: bk + reactions + spring forces.
+void add_nodal(const sound_models::model& md, totals& t, const results_result& r)
+{
+    const int nd = md.n_dof;
+    const int nt = md.code == 15 || md.code == 10015 ? 1 : md.n_dof == 6 ? 3 : md.code == 20 || md.code == 10020 ? 2 : nd;
+    for (int i = 0; i < md.n_node; ++i) {
+        double F[6];
+        for (int a = 0; a < nd; ++a)
+            F[a] = md.bk[static_cast<std::size_t>(i * nd + a)] + r["reactions"](i, a) + r["spring_forces"](i, a);
+        double p[3] = {0, 0, 0};
+        for (int k = 0; k < md.n_coord; ++k) p[k] = md.x(i, k);
+        add_force(md, t, p, F, nt);
+        for (int a = nt; a < nd; ++a) t.m[md.n_dof == 6 ? a - 3 : 2] += F[a];  // nodal moments
+    }
+}
+
+// The line loads of beams (15) and plane frames (20) and the scalar
+// triangle's source, by hand: a linear load q1..q2 over length L has the
+// resultant (q1 + q2)*L/2 at distance L*(q1 + 2*q2)/(3*(q1 + q2)) from node 1.
+void add_element_loads(const sound_models::model& md, totals& t)
+{
+    for (int e = 0; e < md.n_elem; ++e) {
+        const int32_t* k = &md.km[static_cast<std::size_t>(e * md.n_enode)];
+        const double* p = md.ep.data() + e * md.n_epar;  // tri6: no parameters
+        if (md.code == 15) {
+            const double x1 = md.x(k[0] - 1, 0), x2 = md.x(k[1] - 1, 0), L = x2 - x1;
+            const double Q = (p[1] + p[2]) * std::fabs(L) / 2;
+            const double first = std::fabs(L) * std::fabs(L) * (p[1] + 2 * p[2]) / 6;  // integral of s*q
+            t.f[0] += Q;
+            t.m[2] += x1 * Q + (L > 0 ? first : -first);
+        } else if (md.code == 20) {
+            const double x1 = md.x(k[0] - 1, 0), y1 = md.x(k[0] - 1, 1);
+            const double dx = md.x(k[1] - 1, 0) - x1, dy = md.x(k[1] - 1, 1) - y1;
+            const double L = std::hypot(dx, dy);
+            const double nx = -dy / L, ny = dx / L;  // the load's direction
+            const double Q = (p[2] + p[3]) * L / 2, first = L * L * (p[2] + 2 * p[3]) / 6;
+            t.f[0] += Q * nx;
+            t.f[1] += Q * ny;
+            t.m[2] += (x1 * ny - y1 * nx) * Q + first;  // d x n = 1
+        } else if (md.code == 2036) {
+            const double x1 = md.x(k[0] - 1, 0), y1 = md.x(k[0] - 1, 1);
+            const double S = (md.x(k[1] - 1, 0) - x1) * (md.x(k[2] - 1, 1) - y1) -
+                             (md.x(k[1] - 1, 1) - y1) * (md.x(k[2] - 1, 0) - x1);
+            t.f[0] -= std::fabs(S) / 2;  // the source -1 over the area
+        }
+    }
+}
+
+results_result solve_model(const sound_models::model& md)
+{
+    return results_of(to_call(sound_models::inputs(md, false)));
+}
+
+TEST(ResultsEquilibrium, RandomSupportedModels)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        for (sound_models::model md : sound_models::every_family(seed)) {
+            if (md.code == 0 || md.code == 17) continue;  // on a foundation the ground carries the rest
+            SCOPED_TRACE(md.name + " seed " + std::to_string(seed));
+            md.kr = sound_models::holding_supports(md);
+            const results_result r = solve_model(md);
+            ASSERT_FALSE(r.failed) << r.message;
+            totals t;
+            add_nodal(md, t, r);
+            add_element_loads(md, t);
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
+                EXPECT_NEAR(t.m[a], 0.0, 1e-9) << "moment " << a;
+            }
+        }
+    }
+}
+
+TEST(ResultsEquilibrium, WithTiesSpringsPrescribedAndSkew)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        for (sound_models::model md : sound_models::every_family(seed)) {
+            if (md.code == 0 || md.code == 17) continue;
+            SCOPED_TRACE(md.name + " seed " + std::to_string(seed));
+            md.kr = sound_models::holding_supports(md);
+            sound_models::add_options(md);
+            // the skew roller on a node of its own, apart from the tie
+            if (!md.skew.empty() && md.n_node > 3 && md.skew[static_cast<std::size_t>(md.n_node - 1)] == 1) {
+                md.skew[static_cast<std::size_t>(md.n_node - 1)] = 0;
+                md.skew[static_cast<std::size_t>(md.n_node - 2)] = 1;
+                md.skew_angle[static_cast<std::size_t>(md.n_node - 2)] = 30;
+            }
+            const results_result r = solve_model(md);
+            ASSERT_FALSE(r.failed) << r.message;
+            totals t;
+            add_nodal(md, t, r);
+            add_element_loads(md, t);
+            for (int a = 0; a < 3; ++a) EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+function bk = mekolit_edge_load (xy, edges, q, varargin)
+% MEKOLIT_EDGE_LOAD  Consistent nodal loads of a traction on element edges.
+%
+%   bk = mekolit_edge_load (xy, edges, q)
+%   bk = mekolit_edge_load (xy, edges, q, bk)
+%   bk = mekolit_edge_load (..., 'normal')
+%
+%   xy     n_node x 2 (or more) node coordinates, as given to mekolit.
+%   edges  k x 2 straight two-node edges (constant-strain triangle meshes)
+%          or k x 3 quadratic edges: the two end nodes, then the middle
+%          node (eight-node quadrilaterals, six-node triangles), as
+%          mekolit_read_msh returns them in groups(i).edges.  A quadratic
+%          edge may be curved: it follows the parabola through its nodes.
+%   q      the traction per unit length of edge (a force per length; for a
+%          plane-stress model the stress times the thickness):
+%            in x and y:  1 x 2 or k x 2  (qx, qy), constant along each edge;
+%                         k x 4  (qx1, qy1, qx2, qy2), linear from the first
+%                         end node to the second.
+%            'normal':    1 x 1 or k x 1 constant, or k x 2 (q1, q2) linear:
+%                         along the normal to the right of the edge's
+%                         direction from its first end node to its second
+%                         (outward where the boundary runs counter-
+%                         clockwise), positive pulling outward; on a curved
+%                         edge the normal turns with the edge.
+%   bk     nodal loads to add to (n_node x n_dof, n_dof >= 2: the loads go
+%          to the first two columns); default zeros (n_node, 2).
+%
+%   The loads are the integrals of each edge node's shape function times
+%   the traction along the edge (Gauss-Legendre, 20 points: exact for
+%   straight edges, converged to rounding on curved ones).  A uniform
+%   traction q on a straight quadratic edge of length h gives q*h times
+%   1/6, 1/6 and 4/6 at its end nodes and its middle node; on a two-node
+%   edge q*h/2 at each end.  The loads of all edges sum to q times their
+%   length.
+%
+%   Example (the plate of examples/plate_hole.m, pulled by s0 on 'right'):
+%     g = groups(strcmp ({groups.name}, 'right'));
+%     bk = mekolit_edge_load (xy, g.edges, [s0 * t, 0]);
+%
+% See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
+
+narginchk (3, 5);
+normal = false;
+if ~isempty (varargin) && ischar (varargin{end})
+  if ~strcmpi (varargin{end}, 'normal')
+    error ('mekolit:edgeLoad', 'Unbekannte Option von mekolit_edge_load: %s.', varargin{end});
+  end
+  normal = true;
+  varargin(end) = [];
+end
+if ~isnumeric (xy) || size (xy, 2) < 2
+  error ('mekolit:edgeLoad', 'Die Koordinatenmatrix xy braucht mindestens zwei Spalten (x, y).');
+end
+xy = double (xy);
+n_node = size (xy, 1);
+if isempty (varargin)
+  bk = zeros (n_node, 2);
+else
+  bk = varargin{1};
+  if ~isnumeric (bk) || size (bk, 1) ~= n_node || size (bk, 2) < 2
+    error ('mekolit:edgeLoad', 'Die Belastungsmatrix bk muss %d Zeilen und mindestens zwei Spalten haben.', n_node);
+  end
+  bk = double (bk);
+end
+edges = fix (double (edges) + 0.1);
+k = size (edges, 1);
+order = size (edges, 2);
+if ~(order == 2 || order == 3) || any (edges(:) < 1 | edges(:) > n_node)
+  error ('mekolit:edgeLoad', ...
+         'Die Kanten edges brauchen je Zeile 2 oder 3 Knotennummern zwischen 1 und %d.', n_node);
+end
+if k == 0
+  return;
+end
+
+% the traction at both ends of every edge: k x 2 per component
+q = double (q);
+if normal
+  widths = [1 2];
+else
+  widths = [2 4];
+end
+if ~any (size (q, 2) == widths) || ~(size (q, 1) == 1 || size (q, 1) == k)
+  if normal
+    error ('mekolit:edgeLoad', 'Die Normalspannung q muss 1 oder %d Zeilen mit 1 oder 2 Spalten haben.', k);
+  end
+  error ('mekolit:edgeLoad', 'Die Streckenlast q muss 1 oder %d Zeilen mit 2 oder 4 Spalten haben.', k);
+end
+q = repmat (q, k / size (q, 1), 1);
+if size (q, 2) == widths(1)
+  q = [q, q];
+end
+
+% Gauss-Legendre points on [-1, 1] (Golub-Welsch)
+m = 20;
+b = (1:m-1) ./ sqrt (4 * (1:m-1) .^ 2 - 1);
+[V, D] = eig (diag (b, 1) + diag (b, -1));
+[s, idx] = sort (diag (D));
+w = 2 * V(1, idx) .^ 2;
+
+X = reshape (xy(edges, 1), k, order);
+Y = reshape (xy(edges, 2), k, order);
+F = zeros (k, order, 2);
+for g = 1:m
+  x = s(g);
+  if order == 2
+    N = [(1 - x) / 2, (1 + x) / 2];
+    dN = [-0.5, 0.5];
+  else
+    N = [x * (x - 1) / 2, x * (x + 1) / 2, 1 - x ^ 2];
+    dN = [x - 0.5, x + 0.5, -2 * x];
+  end
+  dx = X * dN.';
+  dy = Y * dN.';
+  a1 = (1 - x) / 2;
+  a2 = (1 + x) / 2;
+  if normal
+    p = a1 * q(:, 1) + a2 * q(:, 2);
+    tx = p .* dy;                           % q * n * |J|, n = (dy, -dx)/|J|
+    ty = -p .* dx;
+  else
+    J = sqrt (dx .^ 2 + dy .^ 2);
+    tx = (a1 * q(:, 1) + a2 * q(:, 3)) .* J;
+    ty = (a1 * q(:, 2) + a2 * q(:, 4)) .* J;
+  end
+  F(:, :, 1) = F(:, :, 1) + w(g) * tx * N;
+  F(:, :, 2) = F(:, :, 2) + w(g) * ty * N;
+end
+bk(:, 1) = bk(:, 1) + accumarray (edges(:), reshape (F(:, :, 1), [], 1), [n_node, 1]);
+bk(:, 2) = bk(:, 2) + accumarray (edges(:), reshape (F(:, :, 2), [], 1), [n_node, 1]);
+end

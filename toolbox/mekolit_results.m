@@ -1,0 +1,94 @@
+% MEKOLIT_RESULTS  Reactions, member forces, stresses and gradients after the solve.
+%
+%   r = mekolit_results (u, xy, km, ep, kr, bk)
+%   r = mekolit_results (u, xy, km, ep, kr, bk, sc, li, pu, et, sf, sd)
+%   r = mekolit_results (u, n_coord, n_dof, n_enode, n_epar, n_elem, n_node, ...
+%                        xy, km, ep, kr, bk, ...)
+%
+%   u is the solution of the system mekolit built: the node-major vector
+%   that mekolit_solve returns (n_node*n_dof values) or an n_node x n_dof
+%   matrix, one row per node.  The model follows exactly as it was given to
+%   mekolit, in either call form, and is read with the same checks and
+%   messages (an input is named by its position in this call, u being
+%   number 1).  The element matrices and loads are those of mekolit itself,
+%   so the results belong to the very system that was solved.
+%
+%   Tied DOFs need not be filled in u (mekolit_solve without li leaves
+%   them 0): each takes the value of its group.  At a skew support the
+%   first two entries of u are, as mekolit_solve returns them, along and
+%   across the skew angle; r gives them in x and y.
+%
+% FIELDS OF r (n = n_node, m = n_elem; units those of the model: with N and
+% mm, forces in N, moments in N*mm, stresses in N/mm^2)
+%   displacements  n x n_dof  u in global axes, tied DOFs filled in.
+%   reactions      n x n_dof  the force (moment) that each support,
+%                  prescribed displacement and skew support exerts on the
+%                  structure, in global axes, in the node's DOF order; 0
+%                  at every other DOF.  With the nodal loads bk, the line
+%                  loads of the elements and spring_forces they are in
+%                  equilibrium: bk + reactions + spring_forces plus the
+%                  element loads sum to zero force and zero moment (a beam
+%                  on an elastic foundation, code 17, gives the rest to its
+%                  foundation).  A group of tied DOFs carries one reaction,
+%                  reported at its lowest supported DOF.
+%   spring_forces  n x n_dof  the force each spring sc exerts on its node,
+%                  -sc*u (a spring on a DOF with a prescribed displacement
+%                  holds nothing of its own: its force is in the reaction).
+%   axial          m x 1   normal force of plane and space bars and frames,
+%                  tension positive, at the member's middle; NaN for
+%                  other element types.
+%   end_forces     m x 12  member end forces in local member axes: the
+%                  forces and moments that the nodes exert on the member,
+%                  node 1 then node 2, each in the element's DOF order,
+%                  the fixed-end parts of line loads included; NaN-padded:
+%                    plane bar    N1 N2                 (N1 = -N2 = -axial)
+%                    line beam    V1 M1 V2 M2           (along w; M about the
+%                                  local axis from node 1 to node 2, so it
+%                                  changes sign for a member numbered from
+%                                  the larger x)
+%                    plane frame  N1 V1 M1 N2 V2 M2     (x along the member
+%                                  from node 1 to 2, y turned +90 degrees)
+%                    space bar    N1 N2
+%                    space frame  N1 Vy1 Vz1 T1 My1 Mz1 N2 ... Mz2 (the
+%                                  member's axes: x along it, y horizontal,
+%                                  z = x cross y; along global z, y = global y)
+%                  The internal forces along a member follow: N(0) = -N1,
+%                  N(L) = N2; V(0) = V1, V(L) = -V2; M(0) = -M1, M(L) = M2
+%                  (M positive where a beam sags under a downward load).
+%   stress         m x 8 x 3  plane stress (sx, sy, txy) at the element's
+%                  nodes in km's order: constant-strain triangles the one
+%                  value at their three nodes; eight-node quadrilaterals
+%                  from the 3 x 3 Gauss points, extrapolated to the nodes;
+%                  NaN-padded, NaN for other types.  Tension positive.
+%   nodal_stress   n x 3   the mean of stress over the elements at a node
+%                  (NaN at nodes without such elements).
+%   von_mises      n x 1   sqrt(sx^2 - sx*sy + sy^2 + 3*txy^2) of
+%                  nodal_stress.
+%   flux           m x 6 x 2  six-node scalar triangles: the gradient
+%                  (d/dx, d/dy) of the field at the element's nodes.
+%   nodal_flux     n x 2   its mean over the elements at a node.
+%   Elements without results (a code without routine, a degenerate
+%   element: zero length, collinear corners, a folded quadrilateral) give
+%   NaN rows; a NaN in u gives NaN where it reaches.
+%
+% WHEN A CALL IS REFUSED
+%   mekolit:outputs    more than one output requested.
+%   mekolit:inputSize  'Der Verschiebungsvektor u muss ... Werte ...': u has
+%                      neither n_node*n_dof values (a vector) nor n_node rows
+%                      and n_dof columns, e.g. a displacement vector of
+%                      another model or only some of its columns.
+%   every message of mekolit about the model inputs.
+%
+%   Example:
+%     [status, B, f] = mekolit (xy, km, ep, kr, bk);
+%     u = mekolit_solve (B, f);
+%     r = mekolit_results (u, xy, km, ep, kr, bk);
+%     disp (r.reactions);
+%     mekolit_plot (xy, km, r, 'diagram', 'M');
+%
+% See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_PLOT, MEKOLIT_EDGE_LOAD.
+
+% The function itself is compiled (mekolit_results.mex, built by
+% make_mekolit); this file holds its help.
+error ('mekolit:notBuilt', ...
+       'Das Modul mekolit_results ist nicht uebersetzt; bitte zuerst make_mekolit aufrufen.');
