@@ -36,7 +36,7 @@
 %   mekolit_renumber makes both smaller and faster (a narrower band, a
 %   better ordered K).  mekolit_solve takes either.
 %
-% EXAMPLE  (a plate of eight-node quadrilaterals meshed by gmsh)
+% Example  (a plate of eight-node quadrilaterals meshed by gmsh):
 %   mesh = mekolit_read_msh ('plate.msh');
 %   ...                                  % ep, kr, bk as for mekolit
 %   [status, K, f] = mekolit_csc (mesh.xy, mesh.km, ep, kr, bk);
