@@ -1,6 +1,9 @@
 function ok = bench_identity (reference_dir, sizes)
 % BENCH_IDENTITY  Compares the module on the path with a reference build,
-%   bit for bit, on all three outputs.
+%   bit for bit, on all three outputs.  mekolit_csc, where the path has it,
+%   is compared with mekolit_sparse of this build's band (pattern and bits
+%   of every value, and f), and with the reference's mekolit_csc when the
+%   reference folder holds one.
 %
 %   ok = bench_identity (reference_dir, sizes)
 %     reference_dir  folder holding the reference mekolit.mex
@@ -16,6 +19,11 @@ function ok = bench_identity (reference_dir, sizes)
   work = tempname ();
   mkdir (work);
   copyfile (fullfile (reference_dir, 'mekolit.mex'), fullfile (work, 'mekolit_reference.mex'));
+  has_csc = exist ('mekolit_csc') == 3;
+  ref_csc = has_csc && exist (fullfile (reference_dir, 'mekolit_csc.mex'), 'file');
+  if ref_csc
+    copyfile (fullfile (reference_dir, 'mekolit_csc.mex'), fullfile (work, 'mekolit_csc_reference.mex'));
+  end
   addpath (work);
   cleanup = onCleanup (@() confirm_recursive_rmdir (false, 'local') || rmdir (work, 's'));
   rand ('seed', 7);
@@ -51,6 +59,15 @@ function ok = bench_identity (reference_dir, sizes)
                  && isequal (typecast (a1(:), 'uint64'), typecast (a2(:), 'uint64')) ...
                  && isequal (typecast (b1(:), 'uint64'), typecast (b2(:), 'uint64')) ...
                  && isequal (typecast (c1(:), 'uint64'), typecast (c2(:), 'uint64'));
+          if has_csc
+            [s1, K1, f1] = mekolit_csc (args{:});
+            same = same && s1 == a1 && same_sparse (K1, mekolit_sparse (b1)) && isequal (f1, c1);
+            if ref_csc
+              [s2, K2, f2] = mekolit_csc_reference (args{:});
+              same = same && s2 == s1 && same_sparse (K1, K2) ...
+                     && isequal (typecast (f1(:), 'uint64'), typecast (f2(:), 'uint64'));
+            end
+          end
           count += 1;
           if ~same
             ok = false;
@@ -61,6 +78,14 @@ function ok = bench_identity (reference_dir, sizes)
     end
   end
   printf ('identity: %d models, %s\n', count, ifelse_text (ok));
+end
+
+function same = same_sparse (A, B)
+% The same pattern and the same bits of every stored value.
+  [i1, j1, v1] = find (A);
+  [i2, j2, v2] = find (B);
+  same = isequal (size (A), size (B)) && isequal ([i1, j1], [i2, j2]) ...
+         && isequal (typecast (v1(:), 'uint64'), typecast (v2(:), 'uint64'));
 end
 
 function t = ifelse_text (ok)
