@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int32_t max_threads = 64;  // below 256: a thread's number fits a byte
+constexpr int32_t elements_per_thread = 512;
 constexpr int32_t blocks_per_thread = 16;  // fewer rounds, fewer thread starts
 constexpr int32_t max_blocks = max_threads * blocks_per_thread;
 
@@ -134,8 +135,11 @@ int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, i
         return 0;
     }
     const int32_t capacity = blocks[0].capacity;
+    // a thread for every five hundred elements or so: below that, starting
+    // threads costs more than they give
     int32_t threads = call_thread_count();
     if (threads > max_threads) threads = max_threads;
+    if (threads > n_elem / elements_per_thread) threads = n_elem / elements_per_thread > 1 ? n_elem / elements_per_thread : 1;
     int64_t wanted = (static_cast<int64_t>(n_elem) + capacity - 1) / capacity;
     if (wanted > static_cast<int64_t>(threads) * blocks_per_thread) wanted = static_cast<int64_t>(threads) * blocks_per_thread;
     int32_t held = 1;

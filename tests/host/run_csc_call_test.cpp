@@ -214,7 +214,7 @@ TEST(SparseSystem, EveryThreadCountGivesTheSameBits)
     // Meshes of a few hundred elements span many element blocks; the larger
     // triangle mesh has enough columns to build its pattern on threads.
     std::vector<model_case> cases;
-    for (model md : {sound_models::quad8_mesh(3, 16, 12), sound_models::tri3_mesh(4, 30, 20),
+    for (model md : {sound_models::quad8_mesh(3, 32, 32), sound_models::tri3_mesh(4, 30, 20),
                      sound_models::tri3_mesh(8, 90, 40),
                      sound_models::plane_frame(5, 20, 400), sound_models::tri6_mesh(6, 14, 14)}) {
         md.kr = sound_models::holding_supports(md);

@@ -140,12 +140,12 @@ TEST_P(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
 
 TEST(AllocationFailureSweepSparse, SeveralElementBlocksOnTwoThreads)
 {
-    sound_models::model md = sound_models::plane_truss(3, 200);
+    sound_models::model md = sound_models::plane_truss(3, 300);
     md.kr = sound_models::holding_supports(md);
     md.bk.back() = 1.0;
     sound_models::add_options(md);
     setenv("MEKOLIT_THREADS", "2", 1);
-    sweep(entry::mekolit_csc, {md.name + " of 200 panels", to_call(sound_models::inputs(md, false)), 4}, true);
+    sweep(entry::mekolit_csc, {md.name + " of 300 panels", to_call(sound_models::inputs(md, false)), 4}, true);
     unsetenv("MEKOLIT_THREADS");
     hooks::reset();
 }
