@@ -63,7 +63,7 @@ step = top / 64;
 T(isnan (T)) = -step / 2;                   % below every temperature: white
 figure ('visible', 'off');
 imagesc ([0 1], [0 1], T);
-colormap ([1 1 1; viridis(64)]);
+colormap ([1 1 1; jet(64)]);
 caxis ([-step, top]);
 axis xy equal tight;
 colorbar ();
