@@ -42,6 +42,11 @@ void zero_doubles(double* array, int32_t count);
 // nodal loads on entry. The elements that add nothing are counted into
 // skipped when it is not null (it arrives zero-filled). Returns 1, or 0 when
 // the element buffers could not be had; then neither array was changed.
+// The elements run on the threads element_pass_threads gives (the pass of
+// element_pass.h): the same sums in the same order, so the same bits, for
+// every thread count; the elements that add nothing are still reported in
+// element order, the trace points of the node pairs come only from the
+// assembly on one thread.
 int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
                         int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
                         int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,

@@ -9,7 +9,35 @@
 
 #include "assembly/band_index.h"
 
-// The symmetric band of band_index.h and the load vector.
+void zero_doubles(double* array, int32_t count);  // assembly.h
+
+// The rows first .. end-1 of a band_sink: the entries of those rows and
+// their loads, nothing else (for the element pass on threads, where each
+// part of the rows has one owner).
+struct band_rows_sink {
+    double* band_matrix;
+    double* load_vector;
+    int32_t band_width;
+    int32_t first;
+    int32_t end;
+
+    void add(int32_t r, int32_t s, double value) const
+    {
+        if (r >= first && r < end) band_matrix[band_entry(r, s - r, band_width)] += value;
+    }
+    void add_load(int32_t g, double value) const
+    {
+        if (g >= first && g < end) load_vector[g] += value;
+    }
+    // The band rows to zero; the loads stay (they hold the nodal loads).
+    void clear() const
+    {
+        zero_doubles(band_matrix + band_entry(first, 0, band_width), (end - first) * band_width);
+    }
+};
+
+// The symmetric band of band_index.h and the load vector. The owner of an
+// entry (r, s) is its row r, of a load g its equation g.
 struct band_sink {
     double* band_matrix;
     double* load_vector;
@@ -17,4 +45,8 @@ struct band_sink {
 
     void add(int32_t r, int32_t s, double value) const { band_matrix[band_entry(r, s - r, band_width)] += value; }
     void add_load(int32_t g, double value) const { load_vector[g] += value; }
+    band_rows_sink part(int32_t first, int32_t end) const
+    {
+        return {band_matrix, load_vector, band_width, first, end};
+    }
 };

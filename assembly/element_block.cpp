@@ -52,6 +52,7 @@ void compute_element_block(element_block* block, int32_t first, int32_t count, c
         zero_doubles(ke, n * n);
         zero_doubles(fe, n);
         slot.msg[0] = '\0';
+        slot.element = first + k;
         slot.ndof = n_dof;
         slot.nnode = n_enode;
         slot.result = element_matrices(first + k + 1, xy, km, et, ep, n_enode, n_coord, &slot.ndof, &slot.nnode,

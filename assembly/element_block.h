@@ -9,6 +9,7 @@
 
 // What the routine of one element reported besides its buffers.
 struct element_slot {
+    int32_t element; // 0-based number of the element in the slot
     int32_t result;  // 1 done, 0 no element
     int32_t ndof;    // elem_ndof
     int32_t nnode;   // elem_nnode

@@ -32,14 +32,14 @@ inline void add_pair(const Sink& sink, const int32_t* link_table, int32_t p, int
 }
 
 // Adds one element into the sink: the upper triangle of elem_ke (row length
-// m = nd*nn) and elem_fe. The nodes are row[0..nn-1]; every pair of positions
+// m = nd*nn) and elem_fe. Traced false leaves out the trace points, for the
+// scatter on worker threads. The nodes are row[0..nn-1]; every pair of positions
 // is visited once (j >= i). A node named at two positions i < j couples with
 // itself through the block of that pair, like two DOFs tied together.
 //   1. per node pair (i, j >= i): the node's own block (j == i), or the
 //      coupling block with the lower global DOF first; trace (10, Ni, Nj);
 //   2. per node: its share of the element vector; trace (20, Ni, N_last).
-// Trace false leaves the trace points out (a scatter shared by threads).
-template <bool Ties, typename Sink, bool Trace = true>
+template <bool Ties, bool Traced = true, typename Sink>
 void scatter_element(const Sink& sink, const int32_t* link_table, const double* elem_ke, const double* elem_fe,
                      const int32_t* row, int32_t nd, int32_t nn, int32_t n_dof)
 {
@@ -70,9 +70,9 @@ void scatter_element(const Sink& sink, const int32_t* link_table, const double* 
                         add_pair<Ties>(sink, link_table, base_j + a, base_i + b,
                                        elem_ke[(i * nd + b) * m + j * nd + a]);
             }
-            if (Trace) trace_point(10, Ni, Nj);
+            if (Traced) trace_point(10, Ni, Nj);
         }
         for (int32_t a = 0; a < nd; ++a) sink.add_load(rep_of<Ties>(link_table, base_i + a), elem_fe[i * nd + a]);
-        if (Trace) trace_point(20, Ni, row[nn - 1]);
+        if (Traced) trace_point(20, Ni, row[nn - 1]);
     }
 }

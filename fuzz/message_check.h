@@ -40,8 +40,8 @@ inline bool known(const std::string& text)
         if (matches(m.text, text)) return true;
     const input_messages* inputs[] = {&msg::xy, &msg::km, &msg::ep, &msg::bk, &msg::sc, &msg::li, &msg::pu, &msg::et};
     for (const input_messages* m : inputs)
-        if (matches(m->count.text, text) || matches(m->columns.text, text) ||
-            (m->value.text && matches(m->value.text, text)))
+        if (matches(m->count.text, text) || matches(m->columns.text, text)
+            || (m->value.text && matches(m->value.text, text)))
             return true;
     return false;
 }

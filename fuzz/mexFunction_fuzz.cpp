@@ -5,12 +5,13 @@
 // memory, and either a known message and no outputs, or the three outputs in
 // their documented sizes with status 0 or 1; and that inputs of another
 // numeric class give what the doubles they denote give, and a model in the
-// matrix form what it gives in the scalar form. The same call goes through
-// mekolit_csc too: the same message, or, where mekolit assembles, the band's
-// full matrix as compressed columns (pattern and bits of every value) and
-// its load vector; where the band is too large, a sound sparse system or a
-// known message. Sanitizers catch the rest (reads and writes outside an
-// array, leaks, undefined behaviour).
+// matrix form what it gives in the scalar form; and that the assembly on
+// several threads gives what the assembly in order gives, to the bit. The
+// same call goes through mekolit_csc too: the same message, or, where
+// mekolit assembles, the band's full matrix as compressed columns (pattern
+// and bits of every value) and its load vector; where the band is too
+// large, a sound sparse system or a known message. Sanitizers catch the rest
+// (reads and writes outside an array, leaks, undefined behaviour).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -277,6 +278,7 @@ bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const call_codec::call c = call_codec::decode(data, size);
+    setenv("MEKOLIT_THREADS", "1", 1);
     const outcome first = run_checked(c);
     run_csc_checked(c, first, first.band_w);
 
@@ -288,6 +290,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         call_codec::input u{mxDOUBLE_CLASS, false, false, first.load.size(), 1, first.load};
         with_u.insert(with_u.begin(), u);
         run_results_checked(with_u, true);
+    }
+
+    // The same call on 2 to 7 threads (a count taken from the input's size,
+    // so that the corpus covers all of them).
+    if (!first.host_exit) {
+        const char counts[][2] = {"2", "3", "4", "5", "6", "7"};
+        setenv("MEKOLIT_THREADS", counts[size % 6], 1);
+        const outcome parallel = run_checked(c);
+        setenv("MEKOLIT_THREADS", "1", 1);
+        if (!parallel.host_exit) {
+            if (parallel.failed != first.failed || parallel.message != first.message)
+                finding("threads change the outcome:", first.message + " / " + parallel.message);
+            if (!first.failed
+                && (std::memcmp(&first.status, &parallel.status, sizeof(double)) != 0
+                    || !same_bits(first.band, parallel.band) || !same_bits(first.load, parallel.load)))
+                finding("threads change the result");
+        }
     }
 
     // Logical, single and integer inputs are taken as the doubles they

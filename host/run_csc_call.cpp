@@ -64,9 +64,14 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     K.values = static_cast<double*>(host.obtain(stored > 0 ? stored : 1, 8));
     double* load_vector = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq), 8));
     for (int32_t i = 0; i < n_eq; ++i) load_vector[i] = m.bk[i];
+    // The band width (never formed) tells how far an element reaches, for
+    // the threads of the value pass.
+    int32_t counted_eq = 0;
+    const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
+                                                  m.n_epar, m.n_node, &counted_eq);
     skipped_elements skipped = {};
     const int32_t status = assemble_csc(K, load_vector, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy,
-                                        m.km, m.et, m.ep, m.link_table, &skipped);
+                                        m.km, m.et, m.ep, m.link_table, key_span, &skipped);
 
     // 5. Constraints, only on an assembled system; the entries they clear
     //    leave the pattern, as do entries that are zero. A system that

@@ -24,9 +24,8 @@ int32_t cores_available()
     return n > 0 ? static_cast<int32_t>(n) : 1;
 }
 
-}  // namespace
-
-int32_t call_thread_count()
+// The count MEKOLIT_THREADS asks for, or 0 when it asks for none.
+int32_t asked_thread_count()
 {
     const char* text = std::getenv("MEKOLIT_THREADS");
     if (text != nullptr && *text != '\0') {
@@ -34,7 +33,20 @@ int32_t call_thread_count()
         const long n = std::strtol(text, &end, 10);
         if (*end == '\0' && n > 0) return n > 1024 ? 1024 : static_cast<int32_t>(n);
     }
-    return cores_available();
+    return 0;
+}
+
+}  // namespace
+
+int32_t call_thread_count()
+{
+    const int32_t asked = asked_thread_count();
+    return asked > 0 ? asked : cores_available();
+}
+
+bool call_thread_count_given()
+{
+    return asked_thread_count() > 0;
 }
 
 void run_parts(int32_t count, void (*work)(void* context, int32_t t, int32_t count), void* context)

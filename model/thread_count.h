@@ -9,6 +9,11 @@
 // the process may run on. Always at least 1.
 int32_t call_thread_count();
 
+// Whether MEKOLIT_THREADS names a thread count (a positive number) rather
+// than leaving the choice to the module: a procedure then uses that many
+// threads even where the work seems too small to gain from them.
+bool call_thread_count_given();
+
 // Runs work(context, t, count) for t = 0 .. count-1, part t on its own thread
 // (part 0 on the caller's), and returns when every part has ended. When a
 // thread cannot be started its part runs on the caller's thread after the

@@ -4,6 +4,8 @@
 //   (0, 0, 0)            assembly starts
 //   (10, N_i, N_j)       after each node pair of an element
 //   (20, N_i, N_last)    after a node's share of the element vector
+//                        (these two only from the assembly on one thread;
+//                        worker threads never call trace_point)
 //   (1000, 0, 0)         assembly ends
 //   (400, 410)           element buffers not available
 //   (400, 404)           link processing out of memory

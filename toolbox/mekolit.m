@@ -222,6 +222,16 @@
 %   mekolit:nonFinite   a parameter (of the columns the type reads), load,
 %                       spring or prescribed value that is NaN or Inf.
 %
+% THREADS
+%   The element matrices are computed and added on several threads.  The
+%   environment variable MEKOLIT_THREADS, read at every call, sets how
+%   many: a positive number asks for that many (at most one per element),
+%   so that the value 1 runs everything on the calling thread; unset or 0
+%   uses every core the process may run on, once the model is large
+%   enough to gain from them (small models run on one).  B, f and the
+%   warnings are the same to the last bit for every thread count.  In
+%   Octave: setenv ('MEKOLIT_THREADS', '4').
+%
 % EXAMPLE  (a two-bar truss; node 3 carries a load)
 %   xy = [0 0; 4 0; 2 3];
 %   km = [1 3; 2 3];

@@ -83,12 +83,14 @@ int32_t csc_fill_rows(const dof_elements& lists, const int32_t* km, const int32_
 // Adds every element into the lower triangle of K (zero-filled values) and
 // its element vector into load_vector, onto representatives, in element order:
 // each entry receives the same terms in the same order as the band entry of
-// assemble_system. Elements that add nothing are counted into skipped when
-// it is not null. Returns 1, or 0 when the element buffers could not be had
+// assemble_system, on one thread or several (key_span: the widest reach of
+// an element over the DOFs, the band width, which decides the threads as
+// for the band). Elements that add nothing are counted into skipped when it
+// is not null. Returns 1, or 0 when the element buffers could not be had
 // (then nothing was changed).
 int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, const int32_t* link_table, skipped_elements* skipped);
+                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped);
 
 // Copies every lower-triangle entry (s, r), s > r, to its mirror (r, s).
 // Returns 1, or 0 when its scratch could not be had.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "assembly/assembly.h"
+#include "tests/reliability/sound_models.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/thread_env.h"
 
 namespace {
 
@@ -268,4 +271,74 @@ TEST(AssembleSystem, TwoBarTrussSolvesToTheHandResult)
     // Bar force from the elongation of bar 1: (u, v) projected on (0.8, 0.6).
     const double N = 1000.0 / 5 * (0.8 * u + 0.6 * v);
     EXPECT_NEAR(N, -10 / (2 * 0.6), 1e-12);
+}
+
+TEST(AssembleSystem, OnThreadsTheSameBandLoadsAndReports)
+{
+    // A truss with bars of zero length (nodes on top of each other) and one
+    // bar of a code without routine, elements in random order; the band
+    // filled with a marker, so the threads clear it too.
+    sound_models::model truss = sound_models::plane_truss(21, 50);
+    for (int32_t node : {9, 40, 41})
+        for (int32_t a = 0; a < 2; ++a)
+            truss.xy[static_cast<std::size_t>(node * 2 + a)] = truss.xy[static_cast<std::size_t>((node - 1) * 2 + a)];
+    sound_models::shuffle_elements(truss, 4);
+    model_arrays m = {2, 2, 2, 1, truss.n_node, truss.xy, truss.km, truss.ep, {}, {}, {}};
+    m.et.assign(5 * static_cast<std::size_t>(truss.n_elem), 0);
+    m.et[5 * 33] = 99;
+    m.et[5 * 33 + 1] = 2;
+    m.bk.assign(static_cast<std::size_t>(truss.n_eq()), 0.5);
+
+    auto run = [&](const char* threads, skipped_elements* skipped, std::vector<hooks::trace>* traces) {
+        const thread_env env(threads);
+        hooks::reset();
+        model_arrays c = m;
+        assembled a;
+        const int32_t n = c.n_node * c.n_dof;
+        c.link_table.assign(static_cast<std::size_t>(n), 0);
+        a.band_width = compute_band_width(c.km.data(), c.et.data(), c.link_table.data(), c.n_elem(), c.n_enode,
+                                          c.n_dof, c.n_node, &a.n_eq);
+        a.band.assign(static_cast<std::size_t>(a.n_eq) * a.band_width, 123.0);
+        a.load = c.bk;
+        a.status = assemble_system(a.band.data(), a.load.data(), a.n_eq, a.band_width, c.n_elem(), c.n_node,
+                                   c.n_coord, c.n_dof, c.n_enode, c.n_epar, c.xy.data(), c.km.data(), c.et.data(),
+                                   c.ep.data(), c.link_table.data(), skipped);
+        *traces = hooks::traces();
+        return a;
+    };
+    skipped_elements in_order_skipped = {};
+    std::vector<hooks::trace> in_order_traces;
+    const assembled in_order = run("1", &in_order_skipped, &in_order_traces);
+    ASSERT_EQ(in_order.status, 1);
+    ASSERT_EQ(in_order_skipped.count, 2);
+    ASSERT_EQ(in_order_skipped.untyped, 1);
+    // Without the node pairs' points: start, the reports in element order, end.
+    std::vector<hooks::trace> expected;
+    for (const hooks::trace& t : in_order_traces)
+        if (t.code != 10 && t.code != 20) expected.push_back(t);
+    for (const char* threads : {"2", "3", "7"}) {
+        SCOPED_TRACE(threads);
+        skipped_elements skipped = {};
+        std::vector<hooks::trace> traces;
+        const assembled a = run(threads, &skipped, &traces);
+        EXPECT_EQ(a.status, 1);
+        EXPECT_EQ(std::memcmp(a.band.data(), in_order.band.data(), a.band.size() * sizeof(double)), 0);
+        EXPECT_EQ(std::memcmp(a.load.data(), in_order.load.data(), a.load.size() * sizeof(double)), 0);
+        EXPECT_EQ(skipped.count, in_order_skipped.count);
+        EXPECT_EQ(skipped.untyped, in_order_skipped.untyped);
+        for (int k = 0; k < skipped_listed; ++k) {
+            EXPECT_EQ(skipped.element[k], in_order_skipped.element[k]) << k;
+            EXPECT_EQ(skipped.reason[k], in_order_skipped.reason[k]) << k;
+            EXPECT_STREQ(skipped.text[k], in_order_skipped.text[k]) << k;
+            EXPECT_EQ(skipped.untyped_element[k], in_order_skipped.untyped_element[k]) << k;
+            EXPECT_EQ(skipped.untyped_code[k], in_order_skipped.untyped_code[k]) << k;
+        }
+        ASSERT_EQ(traces.size(), expected.size());
+        for (std::size_t i = 0; i < traces.size(); ++i) {
+            EXPECT_EQ(traces[i].code, expected[i].code) << i;
+            EXPECT_EQ(traces[i].a, expected[i].a) << i;
+            EXPECT_EQ(traces[i].text, expected[i].text) << i;
+            EXPECT_EQ(traces[i].detail, expected[i].detail) << i;
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "elements/element_table.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/thread_env.h"
 
 TEST(ElementTypeOf, TheTableOfDerivedTypes)
 {
@@ -130,6 +131,9 @@ std::vector<matrix> two_bars(const matrix& et, std::size_t n_epar = 1)
 
 TEST(ElementMatrices, CallsPerElementInAWholeCall)
 {
+    // The count of the assembly in order; on threads an element may be
+    // computed by more than one of them.
+    const thread_env sequential("1");
     struct row {
         const char* name;
         matrix et;

@@ -2,14 +2,13 @@
 // the k-th mem_calloc of the call for k = 1, 2, ... until a call makes fewer
 // than k allocations. Each failing call must end with the out-of-memory
 // message, or, when the element buffers were what failed, with status 0, an
-// all-zero system and the nodal loads; every call leaves an empty store and
-// no memory behind. The call with no failure gives the result of a plain
-// run. Both entry points that assemble a system are walked; mekolit_csc also
-// on a model of several element blocks with two threads, where a second
-// block that cannot be had leaves the result as it is.
+// all-zero band and the nodal loads; every call leaves an empty store and no
+// memory behind. The call with no failure gives the result of a plain run.
+// All of it in order and on three threads, whose pass has buffers of its own
+// per thread, for mekolit and for mekolit_csc (whose other passes end with
+// the out-of-memory message).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "tests/reliability/sound_models.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/thread_env.h"
 
 namespace {
 
@@ -68,92 +68,78 @@ bool same_system(const call_result& a, const call_result& b)
         && a.K.values == b.K.values && a.load.values == b.load.values;
 }
 
-// The sweep over one model; spare_blocks: a failed element block after the
-// first may leave the result unchanged (more than one block in use).
-void sweep(entry e, const sweep_model& model_case, bool spare_blocks)
-{
-    SCOPED_TRACE(model_case.name);
-    const std::vector<matrix>& inputs = model_case.inputs;
-    hooks::reset();
-    const call_result plain = run_entry(e, inputs);
-    ASSERT_FALSE(plain.failed) << plain.message;
-    ASSERT_EQ(plain.status, 1.0);
-    const int total = hooks::allocations();
-    ASSERT_GT(total, 11);  // the store's eleven arrays, then the element buffers
-
-    // Node-major nodal loads, as the load output holds them after a failed assembly.
-    const matrix& bk = inputs[model_case.bk];
-    std::vector<double> loads;
-    for (std::size_t r = 0; r < bk.m; ++r)
-        for (std::size_t c = 0; c < bk.n; ++c) loads.push_back(bk(r, c));
-
-    int element_buffer_failures = 0;
-    for (int k = 1;; ++k) {
-        SCOPED_TRACE("failing allocation " + std::to_string(k));
-        hooks::reset();
-        hooks::fail_allocation(k);
-        const int64_t live = hooks::live_blocks();
-        const call_result r = run_entry(e, inputs);
-        const int made = hooks::allocations();
-        EXPECT_EQ(hooks::live_blocks(), live) << "memory of the module left behind";
-        EXPECT_EQ(mx_live_blocks(), 0u);
-        EXPECT_TRUE(store_empty());
-        if (made < k) {
-            // nothing failed: the plain result
-            ASSERT_FALSE(r.failed) << r.message;
-            EXPECT_TRUE(same_system(r, plain));
-            EXPECT_EQ(k, total + 1);
-            break;
-        }
-        if (r.failed) {
-            EXPECT_EQ(r.message, out_of_memory);
-            continue;
-        }
-        if (spare_blocks && r.status == 1.0) {
-            EXPECT_TRUE(same_system(r, plain));
-            continue;
-        }
-        // The element buffers: the call completes with status 0.
-        ++element_buffer_failures;
-        EXPECT_EQ(r.status, 0.0);
-        EXPECT_TRUE(traced(400, 410));
-        for (double v : r.band.values) EXPECT_EQ(v, 0.0);
-        EXPECT_EQ(r.K.stored(), 0u);
-        EXPECT_EQ(r.load.values, loads);
-        EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
-    }
-    EXPECT_EQ(element_buffer_failures, 2);
-}
-
 class AllocationFailureSweep : public ::testing::TestWithParam<entry> {};
-
-}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Entries, AllocationFailureSweep, ::testing::Values(entry::mekolit, entry::mekolit_csc),
                          [](const ::testing::TestParamInfo<entry>& info) { return std::string(entry_name(info.param)); });
 
 TEST_P(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
 {
-    for (const sweep_model& model_case : sweep_models()) sweep(GetParam(), model_case, false);
-    hooks::reset();  // no failure armed for the tests that follow
-}
+    for (const char* threads : {"1", "3"})
+    for (const sweep_model& model_case : sweep_models()) {
+        SCOPED_TRACE(model_case.name + ", threads " + threads);
+        const thread_env env(threads);
+        const std::vector<matrix>& inputs = model_case.inputs;
+        // The buffers of the assembly: in order, the block of element
+        // matrices and its slots; on threads, the table of the threads'
+        // blocks, each thread's two, the elements' keys, the parts and the
+        // marks of failed elements.
+        const int n_elem = static_cast<int>(inputs[model_case.bk - 3].m);
+        const int on_threads = n_elem < 3 ? n_elem : 3;
+        const int element_buffers = threads[0] == '1' || on_threads < 2 ? 2 : 4 + 2 * on_threads;
+        hooks::reset();
+        const call_result plain = run_entry(GetParam(), inputs);
+        ASSERT_FALSE(plain.failed) << plain.message;
+        ASSERT_EQ(plain.status, 1.0);
+        const int total = hooks::allocations();
+        ASSERT_GT(total, 11);  // the store's eleven arrays, then the element buffers
 
-TEST(AllocationFailureSweepSparse, SeveralElementBlocksOnTwoThreads)
-{
-    sound_models::model md = sound_models::plane_truss(3, 300);
-    md.kr = sound_models::holding_supports(md);
-    md.bk.back() = 1.0;
-    sound_models::add_options(md);
-    setenv("MEKOLIT_THREADS", "2", 1);
-    sweep(entry::mekolit_csc, {md.name + " of 300 panels", to_call(sound_models::inputs(md, false)), 4}, true);
-    unsetenv("MEKOLIT_THREADS");
-    hooks::reset();
+        // Node-major nodal loads, as the load output holds them after a failed assembly.
+        const matrix& bk = inputs[model_case.bk];
+        std::vector<double> loads;
+        for (std::size_t r = 0; r < bk.m; ++r)
+            for (std::size_t c = 0; c < bk.n; ++c) loads.push_back(bk(r, c));
+
+        int element_buffer_failures = 0;
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE("failing allocation " + std::to_string(k));
+            hooks::reset();
+            hooks::fail_allocation(k);
+            const int64_t live = hooks::live_blocks();
+            const call_result r = run_entry(GetParam(), inputs);
+            const int made = hooks::allocations();
+            EXPECT_EQ(hooks::live_blocks(), live) << "memory of the module left behind";
+            EXPECT_EQ(mx_live_blocks(), 0u);
+            EXPECT_TRUE(store_empty());
+            if (made < k) {
+                // nothing failed: the plain result
+                ASSERT_FALSE(r.failed) << r.message;
+                EXPECT_TRUE(same_system(r, plain));
+                EXPECT_EQ(k, total + 1);
+                break;
+            }
+            if (r.failed) {
+                EXPECT_EQ(r.message, out_of_memory);
+                continue;
+            }
+            // The element buffers: the call completes with status 0.
+            ++element_buffer_failures;
+            EXPECT_EQ(r.status, 0.0);
+            EXPECT_TRUE(traced(400, 410));
+            for (double v : r.band.values) EXPECT_EQ(v, 0.0);
+            EXPECT_EQ(r.K.stored(), 0u);
+            EXPECT_EQ(r.load.values, loads);
+            EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
+        }
+        EXPECT_EQ(element_buffer_failures, element_buffers);
+    }
+    hooks::reset();  // no failure armed for the tests that follow
 }
 
 // mekolit_results obtains the store (and the ties' scratch) with mem_calloc
 // and all else from the host: every failure ends with the out-of-memory
 // message and leaves nothing behind.
-TEST(AllocationFailureSweepResults, EveryFailedAllocationEndsCleanly)
+TEST(AllocationFailureSweep, ResultsEndCleanly)
 {
     for (const sweep_model& model_case : sweep_models()) {
         SCOPED_TRACE(model_case.name);
@@ -185,3 +171,4 @@ TEST(AllocationFailureSweepResults, EveryFailedAllocationEndsCleanly)
     hooks::reset();
 }
 
+}  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,39 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 1416: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2));
     case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
     default: return model{};
+    }
+}
+
+// A sound model of the element type code with about size elements or more
+// (for the tests of the assembly on threads, whose parts want many
+// elements); a model with code 0 when no generator is written for the type.
+inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
+{
+    const int32_t side = static_cast<int32_t>(std::sqrt(static_cast<double>(size) / 2)) + 1;
+    switch (code) {
+    case 10: return plane_truss(seed, size / 4 + 1);
+    case 15: case 17: case 10015: return line_beam(seed, code, size);
+    case 20: case 10020: return plane_frame(seed, code, size);
+    case 110: return space_truss(seed, size / 3 + 1);
+    case 120: case 121: return space_frame(seed, code, size);
+    case 1036: return tri3_mesh(seed, side, side);
+    case 1416: return quad8_mesh(seed, 2 * side, side / 2 + 1);
+    case 2036: return tri6_mesh(seed, side, side);
+    default: return model{};
+    }
+}
+
+// The same model with its elements in a random order (rows of km and ep
+// together), so that consecutive elements lie anywhere in the band.
+inline void shuffle_elements(model& md, unsigned seed)
+{
+    builder b(seed);
+    const std::size_t ne = static_cast<std::size_t>(md.n_elem);
+    const std::size_t nk = static_cast<std::size_t>(md.n_enode), np = static_cast<std::size_t>(md.n_epar);
+    for (std::size_t e = ne; e > 1; --e) {
+        const std::size_t f = static_cast<std::size_t>(b.pick(0, static_cast<int>(e - 1)));
+        for (std::size_t k = 0; k < nk; ++k) std::swap(md.km[(e - 1) * nk + k], md.km[f * nk + k]);
+        for (std::size_t k = 0; k < np; ++k) std::swap(md.ep[(e - 1) * np + k], md.ep[f * np + k]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/test_hooks.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "elements/element.h"
@@ -12,7 +13,8 @@ int fail_at = 0;
 int calls = 0;
 int64_t live = 0;
 std::vector<hooks::trace> recorded;
-int user_calls = 0;
+// Element routines may run on worker threads.
+std::atomic<int> user_calls{0};
 bool user_accepts = false;
 
 }  // namespace
