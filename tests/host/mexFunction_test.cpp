@@ -1,6 +1,8 @@
-// The call protocol of the entry point: outputs and input counts, the two
-// call forms and their dimensions, the messages in the order they are tested,
-// the refusals of unsound models, and what is left behind after every path.
+// The call protocol of the entry points that read a model (mekolit and
+// mekolit_csc, each test run for both where it is not about the band):
+// outputs and input counts, the two call forms and their dimensions, the
+// messages in the order they are tested, the refusals of unsound models, and
+// what is left behind after every path.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +58,9 @@ std::vector<matrix> first(std::vector<matrix> in, std::size_t count)
     return in;
 }
 
+// The entry point the running test drives.
+entry current = entry::mekolit;
+
 void expect_same_result(const call_result& a, const call_result& b)
 {
     ASSERT_FALSE(a.failed) << a.message;
@@ -64,7 +69,23 @@ void expect_same_result(const call_result& a, const call_result& b)
     ASSERT_EQ(a.band.m, b.band.m);
     ASSERT_EQ(a.band.n, b.band.n);
     EXPECT_EQ(a.band.values, b.band.values);
+    ASSERT_EQ(a.K.m, b.K.m);
+    EXPECT_EQ(a.K.col_start, b.K.col_start);
+    EXPECT_EQ(a.K.row_index, b.K.row_index);
+    EXPECT_EQ(a.K.values, b.K.values);
     EXPECT_EQ(a.load.values, b.load.values);
+}
+
+// The number of equations of a result, from its system output.
+std::size_t equations(const call_result& r)
+{
+    return current == entry::mekolit ? r.band.m : r.K.m;
+}
+
+// The system's entry (0, 0).
+double first_diagonal(const call_result& r)
+{
+    return current == entry::mekolit ? r.band(0, 0) : r.K.at(0, 0);
 }
 
 // Runs and checks that the call left nothing behind, whatever its outcome.
@@ -72,15 +93,30 @@ call_result run_clean(const std::vector<matrix>& in, int nlhs = 3)
 {
     hooks::reset();
     const int64_t before = hooks::live_blocks();
-    call_result r = run_mekolit(in, nlhs);
+    call_result r = run_entry(current, in, nlhs);
     EXPECT_EQ(hooks::live_blocks(), before) << "store arrays leaked";
     EXPECT_EQ(mx_live_blocks(), 0u);
     return r;
 }
 
+// The tests of both entry points.
+class EntryPoint : public ::testing::TestWithParam<entry> {
+protected:
+    void SetUp() override { current = GetParam(); }
+};
+
+// The tests of the band.
+class BandEntryPoint : public ::testing::Test {
+protected:
+    void SetUp() override { current = entry::mekolit; }
+};
+
 }  // namespace
 
-TEST(EntryPoint, OutputCountOtherThanThreeIsRefusedBeforeAnyInput)
+INSTANTIATE_TEST_SUITE_P(Entries, EntryPoint, ::testing::Values(entry::mekolit, entry::mekolit_csc),
+                         [](const ::testing::TestParamInfo<entry>& info) { return std::string(entry_name(info.param)); });
+
+TEST_P(EntryPoint, OutputCountOtherThanThreeIsRefusedBeforeAnyInput)
 {
     for (int nlhs : {0, 1, 2, 4}) {
         SCOPED_TRACE(nlhs);
@@ -90,7 +126,7 @@ TEST(EntryPoint, OutputCountOtherThanThreeIsRefusedBeforeAnyInput)
     }
 }
 
-TEST(EntryPoint, InputCountsOfTheTwoForms)
+TEST_P(EntryPoint, InputCountsOfTheTwoForms)
 {
     const call_result reference = run_clean(first(truss_matrix_form(), 5));
     ASSERT_FALSE(reference.failed) << reference.message;
@@ -113,7 +149,7 @@ TEST(EntryPoint, InputCountsOfTheTwoForms)
     expect_same_result(run_clean(first(truss_scalar_form(), 11)), reference);
 }
 
-TEST(EntryPoint, OneByOneFirstInputSelectsTheScalarForm)
+TEST_P(EntryPoint, OneByOneFirstInputSelectsTheScalarForm)
 {
     // One node with one coordinate: its 1 x 1 xy is read as n_coord, so
     // five inputs are too few for the scalar form.
@@ -127,12 +163,14 @@ TEST(EntryPoint, OneByOneFirstInputSelectsTheScalarForm)
                                      matrix::scalar(0), matrix::scalar(1), matrix::scalar(0), matrix::zeros(0, 2),
                                      matrix::zeros(0, 0), matrix::scalar(0), matrix::scalar(5)});
     ASSERT_FALSE(r.failed) << r.message;
-    EXPECT_EQ(r.band.m, 1u);
-    EXPECT_EQ(r.band.n, 1u);
+    EXPECT_EQ(equations(r), 1u);
+    if (current == entry::mekolit) {
+        EXPECT_EQ(r.band.n, 1u);
+    }
     EXPECT_EQ(r.load.values, std::vector<double>{5});
 }
 
-TEST(EntryPoint, InputsPastTheLastPositionAreIgnored)
+TEST_P(EntryPoint, InputsPastTheLastPositionAreIgnored)
 {
     const call_result full_matrix = run_clean(truss_matrix_form());
     const call_result full_scalar = run_clean(truss_scalar_form());
@@ -150,7 +188,7 @@ TEST(EntryPoint, InputsPastTheLastPositionAreIgnored)
     expect_same_result(run_clean(in), full_scalar);
 }
 
-TEST(EntryPoint, ScalarDimensionsAreTruncatedTowardZero)
+TEST_P(EntryPoint, ScalarDimensionsAreTruncatedTowardZero)
 {
     struct row {
         const char* name;
@@ -176,10 +214,10 @@ TEST(EntryPoint, ScalarDimensionsAreTruncatedTowardZero)
     in[10] = matrix::zeros(3, 2);
     const call_result r = run_clean(first(in, 11));
     ASSERT_FALSE(r.failed) << r.message;
-    EXPECT_EQ(r.band.m, 6u);
+    EXPECT_EQ(equations(r), 6u);
 }
 
-TEST(EntryPoint, DimensionsOutsideTheSupportedRangeAreRefusedBeforeAllocation)
+TEST_P(EntryPoint, DimensionsOutsideTheSupportedRangeAreRefusedBeforeAllocation)
 {
     const double inf = INFINITY;
     struct row {
@@ -219,7 +257,7 @@ TEST(EntryPoint, DimensionsOutsideTheSupportedRangeAreRefusedBeforeAllocation)
     EXPECT_EQ(r.status, 1.0);
 }
 
-TEST(EntryPoint, BandBeyondTheIntegerRangeIsRefused)
+TEST_F(BandEntryPoint, BandBeyondTheIntegerRangeIsRefused)
 {
     // 50000 nodes with one DOF; one element joining nodes 1 and 50000 needs
     // the full width: 50000*50000 entries.
@@ -232,7 +270,7 @@ TEST(EntryPoint, BandBeyondTheIntegerRangeIsRefused)
 
 // One row per message, in the order in which the tests run; each row holds one
 // fault (and, where it shows the order, a second one that must lose).
-TEST(EntryPoint, EveryMessageWithItsCondition)
+TEST_P(EntryPoint, EveryMessageWithItsCondition)
 {
     struct row {
         const char* name;
@@ -332,7 +370,7 @@ TEST(EntryPoint, EveryMessageWithItsCondition)
     }
 }
 
-TEST(EntryPoint, LargestIntegerValuesAreAccepted)
+TEST_P(EntryPoint, LargestIntegerValuesAreAccepted)
 {
     // 2147483647 is a label like any other; 2147483646.95 rounds up to it.
     std::vector<matrix> in = truss_matrix_form();
@@ -342,7 +380,7 @@ TEST(EntryPoint, LargestIntegerValuesAreAccepted)
     EXPECT_EQ(r.status, 1.0);
 }
 
-TEST(EntryPoint, EachInputThatIsNotRealNumericIsNamedByItsPosition)
+TEST_P(EntryPoint, EachInputThatIsNotRealNumericIsNamedByItsPosition)
 {
     struct kind {
         const char* name;
@@ -370,7 +408,7 @@ TEST(EntryPoint, EachInputThatIsNotRealNumericIsNamedByItsPosition)
     }
 }
 
-TEST(EntryPoint, NotNumericIsTestedFirstWithinAnInput)
+TEST_P(EntryPoint, NotNumericIsTestedFirstWithinAnInput)
 {
     // An xy of the wrong size and class is refused for its class.
     std::vector<matrix> in = truss_scalar_form();
@@ -383,7 +421,7 @@ TEST(EntryPoint, NotNumericIsTestedFirstWithinAnInput)
     EXPECT_EQ(run_clean(in).message, "Eingabewert Nr. 5 von trawenk ist keine reelle numerische Matrix.");
 }
 
-TEST(EntryPoint, OtherNumericClassesGiveTheDoubleResult)
+TEST_P(EntryPoint, OtherNumericClassesGiveTheDoubleResult)
 {
     const std::vector<matrix> base = truss_matrix_form();
     const call_result reference = run_clean(base);
@@ -415,7 +453,7 @@ TEST(EntryPoint, OtherNumericClassesGiveTheDoubleResult)
     expect_same_result(run_clean(in), reference);
 }
 
-TEST(EntryPoint, CallAfterAnErrorStartsWithAFreshStore)
+TEST_P(EntryPoint, CallAfterAnErrorStartsWithAFreshStore)
 {
     const call_result reference = run_clean(truss_matrix_form());
     ASSERT_FALSE(reference.failed) << reference.message;
@@ -435,11 +473,11 @@ TEST(EntryPoint, CallAfterAnErrorStartsWithAFreshStore)
 
     hooks::reset();
     hooks::fail_allocation(6);
-    EXPECT_EQ(run_mekolit(truss_matrix_form()).message, out_of_memory);
+    EXPECT_EQ(run_entry(current, truss_matrix_form()).message, out_of_memory);
     expect_same_result(run_clean(truss_matrix_form()), reference);
 }
 
-TEST(EntryPoint, StoreLeftByACallTheHostCutShortIsReleasedFirst)
+TEST_P(EntryPoint, StoreLeftByACallTheHostCutShortIsReleasedFirst)
 {
     // A host exception inside a call leaves the store filled without
     // model_free; the next call releases it before anything else.
@@ -450,17 +488,17 @@ TEST(EntryPoint, StoreLeftByACallTheHostCutShortIsReleasedFirst)
     model.link_table[0] = 5;  // a label that must not reach the next call
     ASSERT_EQ(hooks::live_blocks(), before + 11);
 
-    const call_result r = run_mekolit(truss_matrix_form());
+    const call_result r = run_entry(current, truss_matrix_form());
     ASSERT_FALSE(r.failed) << r.message;
     EXPECT_EQ(hooks::live_blocks(), before);
     expect_same_result(r, run_clean(truss_matrix_form()));
     // And also when the next call is refused at once.
     ASSERT_EQ(model_alloc(), 1);
-    EXPECT_TRUE(run_mekolit(truss_matrix_form(), 2).failed);
+    EXPECT_TRUE(run_entry(current, truss_matrix_form(), 2).failed);
     EXPECT_EQ(hooks::live_blocks(), before);
 }
 
-TEST(EntryPoint, EveryFailedStoreAllocationIsReportedAndNothingLeaks)
+TEST_P(EntryPoint, EveryFailedStoreAllocationIsReportedAndNothingLeaks)
 {
     const std::vector<matrix> in = truss_matrix_form();
     for (int k = 1; k <= 11; ++k) {
@@ -468,7 +506,7 @@ TEST(EntryPoint, EveryFailedStoreAllocationIsReportedAndNothingLeaks)
         hooks::reset();
         const int64_t before = hooks::live_blocks();
         hooks::fail_allocation(k);
-        const call_result r = run_mekolit(in);
+        const call_result r = run_entry(current, in);
         EXPECT_EQ(r.message, out_of_memory);
         EXPECT_EQ(hooks::allocations(), k) << "model_alloc goes on after a failure";
         EXPECT_EQ(hooks::live_blocks(), before);
@@ -476,14 +514,14 @@ TEST(EntryPoint, EveryFailedStoreAllocationIsReportedAndNothingLeaks)
     }
 }
 
-TEST(EntryPoint, LinkProcessingOutOfMemoryIsReported)
+TEST_P(EntryPoint, LinkProcessingOutOfMemoryIsReported)
 {
     std::vector<matrix> in = truss_matrix_form();
     in[6] = matrix(4, 2, {0, 0, 0, 0, 3, 0, 3, 0});  // ties u of nodes 3 and 4
     hooks::reset();
     const int64_t before = hooks::live_blocks();
     hooks::fail_allocation(12);  // the eleven store arrays come first
-    const call_result r = run_mekolit(in);
+    const call_result r = run_entry(current, in);
     EXPECT_EQ(r.message, out_of_memory);
     EXPECT_EQ(hooks::live_blocks(), before);
     ASSERT_FALSE(hooks::traces().empty());
@@ -491,7 +529,7 @@ TEST(EntryPoint, LinkProcessingOutOfMemoryIsReported)
     EXPECT_EQ(hooks::traces().back().a, 404);
 }
 
-TEST(EntryPoint, MissingElementBuffersGiveStatusZeroAndTheBareLoads)
+TEST_F(BandEntryPoint, MissingElementBuffersGiveStatusZeroAndTheBareLoads)
 {
     // Supports, a prescribed displacement and springs that would all change
     // band and loads if any constraint step ran.
@@ -517,7 +555,7 @@ TEST(EntryPoint, MissingElementBuffersGiveStatusZeroAndTheBareLoads)
     }
 }
 
-TEST(EntryPoint, UnusedKmPositionsMayHoldFillers)
+TEST_P(EntryPoint, UnusedKmPositionsMayHoldFillers)
 {
     // n_enode = 3, the bar uses positions 0 and 1 (et field 1 = 2); the
     // filler 0 in position 2 is never read.
@@ -526,7 +564,7 @@ TEST(EntryPoint, UnusedKmPositionsMayHoldFillers)
                                     matrix::zeros(2, 2), matrix::zeros(2, 2), matrix(1, 5, {10, 2, 0, 0, 0})};
     const call_result r = run_clean(in);
     ASSERT_FALSE(r.failed) << r.message;
-    EXPECT_EQ(r.band(0, 0), 2 * 0.6 * 0.6);
+    EXPECT_EQ(first_diagonal(r), 2 * 0.6 * 0.6);
 
     // The same filler in a position the bar uses, or that the band width
     // counts, is refused.
@@ -544,7 +582,7 @@ TEST(EntryPoint, UnusedKmPositionsMayHoldFillers)
     EXPECT_EQ(run_clean(bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
 }
 
-TEST(EntryPoint, OutputsOfOneBar)
+TEST_F(BandEntryPoint, OutputsOfOneBar)
 {
     // Nodes (0,0) and (3,4), EA = 10, nothing fixed: the band is the upper
     // triangle of the element matrix, row r holding (r, r+j) in column j.
@@ -563,7 +601,7 @@ TEST(EntryPoint, OutputsOfOneBar)
     EXPECT_EQ(r.load.values, (std::vector<double>{1, 2, 3, 4}));
 }
 
-TEST(EntryPoint, BandWidthOneIsASingleColumn)
+TEST_F(BandEntryPoint, BandWidthOneIsASingleColumn)
 {
     // Two nodes, one DOF each, no element.
     const call_result r = run_clean({matrix(2, 2, {0, 0, 1, 0}), matrix::zeros(0, 2), matrix::zeros(0, 0),
@@ -575,7 +613,7 @@ TEST(EntryPoint, BandWidthOneIsASingleColumn)
     EXPECT_EQ(r.load.values, (std::vector<double>{3, 4}));
 }
 
-TEST(EntryPoint, ListedTypesThatNeedMoreThanTheModelOffersAreRefused)
+TEST_P(EntryPoint, ListedTypesThatNeedMoreThanTheModelOffersAreRefused)
 {
     // A plane model with two DOFs per node, two nodes per element and one
     // parameter: only the plane bar fits; the line beams need fewer
