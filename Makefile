@@ -21,7 +21,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # Octave print figures without a display.
 TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
 .PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
@@ -80,6 +80,10 @@ test: unit unit-asan octave-test valgrind-check
 BUILD_BENCH    ?= build-bench
 BENCH_BAND_GIB ?= 8
 BENCH_CXXFLAGS := -O3 -std=c++17 -pthread -ffp-contract=off -fno-fast-math -Wall -Wextra
+# mekolit_csc on square meshes against the sparse peer and the band, within
+# a memory budget of BENCH_CSC_GIB GiB per call (its own section of
+# bench/results.md).
+BENCH_CSC_GIB  ?= 4
 bench: deps
 	@scripts/ensure_deps.sh libbenchmark-dev
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
@@ -89,6 +93,7 @@ bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_csc('$(BUILD_BENCH)/module', $(BENCH_CSC_GIB), 'bench/results.md');"
 	printf '\n## Microbenchmarks\n\n`%s`\n\n```\n' "$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5" >> bench/results.md
 	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
 	printf '```\n' >> bench/results.md

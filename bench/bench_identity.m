@@ -18,9 +18,14 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %   displacements and, in the plane, skew supports. Each model runs once in
 %   the reference (its oct-file where it has one, else its MEX file), then
 %   through this build's oct-file and MEX file at every thread count; each
-%   gateway is called as mekolit, with its folder first on the path.
-%   mekolit_mass runs on the same models, the plane frames as the
-%   consistent-mass variant 10020 (mu, the third parameter, from 1 to 2).
+%   gateway is called as mekolit, with its folder first on the path.  Where
+%   a folder holds mekolit_csc, its sparse system is compared with
+%   mekolit_sparse of the same folder's band (pattern and bits) and its f
+%   with the band's f (equal values: the sparse path leaves rows that no
+%   eliminated DOF couples to untouched, so a zero may keep its sign).
+%   When the reference has mekolit_mass, it runs on the same models, the
+%   plane frames as the consistent-mass variant 10020 (mu, the third
+%   parameter, from 1 to 2).
   if nargin < 2 || isempty (sizes)
     sizes = [1e3, 1e4];
   end
@@ -33,6 +38,7 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
   here = fileparts (mfilename ('fullpath'));
   addpath (here);
   this = {module_dir, fullfile(module_dir, 'mex')};
+  ext = {'oct', 'mex'};
   if ~exist (fullfile (module_dir, 'mekolit.oct'), 'file') || ~exist (fullfile (this{2}, 'mekolit.mex'), 'file')
     error ('bench_identity: %s holds no mekolit.oct and mex/mekolit.mex', module_dir);
   end
@@ -73,15 +79,23 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
           end
           setenv ('MEKOLIT_THREADS', '1');
           want = cell (1, 3);
-          [want{:}] = call_in (reference, 'mekolit', args);
+          [want{:}] = call_in (reference, args);
           count += 1;
           for t = threads
             setenv ('MEKOLIT_THREADS', num2str (t));
             for g = 1:2
               got = cell (1, 3);
-              [got{:}] = call_in (this{g}, 'mekolit', args);
+              [got{:}] = call_in (this{g}, args);
               compared += 1;
-              if ~same (got, want)
+              agree = same (got, want);
+              if exist (fullfile (this{g}, ['mekolit_csc.' ext{g}]), 'file')
+                % The sparse system: the band's pattern and bits, the same f.
+                sparse_out = cell (1, 3);
+                [sparse_out{:}] = call_in (this{g}, args, 'mekolit_csc');
+                agree = agree && sparse_out{1} == got{1} && same_sparse (sparse_out{2}, mekolit_sparse (got{2})) ...
+                        && isequal (sparse_out{3}, got{3});
+              end
+              if ~agree
                 ok = false;
                 printf ('DIFFERENT: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, shape{1}, ...
                         m.n_elem, variant, this{g}, t);
@@ -94,13 +108,13 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
             margs = mass_inputs (fam{1}, m, args);
             setenv ('MEKOLIT_THREADS', '1');
             want = cell (1, 2);
-            [want{:}] = call_in (reference, 'mekolit_mass', margs);
+            [want{:}] = call_in (reference, margs, 'mekolit_mass');
             count += 1;
             for t = threads
               setenv ('MEKOLIT_THREADS', num2str (t));
               for g = 1:2
                 got = cell (1, 2);
-                [got{:}] = call_in (this{g}, 'mekolit_mass', margs);
+                [got{:}] = call_in (this{g}, margs, 'mekolit_mass');
                 compared += 1;
                 if ~same (got, want)
                   ok = false;
@@ -120,12 +134,24 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
           count, compared, mat2str (threads), reference_dir, verdict (ok));
 end
 
-function varargout = call_in (folder, name, args)
-% name (args{:}) with folder first on the path (its oct-file or MEX file).
+function varargout = call_in (folder, args, entry)
+% mekolit (args{:}), or entry (args{:}), with folder first on the path (its
+% oct-file or MEX file).
+  if nargin < 3
+    entry = 'mekolit';
+  end
   saved = path ();
   restore = onCleanup (@() path (saved));
   addpath (folder, '-begin');
-  [varargout{1:nargout}] = feval (name, args{:});
+  [varargout{1:nargout}] = feval (entry, args{:});
+end
+
+function s = same_sparse (A, B)
+% The same pattern and the same bits of every stored value.
+  [i1, j1, v1] = find (A);
+  [i2, j2, v2] = find (B);
+  s = isequal (size (A), size (B)) && isequal ([i1, j1], [i2, j2]) ...
+      && isequal (typecast (v1(:), 'uint64'), typecast (v2(:), 'uint64'));
 end
 
 function margs = mass_inputs (family, m, args)

@@ -2,7 +2,7 @@
 // The plate is 2*W wide and 2*H high, the hole has radius R; the quarter
 // x >= 0, y >= 0 is meshed, its cut edges carry symmetry supports.
 R = 1;  W = 10;  H = 10;
-fine = 0.12;  coarse = 1.5;            // element sizes at the hole, far away
+fine = 0.05;  coarse = 0.6;            // element sizes at the hole, far away
 
 Point(1) = {R, 0, 0, fine};
 Point(2) = {W, 0, 0, coarse};

@@ -14,7 +14,9 @@
 %
 % The edge load comes from mekolit_edge_load, the stresses from
 % mekolit_results: at the nodes of each element from its Gauss points,
-% averaged over the elements that share a node.
+% averaged over the elements that share a node.  The mesh is fine: its
+% band would be wide and mostly empty, so the system is assembled as a
+% sparse matrix (mekolit_csc); renumbering still orders it well.
 
 here = fileparts (mfilename ('fullpath'));
 geo = fullfile (here, 'plate_hole.geo');
@@ -40,12 +42,11 @@ kr(part ('bottom').nodes, 2) = 1;           % symmetry: v = 0 on y = 0
 bk = mekolit_edge_load (xy, part ('right').edges, [s0 * t, 0]);
 ep = repmat ([t E nu], size (km, 1), 1);
 
-% A narrow band makes the system small: renumber, solve, number back.
+% Renumber, assemble the sparse system, solve, number back.
 [xy2, km2, r, kr2, bk2] = mekolit_renumber (xy, km, kr, bk);
-fprintf ('%d nodes, %d elements; band width %d, after renumbering %d\n', ...
-         n, size (km, 1), r.band_before, r.band_after);
-[status, B, f] = mekolit (xy2, km2, ep, kr2, bk2);
-u = reshape (r.back (mekolit_solve (B, f)), 2, []).';
+[status, K, f] = mekolit_csc (xy2, km2, ep, kr2, bk2);
+fprintf ('%d nodes, %d elements; %d stored entries of K\n', n, size (km, 1), nnz (K));
+u = reshape (r.back (mekolit_solve (K, f)), 2, []).';
 
 % Stresses at the nodes, from the model in its own numbering.
 res = mekolit_results (u, xy, km, ep, kr, bk);

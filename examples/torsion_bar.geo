@@ -1,6 +1,6 @@
 // Cross-section of a bar in torsion: a rectangle 2 wide and 1 high,
 // meshed with six-node triangles.
-b = 2;  a = 1;  size = 0.08;
+b = 2;  a = 1;  size = 0.03;
 Point(1) = {-b/2, -a/2, 0, size};
 Point(2) = { b/2, -a/2, 0, size};
 Point(3) = { b/2,  a/2, 0, size};

@@ -29,11 +29,11 @@ kr(groups(strcmp ({groups.name}, 'boundary')).nodes) = 1;   % phi = 0 there
 bk = zeros (n, 1);
 ep = zeros (size (km, 1), 0);             % the element takes no parameters
 
+% A fine mesh: the sparse system (mekolit_csc), renumbered.
 [xy2, km2, r, kr2, bk2] = mekolit_renumber (xy, km, kr, bk);
-fprintf ('%d nodes, %d triangles; band width %d, after renumbering %d\n', ...
-         n, size (km, 1), r.band_before, r.band_after);
-[status, B, f] = mekolit (xy2, km2, ep, kr2, bk2);
-u = r.back (mekolit_solve (B, f));
+[status, K, f] = mekolit_csc (xy2, km2, ep, kr2, bk2);
+fprintf ('%d nodes, %d triangles; %d stored entries of K\n', n, size (km, 1), nnz (K));
+u = r.back (mekolit_solve (K, f));
 phi = -2 * u;
 
 % J = 2 * integral of phi over the section

@@ -1,15 +1,19 @@
-// Fuzz target of the entry points (mekolit, and mekolit_mass and
-// mekolit_results on the same inputs): decodes the bytes into one call
+// Fuzz target of the entry points (mekolit, and mekolit_mass, mekolit_csc
+// and mekolit_results on the same inputs): decodes the bytes into one call
 // (format in fuzz/call_codec.h), runs it through the own mx layer with the
 // module's real hooks, and checks what every call must leave behind: an
 // empty store, no call memory, and either a known message and no outputs,
-// or the outputs in their documented sizes with status 0 or 1; that
-// mekolit_mass ends as mekolit does; that inputs of another numeric class
-// give what the doubles they denote give, and a model in the matrix form
-// what it gives in the scalar form; and that the assembly on several
-// threads gives what the assembly in order gives, to the bit. Sanitizers
-// catch the rest (reads and writes outside an array, leaks, undefined
-// behaviour).
+// or the outputs in their documented sizes with status 0 or 1; that inputs
+// of another numeric class give what the doubles they denote give, and a
+// model in the matrix form what it gives in the scalar form; and that the
+// assembly on several threads gives what the assembly in order gives, to
+// the bit. mekolit_mass reads the model by the same protocol: it ends as
+// mekolit does, its mass band in the size of mekolit's band. The same call
+// goes through mekolit_csc too: the same message, or, where mekolit
+// assembles, the band's full matrix as compressed columns (pattern and bits
+// of every value) and its load vector; where the band is too large, a sound
+// sparse system or a known message. Sanitizers catch the rest (reads and
+// writes outside an array, leaks, undefined behaviour).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +78,7 @@ struct outcome {
     std::string message;
     std::vector<double> band, load;
     double status = -1.0;
+    std::size_t band_w = 0;
 };
 
 outcome run_checked(const call_codec::call& c)
@@ -106,6 +111,7 @@ outcome run_checked(const call_codec::call& c)
         out.status = mxGetPr(plhs[0])[0];
         const double* band = mxGetPr(plhs[1]);
         out.band.assign(band, band + mxGetM(plhs[1]) * mxGetN(plhs[1]));
+        out.band_w = mxGetN(plhs[1]);
         const double* load = mxGetPr(plhs[2]);
         out.load.assign(load, load + mxGetM(plhs[2]));
     }
@@ -161,6 +167,87 @@ void check_mass_call(const call_codec::call& c, const outcome& stiffness)
         if (r.failed != stiffness.failed || (r.failed && r.message != stiffness.message))
             finding("mass call and stiffness call end differently:", r.message + " / " + stiffness.message);
     }
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+}
+
+void csc_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_csc_call, nlhs, plhs, nrhs, prhs);
+}
+
+const char* const band_too_large = "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell.";
+
+// Runs the call through mekolit_csc and checks it against the band call's
+// outcome (band_w: the band's columns when it ran).
+void run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t band_w)
+{
+    std::vector<mxArray*> prhs;
+    for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
+    mxArray* plhs[8] = {};
+    const mx_result r = mx_run_entry(csc_entry, c.nlhs, plhs, static_cast<int>(prhs.size()),
+                               const_cast<const mxArray**>(prhs.data()));
+    if (mx_live_blocks() != 0) finding("sparse: call memory left after the call");
+    if (r.failed) {
+        for (mxArray* a : plhs)
+            if (a) finding("sparse: outputs created by a call that failed:", r.message);
+        if (message_check::host_exit(r.message)) {
+            mxArray* none[1] = {};
+            mx_run_entry(csc_entry, 0, none, 0, nullptr);
+        } else if (!message_check::known(r.message)) {
+            finding("sparse: unknown message:", r.message);
+        } else if (!band.host_exit && r.message != band.message) {
+            finding("sparse: another message than the band's:", r.message + " / " + band.message);
+        }
+    } else if (!band.host_exit) {
+        if (band.failed && band.message != band_too_large) finding("sparse: runs what the band refused:", band.message);
+        const std::size_t n_eq = static_cast<std::size_t>(model.n_node) * static_cast<std::size_t>(model.n_dof);
+        if (!plhs[0] || !plhs[1] || !plhs[2]) finding("sparse: call succeeded without its three outputs");
+        if (!mxIsSparse(plhs[1]) || mxGetM(plhs[1]) != n_eq || mxGetN(plhs[1]) != n_eq)
+            finding("sparse: K is not a sparse n_eq x n_eq matrix");
+        if (mxGetM(plhs[2]) != n_eq || mxGetN(plhs[2]) != 1) finding("sparse: load output is not n_eq x 1");
+        const mwIndex* jc = mxGetJc(plhs[1]);
+        const mwIndex* ir = mxGetIr(plhs[1]);
+        const double* v = mxGetPr(plhs[1]);
+        if (jc[0] != 0) finding("sparse: first column start is not 0");
+        for (std::size_t col = 0; col < n_eq; ++col) {
+            if (jc[col + 1] < jc[col]) finding("sparse: column starts decrease");
+            for (mwIndex p = jc[col]; p < jc[col + 1]; ++p) {
+                if (ir[p] >= n_eq || (p > jc[col] && ir[p] <= ir[p - 1])) finding("sparse: rows out of order");
+                if (v[p] == 0.0) finding("sparse: a zero is stored");
+            }
+        }
+        if (!band.failed) {
+            const double status = mxGetPr(plhs[0])[0];
+            if (std::memcmp(&status, &band.status, sizeof(double)) != 0) finding("sparse: another status");
+            // K against the band's full matrix, entry for entry: every stored
+            // value is the band's, every nonzero band entry is stored. A band
+            // entry that is not a number may stand where nothing couples: a
+            // value that is not finite (a prescribed displacement, a skew
+            // angle) times a zero the band holds for want of a pattern.
+            for (std::size_t col = 0; col < n_eq; ++col) {
+                mwIndex p = jc[col];
+                for (std::size_t row = col + 1 > band_w ? col + 1 - band_w : 0; row < n_eq && row < col + band_w; ++row) {
+                    const std::size_t lo = row < col ? row : col, hi = row < col ? col : row;
+                    const double b = band.band[(hi - lo) * n_eq + lo];
+                    const bool stored = p < jc[col + 1] && ir[p] == row;
+                    if (stored) {
+                        if (std::memcmp(&b, &v[p], sizeof(double)) != 0) finding("sparse: a value differs from the band's");
+                        ++p;
+                    } else if (b != 0.0 && b == b) {
+                        finding("sparse: a nonzero band entry is not stored");
+                    }
+                }
+                if (p != jc[col + 1]) finding("sparse: an entry stored outside the band");
+            }
+            const double* load = mxGetPr(plhs[2]);
+            for (std::size_t g = 0; g < n_eq; ++g)
+                if (!(load[g] == 0.0 && band.load[g] == 0.0) && band.load[g] == band.load[g]
+                    && std::memcmp(&load[g], &band.load[g], sizeof(double)) != 0)
+                    finding("sparse: the load vector differs from the band's", std::to_string(g) + ": " + std::to_string(load[g]) + " / " + std::to_string(band.load[g]));
+        }
+    }
+    if (!store_empty()) finding("sparse: store not empty after the call:", r.message);
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
 }
@@ -245,6 +332,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     setenv("MEKOLIT_THREADS", "1", 1);
     const outcome first = run_checked(c);
     check_mass_call(c, first);
+    run_csc_checked(c, first, first.band_w);
 
     // The results of the same inputs with the first taken as u, and, for a
     // model that ran, with the load vector as u (any values, the right size).

@@ -96,6 +96,9 @@ using call_protocol = void (*)(const host_api& host, int nlhs, int nrhs, const h
 // and the load vector (n_eq x 1).
 void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
 
+// mekolit_csc: status (1 x 1), the system as a real sparse n_eq x n_eq
+// matrix with both triangles (layout_sparse) and the load vector (n_eq x 1).
+void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
 // mekolit_results: one struct of the results after the solve from the
 // displacements u (the first input) and the model after it.
 void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

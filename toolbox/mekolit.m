@@ -156,6 +156,15 @@
 %   diagonal and a zero (or the prescribed value times it) on the right,
 %   so every DOF stays in the system and u has n_eq entries.
 %
+% BAND OR SPARSE
+%   mekolit returns the band: the right storage for line structures, beams,
+%   frames and narrow strips, whose band is narrow and mostly full.
+%   mekolit_csc takes the same inputs and returns K as a sparse matrix,
+%   value for value the same (mekolit_sparse (B)): use it for two- and
+%   three-dimensional meshes (gmsh), whose band would be wide and mostly
+%   empty, and for models whose band is too large.  mekolit_renumber helps
+%   both; mekolit_solve takes either.
+%
 % WHEN A CALL IS REFUSED
 %   A refused call ends with a German message (err.message, under Octave
 %   prefixed "mekolit: ") and an identifier (err.identifier).  The inputs
@@ -195,7 +204,8 @@
 %   mekolit:skew        "Schiefe Auflager erfordern mindestens zwei
 %                       Freiheitsgrade je Knoten."
 %   mekolit:bandTooLarge "trawenk: Die Bandmatrix ist zu gross fuer dieses
-%                       FEM-Modell.": renumber the nodes (mekolit_renumber).
+%                       FEM-Modell.": renumber the nodes (mekolit_renumber)
+%                       or use mekolit_csc, which forms no band.
 %   mekolit:memory      "trawenk: Nicht genuegend Speicher fuer FEM-Modell."
 %
 % WARNINGS
@@ -236,7 +246,7 @@
 %
 % VERSION  0.1.0  (mekolit_version returns it)
 %
-% See also MAKE_MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
+% See also MAKE_MEKOLIT, MEKOLIT_CSC, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
 %   MEKOLIT_MASS, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_RENUMBER,
 %   MEKOLIT_VERSION.
 

@@ -1,10 +1,13 @@
 function u = mekolit_solve (B, f, li)
-% MEKOLIT_SOLVE  Displacements from the band matrix and load vector of mekolit.
+% MEKOLIT_SOLVE  Displacements from the system of mekolit or mekolit_csc.
 %
 %   u = mekolit_solve (B, f)
+%   u = mekolit_solve (K, f)
 %   u = mekolit_solve (B, f, li)
 %
-%   B   n_eq x w   band matrix as returned by mekolit
+%   B   n_eq x w   band matrix as returned by mekolit (a full matrix)
+%   K   n_eq x n_eq  sparse matrix as returned by mekolit_csc (a sparse
+%                  matrix is taken as the system matrix itself)
 %   f   n_eq x k   load vector (k load cases side by side)
 %   li  n x n_dof  (optional) the tied-DOF labels given to mekolit; the
 %                  DOFs of a group then get the group's common displacement
@@ -26,15 +29,26 @@ function u = mekolit_solve (B, f, li)
 %   Example:
 %     [status, B, f] = mekolit (xy, km, ep, kr, bk);
 %     u = mekolit_solve (B, f);
+%     [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
+%     u = mekolit_solve (K, f);          % the same u
 %
-% See also MEKOLIT, MEKOLIT_SPARSE.
+% See also MEKOLIT, MEKOLIT_CSC, MEKOLIT_SPARSE.
 
 narginchk (2, 3);
-K = mekolit_sparse (B);
+if issparse (B)
+  K = B;
+  if ~isreal (K) || size (K, 1) ~= size (K, 2)
+    error ('mekolit:badBand', ...
+           'Eine duenn besetzte Systemmatrix K muss reell und quadratisch sein.');
+  end
+  K = double (K);
+else
+  K = mekolit_sparse (B);
+end
 n = size (K, 1);
 if ~isnumeric (f) || ~isreal (f) || ndims (f) ~= 2 || size (f, 1) ~= n
   error ('mekolit:badLoad', ...
-         'Der Lastvektor f muss %d Zeilen haben, eine je Gleichung der Bandmatrix B.', n);
+         'Der Lastvektor f muss %d Zeilen haben, eine je Gleichung der Systemmatrix.', n);
 end
 f = full (double (f));
 if n == 0
@@ -164,3 +178,20 @@ end
 %!   assert (err.identifier, 'mekolit:singular');
 %! end
 %!error <4 Zeilen> mekolit_solve (ones (4, 2), ones (3, 1))
+%!test
+%! % the sparse system of mekolit_csc solves like the band: the cantilever
+%! % bar, a prescribed end value and tied DOFs give the same u
+%! kr = [1 1; 0 1; 0 1; 0 1];
+%! [~, B, f] = mekolit (xy, km, ep, kr, bk);
+%! [status, K, g] = mekolit_csc (xy, km, ep, kr, bk);
+%! assert (status, 1);
+%! assert (issparse (K));
+%! assert (mekolit_solve (K, g), mekolit_solve (B, f), 1e-14);
+%! xy2 = [0 0; 1 0; 0 1; 1 1];
+%! kr2 = [1 1; 0 1; 1 1; 0 1];
+%! li = [0 0; 5 0; 0 0; 5 0];
+%! [~, K, g] = mekolit_csc (xy2, [1 2; 3 4], [6; 6], kr2, bk, zeros (4, 2), li);
+%! u = reshape (mekolit_solve (K, g, li), 2, []).';
+%! assert (u(:, 1), [0; 1; 0; 1], 1e-12);
+%!error <singulaer> mekolit_solve (sparse ([1 0; 0 0]), [1; 1])
+%!error <reell und quadratisch> mekolit_solve (sparse (ones (3, 2)), ones (3, 1))

@@ -97,9 +97,31 @@ mxArray* adopted(double* values, int64_t rows, int64_t cols, int64_t pages)
     return output;
 }
 
+// A real sparse matrix that takes the compressed columns (call memory) as
+// its own: the host's index type has the width of ours, and every index is
+// at least 0, so the arrays are taken as they are.
+static_assert(sizeof(mwIndex) == sizeof(int64_t), "the host's sparse indices are 64 bits wide");
+mxArray* adopted_sparse(const output_array& a)
+{
+    const int64_t stored = a.col_start[a.cols];
+    mxArray* output = mxCreateSparse(0, 0, 1, mxREAL);
+    // mxSetPr, mxSetIr and mxSetJc do not release the empty array's own data
+    mxFree(mxGetPr(output));
+    mxFree(mxGetIr(output));
+    mxFree(mxGetJc(output));
+    mxSetPr(output, a.values);
+    mxSetIr(output, reinterpret_cast<mwIndex*>(a.row_index));
+    mxSetJc(output, reinterpret_cast<mwIndex*>(a.col_start));
+    mxSetM(output, static_cast<mwSize>(a.rows));
+    mxSetN(output, static_cast<mwSize>(a.cols));
+    mxSetNzmax(output, static_cast<mwSize>(stored > 0 ? stored : 1));
+    return output;
+}
+
 mxArray* handed_back(const output_array& a)
 {
     switch (a.layout) {
+    case layout_sparse: return adopted_sparse(a);
     case layout_band:  // column-major n_eq x band_width already (band_index.h)
     case layout_dense: break;
     }

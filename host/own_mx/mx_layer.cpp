@@ -13,6 +13,9 @@ struct mxArray {
     mwSize m, n;
     bool complex, sparse;
     void* data;
+    mwIndex* ir = nullptr;  // sparse: row indices and column starts
+    mwIndex* jc = nullptr;
+    mwSize nzmax = 0;
     std::vector<std::string> field_names;  // a 1 x 1 struct: its fields
     std::vector<mxArray*> fields;
     std::vector<mwSize> dims;  // m, n, or all dimensions after mxSetDimensions
@@ -90,6 +93,42 @@ void mxSetPr(mxArray* a, double* pr)
     a->data = pr;
 }
 mxClassID mxGetClassID(const mxArray* a) { return a->cls; }
+
+mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize nzmax, mxComplexity complexity)
+{
+    const mwSize room = nzmax > 0 ? nzmax : 1;
+    mxArray* a = mx_create(mxDOUBLE_CLASS, 0, 0, complexity == mxCOMPLEX, true);
+    std::free(a->data);
+    a->m = m;
+    a->n = n;
+    a->nzmax = room;
+    a->data = std::calloc(room, sizeof(double));
+    a->ir = static_cast<mwIndex*>(std::calloc(room, sizeof(mwIndex)));
+    a->jc = static_cast<mwIndex*>(std::calloc(n + 1, sizeof(mwIndex)));
+    if (a->data == nullptr || a->ir == nullptr || a->jc == nullptr) {
+        mx_destroy(a);
+        mexErrMsgTxt("Out of memory in mxCreateSparse.");  // the host's own exit
+    }
+    // As in the host, the arrays are call memory until an array owns them.
+    return a;
+}
+
+mwIndex* mxGetIr(const mxArray* a) { return a->ir; }
+mwIndex* mxGetJc(const mxArray* a) { return a->jc; }
+mwSize mxGetNzmax(const mxArray* a) { return a->nzmax; }
+void mxSetNzmax(mxArray* a, mwSize nzmax) { a->nzmax = nzmax; }
+
+void mxSetIr(mxArray* a, mwIndex* ir)
+{
+    call_blocks().erase(ir);
+    a->ir = ir;
+}
+
+void mxSetJc(mxArray* a, mwIndex* jc)
+{
+    call_blocks().erase(jc);
+    a->jc = jc;
+}
 bool mxIsComplex(const mxArray* a) { return a->complex; }
 bool mxIsSparse(const mxArray* a) { return a->sparse; }
 bool mxIsLogical(const mxArray* a) { return a->cls == mxLOGICAL_CLASS; }
@@ -179,7 +218,7 @@ void mexWarnMsgIdAndTxt(const char* id, const char* format, ...)
 
 mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex, bool sparse)
 {
-    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, {}, {}, {m, n}};
+    mxArray* a = new mxArray{cls, m, n, complex, sparse, nullptr, nullptr, nullptr, 0, {}, {}, {m, n}};
     const std::size_t bytes = m * n * class_size(cls);
     a->data = std::calloc(bytes > 0 ? bytes : 1, 1);
     return a;
@@ -218,6 +257,8 @@ void mx_destroy(mxArray* a)
     if (a == nullptr) return;
     for (mxArray* f : a->fields) mx_destroy(f);
     std::free(a->data);
+    std::free(a->ir);
+    std::free(a->jc);
     delete a;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 typedef std::size_t mwSize;
+typedef std::size_t mwIndex;
 
 enum mxClassID {
     mxUNKNOWN_CLASS,
@@ -56,6 +57,17 @@ mxArray* mxCreateDoubleMatrix(mwSize m, mwSize n, mxComplexity complexity);
 void mxSetPr(mxArray* a, double* pr);
 void mxSetM(mxArray* a, mwSize m);
 void mxSetN(mxArray* a, mwSize n);
+// A real sparse m x n matrix with room for nzmax entries: values (mxGetPr),
+// row indices (mxGetIr, nzmax) and column starts (mxGetJc, n+1), all zero.
+// mxSetIr and mxSetJc hand call memory over like mxSetPr; mxSetNzmax sets
+// the room only.
+mxArray* mxCreateSparse(mwSize m, mwSize n, mwSize nzmax, mxComplexity complexity);
+mwIndex* mxGetIr(const mxArray* a);
+mwIndex* mxGetJc(const mxArray* a);
+mwSize mxGetNzmax(const mxArray* a);
+void mxSetIr(mxArray* a, mwIndex* ir);
+void mxSetJc(mxArray* a, mwIndex* jc);
+void mxSetNzmax(mxArray* a, mwSize nzmax);
 // All dimensions at once (ndim >= 2); mxGetN then gives the product of the
 // trailing ones, as the host does.
 int mxSetDimensions(mxArray* a, const mwSize* dims, mwSize ndim);

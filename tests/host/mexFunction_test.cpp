@@ -1,6 +1,8 @@
-// The call protocol of the entry point: outputs and input counts, the two
-// call forms and their dimensions, the messages in the order they are tested,
-// the refusals of unsound models, and what is left behind after every path.
+// The call protocol of the entry points that read a model (mekolit and
+// mekolit_csc, each test run for both where it is not about the band):
+// outputs and input counts, the two call forms and their dimensions, the
+// messages in the order they are tested, the refusals of unsound models, and
+// what is left behind after every path.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +58,9 @@ std::vector<matrix> first(std::vector<matrix> in, std::size_t count)
     return in;
 }
 
+// The entry point the running test drives.
+entry current = entry::mekolit;
+
 void expect_same_result(const call_result& a, const call_result& b)
 {
     ASSERT_FALSE(a.failed) << a.message;
@@ -64,85 +69,95 @@ void expect_same_result(const call_result& a, const call_result& b)
     ASSERT_EQ(a.band.m, b.band.m);
     ASSERT_EQ(a.band.n, b.band.n);
     EXPECT_EQ(a.band.values, b.band.values);
+    ASSERT_EQ(a.K.m, b.K.m);
+    EXPECT_EQ(a.K.col_start, b.K.col_start);
+    EXPECT_EQ(a.K.row_index, b.K.row_index);
+    EXPECT_EQ(a.K.values, b.K.values);
     EXPECT_EQ(a.load.values, b.load.values);
 }
 
-// The entry points that read a model through the same protocol: mekolit
-// and mekolit_mass share every input test and message but the output count.
-struct entry_point {
-    const char* name;
-    call_result (*run)(const std::vector<matrix>&, int);
-    int nlhs;
-};
-const entry_point entries[] = {{"mekolit", run_mekolit, 3}, {"mekolit_mass", run_mekolit_mass, 2}};
+// The number of equations of a result, from its system output.
+std::size_t equations(const call_result& r)
+{
+    return current == entry::mekolit_csc ? r.K.m : r.band.m;
+}
+
+// The system's entry (0, 0).
+double first_diagonal(const call_result& r)
+{
+    return current == entry::mekolit_csc ? r.K.at(0, 0) : r.band(0, 0);
+}
 
 // Runs and checks that the call left nothing behind, whatever its outcome.
-call_result run_clean(const entry_point& entry, const std::vector<matrix>& in, int nlhs)
+call_result run_clean(const std::vector<matrix>& in, int nlhs = -1)
 {
     hooks::reset();
     const int64_t before = hooks::live_blocks();
-    call_result r = entry.run(in, nlhs);
+    call_result r = run_entry(current, in, nlhs);
     EXPECT_EQ(hooks::live_blocks(), before) << "store arrays leaked";
     EXPECT_EQ(mx_live_blocks(), 0u);
     return r;
 }
 
-call_result run_clean(const entry_point& entry, const std::vector<matrix>& in)
-{
-    return run_clean(entry, in, entry.nlhs);
-}
+// The tests of every entry point that reads a model: mekolit, mekolit_csc
+// and mekolit_mass share every input test and message but the output count.
+class EntryPoint : public ::testing::TestWithParam<entry> {
+protected:
+    void SetUp() override { current = GetParam(); }
+};
 
-call_result run_clean(const std::vector<matrix>& in, int nlhs = 3)
-{
-    return run_clean(entries[0], in, nlhs);
-}
+// The tests of the band.
+class BandEntryPoint : public ::testing::Test {
+protected:
+    void SetUp() override { current = entry::mekolit; }
+};
 
 }  // namespace
 
-TEST(EntryPoint, OutputCountOtherThanThreeIsRefusedBeforeAnyInput)
+INSTANTIATE_TEST_SUITE_P(Entries, EntryPoint, ::testing::Values(entry::mekolit, entry::mekolit_csc, entry::mekolit_mass),
+                         [](const ::testing::TestParamInfo<entry>& info) { return std::string(entry_name(info.param)); });
+
+TEST_P(EntryPoint, OutputCountOtherThanThreeIsRefusedBeforeAnyInput)
 {
-    for (int nlhs : {0, 1, 2, 4}) {
+    // mekolit_mass gives two outputs, the others three.
+    const bool mass = current == entry::mekolit_mass;
+    const std::string expected =
+        mass ? "Zwei Ausgabewerte werden von mekolit_mass erzeugt." : "Drei Ausgabewerte werden von trawenk erzeugt.";
+    for (int nlhs : {0, 1, 2, 3, 4}) {
+        if (nlhs == entry_outputs(current)) continue;
         SCOPED_TRACE(nlhs);
-        EXPECT_EQ(run_clean({}, nlhs).message, "Drei Ausgabewerte werden von trawenk erzeugt.");
-        EXPECT_EQ(run_clean(truss_matrix_form(), nlhs).message, "Drei Ausgabewerte werden von trawenk erzeugt.");
-        EXPECT_EQ(hooks::allocations(), 0);
-    }
-    for (int nlhs : {0, 1, 3, 4}) {
-        SCOPED_TRACE(nlhs);
-        const call_result r = run_clean(entries[1], truss_matrix_form(), nlhs);
+        const call_result r = run_clean({}, nlhs);
+        EXPECT_EQ(r.message, expected);
         EXPECT_EQ(r.id, "mekolit:outputs");
-        EXPECT_EQ(r.message, "Zwei Ausgabewerte werden von mekolit_mass erzeugt.");
+        EXPECT_EQ(run_clean(truss_matrix_form(), nlhs).message, expected);
         EXPECT_EQ(hooks::allocations(), 0);
     }
 }
 
-TEST(EntryPoint, InputCountsOfTheTwoForms)
+TEST_P(EntryPoint, InputCountsOfTheTwoForms)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        const call_result reference = run_clean(entry, first(truss_matrix_form(), 5));
-        ASSERT_FALSE(reference.failed) << reference.message;
+    const call_result reference = run_clean(first(truss_matrix_form(), 5));
+    ASSERT_FALSE(reference.failed) << reference.message;
 
-        EXPECT_EQ(run_clean(entry, {}).message, too_few);
-        for (std::size_t n = 1; n <= 4; ++n) {
-            SCOPED_TRACE(n);
-            std::vector<matrix> in = first(truss_matrix_form(), n);
-            EXPECT_EQ(run_clean(entry, in).message, too_few);
-        }
-        // With four inputs nothing past position 3 is read: a fifth that would
-        // be refused is never looked at.
-        EXPECT_EQ(run_clean(entry, first(truss_matrix_form(), 4)).message, too_few);
-
-        // The scalar form needs its six dimensions and five matrices.
-        for (std::size_t n = 1; n <= 10; ++n) {
-            SCOPED_TRACE(n);
-            EXPECT_EQ(run_clean(entry, first(truss_scalar_form(), n)).message, too_few);
-        }
-        expect_same_result(run_clean(entry, first(truss_scalar_form(), 11)), reference);
+    EXPECT_EQ(run_clean({}).message, too_few);
+    for (std::size_t n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<matrix> in = first(truss_matrix_form(), n);
+        EXPECT_EQ(run_clean(in).message, too_few);
     }
+    // With four inputs nothing past position 3 is read: a fifth that would
+    // be refused is never looked at.
+    EXPECT_EQ(run_clean(first(truss_matrix_form(), 4)).message, too_few);
+
+    // The scalar form needs its six dimensions and five matrices.
+    for (std::size_t n = 1; n <= 10; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(run_clean(first(truss_scalar_form(), n)).message, too_few);
+    }
+    expect_same_result(run_clean(first(truss_scalar_form(), 11)), reference);
 }
 
-TEST(EntryPoint, OneByOneFirstInputSelectsTheScalarForm)
+TEST_P(EntryPoint, OneByOneFirstInputSelectsTheScalarForm)
 {
     // One node with one coordinate: its 1 x 1 xy is read as n_coord, so
     // five inputs are too few for the scalar form.
@@ -156,12 +171,16 @@ TEST(EntryPoint, OneByOneFirstInputSelectsTheScalarForm)
                                      matrix::scalar(0), matrix::scalar(1), matrix::scalar(0), matrix::zeros(0, 2),
                                      matrix::zeros(0, 0), matrix::scalar(0), matrix::scalar(5)});
     ASSERT_FALSE(r.failed) << r.message;
-    EXPECT_EQ(r.band.m, 1u);
-    EXPECT_EQ(r.band.n, 1u);
-    EXPECT_EQ(r.load.values, std::vector<double>{5});
+    EXPECT_EQ(equations(r), 1u);
+    if (current == entry::mekolit) {
+        EXPECT_EQ(r.band.n, 1u);
+    }
+    if (current != entry::mekolit_mass) {
+        EXPECT_EQ(r.load.values, std::vector<double>{5});
+    }
 }
 
-TEST(EntryPoint, InputsPastTheLastPositionAreIgnored)
+TEST_P(EntryPoint, InputsPastTheLastPositionAreIgnored)
 {
     const call_result full_matrix = run_clean(truss_matrix_form());
     const call_result full_scalar = run_clean(truss_scalar_form());
@@ -179,7 +198,7 @@ TEST(EntryPoint, InputsPastTheLastPositionAreIgnored)
     expect_same_result(run_clean(in), full_scalar);
 }
 
-TEST(EntryPoint, ScalarDimensionsAreTruncatedTowardZero)
+TEST_P(EntryPoint, ScalarDimensionsAreTruncatedTowardZero)
 {
     struct row {
         const char* name;
@@ -205,172 +224,163 @@ TEST(EntryPoint, ScalarDimensionsAreTruncatedTowardZero)
     in[10] = matrix::zeros(3, 2);
     const call_result r = run_clean(first(in, 11));
     ASSERT_FALSE(r.failed) << r.message;
-    EXPECT_EQ(r.band.m, 6u);
+    EXPECT_EQ(equations(r), 6u);
 }
 
-TEST(EntryPoint, DimensionsOutsideTheSupportedRangeAreRefusedBeforeAllocation)
+TEST_P(EntryPoint, DimensionsOutsideTheSupportedRangeAreRefusedBeforeAllocation)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        const double inf = INFINITY;
-        struct row {
-            const char* name;
-            int position;  // 0-based dimension input
-            matrix value;
-        } rows[] = {
-            {"negative n_node", 5, matrix::scalar(-1)},
-            {"negative n_dof", 1, matrix::scalar(-1.0)},
-            {"n_epar not a number", 3, matrix::scalar(NAN)},
-            {"infinite n_elem", 4, matrix::scalar(inf)},
-            {"empty n_enode", 2, matrix::zeros(0, 0)},
-            {"n_node above the 32-bit range", 5, matrix::scalar(2147483648.0)},
-            {"n_node below the 32-bit range", 5, matrix::scalar(-2147483649.0)},
-            {"n_coord*n_node overflows", 5, matrix::scalar(1073741824.0)},
-            {"element buffer overflows", 2, matrix::scalar(46341.0)},
-        };
-        for (const row& c : rows) {
-            SCOPED_TRACE(c.name);
-            std::vector<matrix> in = truss_scalar_form();
-            in[c.position] = c.value;
-            EXPECT_EQ(run_clean(entry, in).message, bad_dimensions);
-            EXPECT_EQ(hooks::allocations(), 0);
-        }
-        // Three elements times n_epar = 2^30 overflows 32 bits as ep's size.
+    const double inf = INFINITY;
+    struct row {
+        const char* name;
+        int position;  // 0-based dimension input
+        matrix value;
+    } rows[] = {
+        {"negative n_node", 5, matrix::scalar(-1)},
+        {"negative n_dof", 1, matrix::scalar(-1.0)},
+        {"n_epar not a number", 3, matrix::scalar(NAN)},
+        {"infinite n_elem", 4, matrix::scalar(inf)},
+        {"empty n_enode", 2, matrix::zeros(0, 0)},
+        {"n_node above the 32-bit range", 5, matrix::scalar(2147483648.0)},
+        {"n_node below the 32-bit range", 5, matrix::scalar(-2147483649.0)},
+        {"n_coord*n_node overflows", 5, matrix::scalar(1073741824.0)},
+        {"element buffer overflows", 2, matrix::scalar(46341.0)},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.name);
         std::vector<matrix> in = truss_scalar_form();
-        in[3] = matrix::scalar(1073741824.0);
-        EXPECT_EQ(run_clean(entry, in).message, bad_dimensions);
-
-        // -0.5 truncates to 0 and is a sound n_epar: no element can be derived,
-        // so the three bars add nothing.
-        in = truss_scalar_form();
-        in[3] = matrix::scalar(-0.5);
-        in[8] = matrix::zeros(3, 0);
-        const call_result r = run_clean(entry, in);
-        ASSERT_FALSE(r.failed) << r.message;
-        EXPECT_EQ(r.status, 1.0);
+        in[c.position] = c.value;
+        EXPECT_EQ(run_clean(in).message, bad_dimensions);
+        EXPECT_EQ(hooks::allocations(), 0);
     }
+    // Three elements times n_epar = 2^30 overflows 32 bits as ep's size.
+    std::vector<matrix> in = truss_scalar_form();
+    in[3] = matrix::scalar(1073741824.0);
+    EXPECT_EQ(run_clean(in).message, bad_dimensions);
+
+    // -0.5 truncates to 0 and is a sound n_epar: no element can be derived,
+    // so the three bars add nothing.
+    in = truss_scalar_form();
+    in[3] = matrix::scalar(-0.5);
+    in[8] = matrix::zeros(3, 0);
+    const call_result r = run_clean(in);
+    ASSERT_FALSE(r.failed) << r.message;
+    EXPECT_EQ(r.status, 1.0);
 }
 
-TEST(EntryPoint, BandBeyondTheIntegerRangeIsRefused)
+TEST_F(BandEntryPoint, BandBeyondTheIntegerRangeIsRefused)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        // 50000 nodes with one DOF; one element joining nodes 1 and 50000 needs
-        // the full width: 50000*50000 entries.
-        const int n = 50000;
-        std::vector<matrix> in = {matrix::scalar(2), matrix::scalar(1), matrix::scalar(2), matrix::scalar(0),
-                                  matrix::scalar(1), matrix::scalar(n), matrix::zeros(n, 2), matrix(1, 2, {1, n}),
-                                  matrix::zeros(0, 0), matrix::zeros(n, 1), matrix::zeros(n, 1)};
-        EXPECT_EQ(run_clean(entry, in).message, "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell.");
-    }
+    // 50000 nodes with one DOF; one element joining nodes 1 and 50000 needs
+    // the full width: 50000*50000 entries.
+    const int n = 50000;
+    std::vector<matrix> in = {matrix::scalar(2), matrix::scalar(1), matrix::scalar(2), matrix::scalar(0),
+                              matrix::scalar(1), matrix::scalar(n), matrix::zeros(n, 2), matrix(1, 2, {1, n}),
+                              matrix::zeros(0, 0), matrix::zeros(n, 1), matrix::zeros(n, 1)};
+    EXPECT_EQ(run_clean(in).message, "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell.");
 }
 
 // One row per message, in the order in which the tests run; each row holds one
 // fault (and, where it shows the order, a second one that must lose).
-TEST(EntryPoint, EveryMessageWithItsCondition)
+TEST_P(EntryPoint, EveryMessageWithItsCondition)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        struct row {
-            const char* name;
-            std::vector<std::pair<int, matrix>> changes;  // 0-based position in the scalar form
-            std::size_t count;                            // inputs passed
-            std::string expected;
-        };
-        const std::vector<row> rows = {
-            {"xy count", {{6, matrix::zeros(3, 2)}, {7, matrix::zeros(1, 1)}}, 17,
-             "Anzahl der Elemente der Koordinatenmatrix xy ist nicht korrekt."},
-            {"xy columns", {{6, matrix::zeros(2, 4)}}, 17, "Falsche Spaltenanzahl der Koordinatenmatrix xy."},
-            {"km count", {{7, matrix(2, 2, {1, 2, 2, 3})}, {8, matrix::zeros(1, 1)}}, 17,
-             "Anzahl der Elemente der Koinzidenzmatrix km ist nicht korrekt."},
-            {"km columns", {{7, matrix(2, 3, {1, 2, 1, 2, 3, 3})}}, 17, "Falsche Spaltenanzahl der Koinzidenzmatrix km."},
-            {"ep count", {{8, matrix::zeros(2, 1)}, {10, matrix::zeros(1, 1)}}, 17,
-             "Anzahl der Elemente der Elementparametermatrix ep ist nicht korrekt."},
-            {"ep columns (two parameters given transposed)",
-             {{3, matrix::scalar(2)}, {8, matrix::zeros(2, 3)}}, 17,
-             "Falsche Spaltenanzahl der Elementparametermatrix ep."},
-            {"bk count, before a bad kr", {{10, matrix::zeros(3, 2)}, {9, matrix::zeros(1, 1)}}, 17,
-             "Anzahl der Elemente der Belastungsmatrix bk ist nicht korrekt."},
-            {"bk columns", {{10, matrix::zeros(2, 4)}}, 17, "Falsche Spaltenanzahl der Belastungsmatrix bk."},
-            {"bk before a kr of another class", {{10, matrix::zeros(2, 4)}, {9, matrix::zeros(4, 2).as(mxCELL_CLASS)}},
-             17, "Falsche Spaltenanzahl der Belastungsmatrix bk."},
-            {"kr's class is its first test", {{9, matrix::zeros(1, 1).as(mxCHAR_CLASS)}}, 17,
-             "Eingabewert Nr. 10 von trawenk ist keine reelle numerische Matrix."},
-            {"kr vector one short", {{9, matrix::zeros(1, 7)}}, 17, "Falsche Dimension der Randbedingungsmatrix kr."},
-            {"kr as n_dof x n_node", {{9, matrix::zeros(2, 4)}}, 17, "Falsche Dimension der Randbedingungsmatrix kr."},
-            {"kr mark on DOF 10", {{1, matrix::scalar(10)}, {9, [] { matrix k = matrix::zeros(4, 10); k(0, 9) = 1; return k; }()},
-                                   {10, matrix::zeros(4, 10)}},
-             11, "Randbedingungen sind nur fuer die ersten neun Freiheitsgrade eines Knotens moeglich."},
-            {"sc count", {{11, matrix::zeros(3, 2)}}, 17,
-             "Anzahl der Elemente der Federsteifigkeitsmatrix sc ist nicht korrekt."},
-            {"sc empty", {{11, matrix::zeros(0, 0)}}, 17,
-             "Anzahl der Elemente der Federsteifigkeitsmatrix sc ist nicht korrekt."},
-            {"sc columns", {{11, matrix::zeros(2, 4)}}, 17, "Falsche Spaltenanzahl der Federsteifigkeitsmatrix sc."},
-            {"li count", {{12, matrix::zeros(3, 2)}}, 17,
-             "Anzahl der Elemente der Matrix der identischen Verschiebungen li ist nicht korrekt."},
-            {"li empty", {{12, matrix::zeros(0, 0)}}, 17,
-             "Anzahl der Elemente der Matrix der identischen Verschiebungen li ist nicht korrekt."},
-            {"li columns", {{12, matrix::zeros(2, 4)}}, 17,
-             "Falsche Spaltenanzahl der Matrix der identischen Verschiebungen li."},
-            {"li value not a number", {{12, matrix(4, 2, {0, 0, 0, NAN, 0, 0, 0, 0})}}, 17,
-             "Unzulaessiger Wert in der Matrix der identischen Verschiebungen li."},
-            {"pu count", {{13, matrix::zeros(3, 2)}}, 17,
-             "Anzahl der Elemente der Matrix der vorgeschriebenen Verschiebungen pu ist nicht korrekt."},
-            {"pu empty", {{13, matrix::zeros(0, 0)}}, 17,
-             "Anzahl der Elemente der Matrix der vorgeschriebenen Verschiebungen pu ist nicht korrekt."},
-            {"pu columns", {{13, matrix::zeros(2, 4)}}, 17,
-             "Falsche Spaltenanzahl der Matrix der vorgeschriebenen Verschiebungen pu."},
-            {"et with 4 columns", {{14, matrix::zeros(3, 4)}}, 17,
-             "Anzahl der Elemente der Matrix der Elementtypen et ist nicht korrekt."},
-            {"et transposed", {{14, matrix::zeros(5, 3)}}, 17, "Falsche Spaltenanzahl der Matrix der Elementtypen et."},
-            {"et value infinite", {{14, matrix(3, 5, {INFINITY, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}, 17,
-             "Unzulaessiger Wert in der Matrix der Elementtypen et."},
-            {"skew flags without angles", {}, 16, "Ein Input-Parameter fehlt."},
-            {"skew flags too few", {{15, matrix::zeros(3, 1)}}, 17,
-             "Anzahl der Elemente der Matrix der schiefen Auflager ist nicht korrekt."},
-            {"skew flag not a number", {{15, matrix(4, 1, {0, NAN, 0, 0})}}, 17,
-             "Unzulaessiger Wert in der Matrix der schiefen Auflager."},
-            {"skew angles too few", {{16, matrix::zeros(3, 1)}}, 17,
-             "Anzahl der Elemente der Matrix der Auflagerwinkel ist nicht korrekt."},
-            {"skew node with one DOF per node",
-             {{1, matrix::scalar(1)}, {4, matrix::scalar(0)}, {7, matrix::zeros(0, 2)}, {8, matrix::zeros(0, 1)},
-              {9, matrix::zeros(4, 1)}, {10, matrix::zeros(4, 1)}, {11, matrix::zeros(4, 1)}, {12, matrix::zeros(4, 1)},
-              {13, matrix::zeros(4, 1)}, {14, matrix::zeros(0, 5)}, {15, matrix(4, 1, {0, 1, 0, 0})}},
-             17, "Schiefe Auflager erfordern mindestens zwei Freiheitsgrade je Knoten."},
-            {"km value beyond the integer range", {{7, matrix(3, 2, {1, 2, 2, 3, 1, 2147483647.9})}}, 17,
-             "Unzulaessiger Wert in der Koinzidenzmatrix km."},
-            {"km value below the integer range", {{7, matrix(3, 2, {1, 2, 2, 3, -2147483649.2, 3})}}, 17,
-             "Unzulaessiger Wert in der Koinzidenzmatrix km."},
-            {"et node count above n_enode",
-             {{14, matrix(3, 5, {0, 0, 0, 0, 0, 10, 3, 0, 0, 0, 0, 0, 0, 0, 0})}}, 17,
-             "Element 2: Knotenanzahl 3 der Matrix der Elementtypen et ist groesser als 2."},
-            {"et code that needs three DOFs per node",
-             {{14, matrix(3, 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 2, 0, 0, 0})}}, 17,
-             "Element 3: Elementtyp 20 passt nicht zu den Modelldimensionen."},
-            {"node count before type fit in one element",
-             {{14, matrix(3, 5, {20, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}, 17,
-             "Element 1: Knotenanzahl 3 der Matrix der Elementtypen et ist groesser als 2."},
-            {"element checks come after every input",
-             {{7, matrix(3, 2, {1, 2, 2, 0, 1, 3})}, {16, matrix::zeros(1, 1)}}, 17,
-             "Anzahl der Elemente der Matrix der Auflagerwinkel ist nicht korrekt."},
-            {"node number 0", {{7, matrix(3, 2, {1, 2, 2, 0, 1, 3})}}, 17,
-             "Element 2: Knotennummer 0 liegt nicht zwischen 1 und 4 (Koinzidenzmatrix km)."},
-            {"node number above n_node, before a later element's et fault",
-             {{7, matrix(3, 2, {1, 5, 2, 3, 1, 3})}, {14, matrix(3, 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 2, 0, 0, 0})}},
-             17, "Element 1: Knotennummer 5 liegt nicht zwischen 1 und 4 (Koinzidenzmatrix km)."},
-        };
-        for (const row& c : rows) {
-            SCOPED_TRACE(c.name);
-            std::vector<matrix> in = truss_scalar_form();
-            for (const auto& change : c.changes) in[change.first] = change.second;
-            const call_result r = run_clean(entry, first(in, c.count));
-            EXPECT_TRUE(r.failed);
-            EXPECT_EQ(r.message, c.expected);
-        }
+    struct row {
+        const char* name;
+        std::vector<std::pair<int, matrix>> changes;  // 0-based position in the scalar form
+        std::size_t count;                            // inputs passed
+        std::string expected;
+    };
+    const std::vector<row> rows = {
+        {"xy count", {{6, matrix::zeros(3, 2)}, {7, matrix::zeros(1, 1)}}, 17,
+         "Anzahl der Elemente der Koordinatenmatrix xy ist nicht korrekt."},
+        {"xy columns", {{6, matrix::zeros(2, 4)}}, 17, "Falsche Spaltenanzahl der Koordinatenmatrix xy."},
+        {"km count", {{7, matrix(2, 2, {1, 2, 2, 3})}, {8, matrix::zeros(1, 1)}}, 17,
+         "Anzahl der Elemente der Koinzidenzmatrix km ist nicht korrekt."},
+        {"km columns", {{7, matrix(2, 3, {1, 2, 1, 2, 3, 3})}}, 17, "Falsche Spaltenanzahl der Koinzidenzmatrix km."},
+        {"ep count", {{8, matrix::zeros(2, 1)}, {10, matrix::zeros(1, 1)}}, 17,
+         "Anzahl der Elemente der Elementparametermatrix ep ist nicht korrekt."},
+        {"ep columns (two parameters given transposed)",
+         {{3, matrix::scalar(2)}, {8, matrix::zeros(2, 3)}}, 17,
+         "Falsche Spaltenanzahl der Elementparametermatrix ep."},
+        {"bk count, before a bad kr", {{10, matrix::zeros(3, 2)}, {9, matrix::zeros(1, 1)}}, 17,
+         "Anzahl der Elemente der Belastungsmatrix bk ist nicht korrekt."},
+        {"bk columns", {{10, matrix::zeros(2, 4)}}, 17, "Falsche Spaltenanzahl der Belastungsmatrix bk."},
+        {"bk before a kr of another class", {{10, matrix::zeros(2, 4)}, {9, matrix::zeros(4, 2).as(mxCELL_CLASS)}},
+         17, "Falsche Spaltenanzahl der Belastungsmatrix bk."},
+        {"kr's class is its first test", {{9, matrix::zeros(1, 1).as(mxCHAR_CLASS)}}, 17,
+         "Eingabewert Nr. 10 von trawenk ist keine reelle numerische Matrix."},
+        {"kr vector one short", {{9, matrix::zeros(1, 7)}}, 17, "Falsche Dimension der Randbedingungsmatrix kr."},
+        {"kr as n_dof x n_node", {{9, matrix::zeros(2, 4)}}, 17, "Falsche Dimension der Randbedingungsmatrix kr."},
+        {"kr mark on DOF 10", {{1, matrix::scalar(10)}, {9, [] { matrix k = matrix::zeros(4, 10); k(0, 9) = 1; return k; }()},
+                               {10, matrix::zeros(4, 10)}},
+         11, "Randbedingungen sind nur fuer die ersten neun Freiheitsgrade eines Knotens moeglich."},
+        {"sc count", {{11, matrix::zeros(3, 2)}}, 17,
+         "Anzahl der Elemente der Federsteifigkeitsmatrix sc ist nicht korrekt."},
+        {"sc empty", {{11, matrix::zeros(0, 0)}}, 17,
+         "Anzahl der Elemente der Federsteifigkeitsmatrix sc ist nicht korrekt."},
+        {"sc columns", {{11, matrix::zeros(2, 4)}}, 17, "Falsche Spaltenanzahl der Federsteifigkeitsmatrix sc."},
+        {"li count", {{12, matrix::zeros(3, 2)}}, 17,
+         "Anzahl der Elemente der Matrix der identischen Verschiebungen li ist nicht korrekt."},
+        {"li empty", {{12, matrix::zeros(0, 0)}}, 17,
+         "Anzahl der Elemente der Matrix der identischen Verschiebungen li ist nicht korrekt."},
+        {"li columns", {{12, matrix::zeros(2, 4)}}, 17,
+         "Falsche Spaltenanzahl der Matrix der identischen Verschiebungen li."},
+        {"li value not a number", {{12, matrix(4, 2, {0, 0, 0, NAN, 0, 0, 0, 0})}}, 17,
+         "Unzulaessiger Wert in der Matrix der identischen Verschiebungen li."},
+        {"pu count", {{13, matrix::zeros(3, 2)}}, 17,
+         "Anzahl der Elemente der Matrix der vorgeschriebenen Verschiebungen pu ist nicht korrekt."},
+        {"pu empty", {{13, matrix::zeros(0, 0)}}, 17,
+         "Anzahl der Elemente der Matrix der vorgeschriebenen Verschiebungen pu ist nicht korrekt."},
+        {"pu columns", {{13, matrix::zeros(2, 4)}}, 17,
+         "Falsche Spaltenanzahl der Matrix der vorgeschriebenen Verschiebungen pu."},
+        {"et with 4 columns", {{14, matrix::zeros(3, 4)}}, 17,
+         "Anzahl der Elemente der Matrix der Elementtypen et ist nicht korrekt."},
+        {"et transposed", {{14, matrix::zeros(5, 3)}}, 17, "Falsche Spaltenanzahl der Matrix der Elementtypen et."},
+        {"et value infinite", {{14, matrix(3, 5, {INFINITY, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}, 17,
+         "Unzulaessiger Wert in der Matrix der Elementtypen et."},
+        {"skew flags without angles", {}, 16, "Ein Input-Parameter fehlt."},
+        {"skew flags too few", {{15, matrix::zeros(3, 1)}}, 17,
+         "Anzahl der Elemente der Matrix der schiefen Auflager ist nicht korrekt."},
+        {"skew flag not a number", {{15, matrix(4, 1, {0, NAN, 0, 0})}}, 17,
+         "Unzulaessiger Wert in der Matrix der schiefen Auflager."},
+        {"skew angles too few", {{16, matrix::zeros(3, 1)}}, 17,
+         "Anzahl der Elemente der Matrix der Auflagerwinkel ist nicht korrekt."},
+        {"skew node with one DOF per node",
+         {{1, matrix::scalar(1)}, {4, matrix::scalar(0)}, {7, matrix::zeros(0, 2)}, {8, matrix::zeros(0, 1)},
+          {9, matrix::zeros(4, 1)}, {10, matrix::zeros(4, 1)}, {11, matrix::zeros(4, 1)}, {12, matrix::zeros(4, 1)},
+          {13, matrix::zeros(4, 1)}, {14, matrix::zeros(0, 5)}, {15, matrix(4, 1, {0, 1, 0, 0})}},
+         17, "Schiefe Auflager erfordern mindestens zwei Freiheitsgrade je Knoten."},
+        {"km value beyond the integer range", {{7, matrix(3, 2, {1, 2, 2, 3, 1, 2147483647.9})}}, 17,
+         "Unzulaessiger Wert in der Koinzidenzmatrix km."},
+        {"km value below the integer range", {{7, matrix(3, 2, {1, 2, 2, 3, -2147483649.2, 3})}}, 17,
+         "Unzulaessiger Wert in der Koinzidenzmatrix km."},
+        {"et node count above n_enode",
+         {{14, matrix(3, 5, {0, 0, 0, 0, 0, 10, 3, 0, 0, 0, 0, 0, 0, 0, 0})}}, 17,
+         "Element 2: Knotenanzahl 3 der Matrix der Elementtypen et ist groesser als 2."},
+        {"et code that needs three DOFs per node",
+         {{14, matrix(3, 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 2, 0, 0, 0})}}, 17,
+         "Element 3: Elementtyp 20 passt nicht zu den Modelldimensionen."},
+        {"node count before type fit in one element",
+         {{14, matrix(3, 5, {20, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})}}, 17,
+         "Element 1: Knotenanzahl 3 der Matrix der Elementtypen et ist groesser als 2."},
+        {"element checks come after every input",
+         {{7, matrix(3, 2, {1, 2, 2, 0, 1, 3})}, {16, matrix::zeros(1, 1)}}, 17,
+         "Anzahl der Elemente der Matrix der Auflagerwinkel ist nicht korrekt."},
+        {"node number 0", {{7, matrix(3, 2, {1, 2, 2, 0, 1, 3})}}, 17,
+         "Element 2: Knotennummer 0 liegt nicht zwischen 1 und 4 (Koinzidenzmatrix km)."},
+        {"node number above n_node, before a later element's et fault",
+         {{7, matrix(3, 2, {1, 5, 2, 3, 1, 3})}, {14, matrix(3, 5, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 20, 2, 0, 0, 0})}},
+         17, "Element 1: Knotennummer 5 liegt nicht zwischen 1 und 4 (Koinzidenzmatrix km)."},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(c.name);
+        std::vector<matrix> in = truss_scalar_form();
+        for (const auto& change : c.changes) in[change.first] = change.second;
+        const call_result r = run_clean(first(in, c.count));
+        EXPECT_TRUE(r.failed);
+        EXPECT_EQ(r.message, c.expected);
     }
 }
 
-TEST(EntryPoint, LargestIntegerValuesAreAccepted)
+TEST_P(EntryPoint, LargestIntegerValuesAreAccepted)
 {
     // 2147483647 is a label like any other; 2147483646.95 rounds up to it.
     std::vector<matrix> in = truss_matrix_form();
@@ -380,54 +390,48 @@ TEST(EntryPoint, LargestIntegerValuesAreAccepted)
     EXPECT_EQ(r.status, 1.0);
 }
 
-TEST(EntryPoint, EachInputThatIsNotRealNumericIsNamedByItsPosition)
+TEST_P(EntryPoint, EachInputThatIsNotRealNumericIsNamedByItsPosition)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        struct kind {
-            const char* name;
-            mxClassID cls;
-            bool complex, sparse;
-        } kinds[] = {{"char", mxCHAR_CLASS, false, false},     {"cell", mxCELL_CLASS, false, false},
-                     {"struct", mxSTRUCT_CLASS, false, false}, {"function handle", mxFUNCTION_CLASS, false, false},
-                     {"complex", mxDOUBLE_CLASS, true, false}, {"sparse", mxDOUBLE_CLASS, false, true},
-                     {"sparse logical", mxLOGICAL_CLASS, false, true}};
-        for (bool scalar_form : {true, false}) {
-            const std::vector<matrix> base = scalar_form ? truss_scalar_form() : truss_matrix_form();
-            for (std::size_t p = 0; p < base.size(); ++p) {
-                for (const kind& k : kinds) {
-                    SCOPED_TRACE(std::string(scalar_form ? "scalar form, " : "matrix form, ") + k.name + ", input "
-                                 + std::to_string(p + 1));
-                    std::vector<matrix> in = base;
-                    in[p].cls = k.cls;
-                    in[p].complex = k.complex;
-                    in[p].sparse = k.sparse;
-                    EXPECT_EQ(run_clean(entry, in).message,
-                              "Eingabewert Nr. " + std::to_string(p + 1)
-                                  + " von trawenk ist keine reelle numerische Matrix.");
-                }
+    struct kind {
+        const char* name;
+        mxClassID cls;
+        bool complex, sparse;
+    } kinds[] = {{"char", mxCHAR_CLASS, false, false},     {"cell", mxCELL_CLASS, false, false},
+                 {"struct", mxSTRUCT_CLASS, false, false}, {"function handle", mxFUNCTION_CLASS, false, false},
+                 {"complex", mxDOUBLE_CLASS, true, false}, {"sparse", mxDOUBLE_CLASS, false, true},
+                 {"sparse logical", mxLOGICAL_CLASS, false, true}};
+    for (bool scalar_form : {true, false}) {
+        const std::vector<matrix> base = scalar_form ? truss_scalar_form() : truss_matrix_form();
+        for (std::size_t p = 0; p < base.size(); ++p) {
+            for (const kind& k : kinds) {
+                SCOPED_TRACE(std::string(scalar_form ? "scalar form, " : "matrix form, ") + k.name + ", input "
+                             + std::to_string(p + 1));
+                std::vector<matrix> in = base;
+                in[p].cls = k.cls;
+                in[p].complex = k.complex;
+                in[p].sparse = k.sparse;
+                EXPECT_EQ(run_clean(in).message,
+                          "Eingabewert Nr. " + std::to_string(p + 1)
+                              + " von trawenk ist keine reelle numerische Matrix.");
             }
         }
     }
 }
 
-TEST(EntryPoint, NotNumericIsTestedFirstWithinAnInput)
+TEST_P(EntryPoint, NotNumericIsTestedFirstWithinAnInput)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        // An xy of the wrong size and class is refused for its class.
-        std::vector<matrix> in = truss_scalar_form();
-        in[6] = matrix::zeros(1, 3).as(mxCHAR_CLASS);
-        EXPECT_EQ(run_clean(entry, in).message, "Eingabewert Nr. 7 von trawenk ist keine reelle numerische Matrix.");
-        // The six dimensions are read, class test first, before their range test.
-        in = truss_scalar_form();
-        in[1] = matrix::scalar(-1);
-        in[4] = matrix::scalar(3).as(mxCHAR_CLASS);
-        EXPECT_EQ(run_clean(entry, in).message, "Eingabewert Nr. 5 von trawenk ist keine reelle numerische Matrix.");
-    }
+    // An xy of the wrong size and class is refused for its class.
+    std::vector<matrix> in = truss_scalar_form();
+    in[6] = matrix::zeros(1, 3).as(mxCHAR_CLASS);
+    EXPECT_EQ(run_clean(in).message, "Eingabewert Nr. 7 von trawenk ist keine reelle numerische Matrix.");
+    // The six dimensions are read, class test first, before their range test.
+    in = truss_scalar_form();
+    in[1] = matrix::scalar(-1);
+    in[4] = matrix::scalar(3).as(mxCHAR_CLASS);
+    EXPECT_EQ(run_clean(in).message, "Eingabewert Nr. 5 von trawenk ist keine reelle numerische Matrix.");
 }
 
-TEST(EntryPoint, OtherNumericClassesGiveTheDoubleResult)
+TEST_P(EntryPoint, OtherNumericClassesGiveTheDoubleResult)
 {
     const std::vector<matrix> base = truss_matrix_form();
     const call_result reference = run_clean(base);
@@ -459,7 +463,7 @@ TEST(EntryPoint, OtherNumericClassesGiveTheDoubleResult)
     expect_same_result(run_clean(in), reference);
 }
 
-TEST(EntryPoint, CallAfterAnErrorStartsWithAFreshStore)
+TEST_P(EntryPoint, CallAfterAnErrorStartsWithAFreshStore)
 {
     const call_result reference = run_clean(truss_matrix_form());
     ASSERT_FALSE(reference.failed) << reference.message;
@@ -479,11 +483,11 @@ TEST(EntryPoint, CallAfterAnErrorStartsWithAFreshStore)
 
     hooks::reset();
     hooks::fail_allocation(6);
-    EXPECT_EQ(run_mekolit(truss_matrix_form()).message, out_of_memory);
+    EXPECT_EQ(run_entry(current, truss_matrix_form()).message, out_of_memory);
     expect_same_result(run_clean(truss_matrix_form()), reference);
 }
 
-TEST(EntryPoint, StoreLeftByACallTheHostCutShortIsReleasedFirst)
+TEST_P(EntryPoint, StoreLeftByACallTheHostCutShortIsReleasedFirst)
 {
     // A host exception inside a call leaves the store filled without
     // model_free; the next call releases it before anything else.
@@ -494,54 +498,48 @@ TEST(EntryPoint, StoreLeftByACallTheHostCutShortIsReleasedFirst)
     model.link_table[0] = 5;  // a label that must not reach the next call
     ASSERT_EQ(hooks::live_blocks(), before + 11);
 
-    const call_result r = run_mekolit(truss_matrix_form());
+    const call_result r = run_entry(current, truss_matrix_form());
     ASSERT_FALSE(r.failed) << r.message;
     EXPECT_EQ(hooks::live_blocks(), before);
     expect_same_result(r, run_clean(truss_matrix_form()));
     // And also when the next call is refused at once.
     ASSERT_EQ(model_alloc(), 1);
-    EXPECT_TRUE(run_mekolit(truss_matrix_form(), 2).failed);
+    EXPECT_TRUE(run_entry(current, truss_matrix_form(), entry_outputs(current) + 1).failed);
     EXPECT_EQ(hooks::live_blocks(), before);
 }
 
-TEST(EntryPoint, EveryFailedStoreAllocationIsReportedAndNothingLeaks)
+TEST_P(EntryPoint, EveryFailedStoreAllocationIsReportedAndNothingLeaks)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        const std::vector<matrix> in = truss_matrix_form();
-        for (int k = 1; k <= 11; ++k) {
-            SCOPED_TRACE(k);
-            hooks::reset();
-            const int64_t before = hooks::live_blocks();
-            hooks::fail_allocation(k);
-            const call_result r = entry.run(in, entry.nlhs);
-            EXPECT_EQ(r.message, out_of_memory);
-            EXPECT_EQ(hooks::allocations(), k) << "model_alloc goes on after a failure";
-            EXPECT_EQ(hooks::live_blocks(), before);
-            EXPECT_EQ(mx_live_blocks(), 0u);
-        }
-    }
-}
-
-TEST(EntryPoint, LinkProcessingOutOfMemoryIsReported)
-{
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        std::vector<matrix> in = truss_matrix_form();
-        in[6] = matrix(4, 2, {0, 0, 0, 0, 3, 0, 3, 0});  // ties u of nodes 3 and 4
+    const std::vector<matrix> in = truss_matrix_form();
+    for (int k = 1; k <= 11; ++k) {
+        SCOPED_TRACE(k);
         hooks::reset();
         const int64_t before = hooks::live_blocks();
-        hooks::fail_allocation(12);  // the eleven store arrays come first
-        const call_result r = entry.run(in, entry.nlhs);
+        hooks::fail_allocation(k);
+        const call_result r = run_entry(current, in);
         EXPECT_EQ(r.message, out_of_memory);
+        EXPECT_EQ(hooks::allocations(), k) << "model_alloc goes on after a failure";
         EXPECT_EQ(hooks::live_blocks(), before);
-        ASSERT_FALSE(hooks::traces().empty());
-        EXPECT_EQ(hooks::traces().back().code, 400);
-        EXPECT_EQ(hooks::traces().back().a, 404);
+        EXPECT_EQ(mx_live_blocks(), 0u);
     }
 }
 
-TEST(EntryPoint, MissingElementBuffersGiveStatusZeroAndTheBareLoads)
+TEST_P(EntryPoint, LinkProcessingOutOfMemoryIsReported)
+{
+    std::vector<matrix> in = truss_matrix_form();
+    in[6] = matrix(4, 2, {0, 0, 0, 0, 3, 0, 3, 0});  // ties u of nodes 3 and 4
+    hooks::reset();
+    const int64_t before = hooks::live_blocks();
+    hooks::fail_allocation(12);  // the eleven store arrays come first
+    const call_result r = run_entry(current, in);
+    EXPECT_EQ(r.message, out_of_memory);
+    EXPECT_EQ(hooks::live_blocks(), before);
+    ASSERT_FALSE(hooks::traces().empty());
+    EXPECT_EQ(hooks::traces().back().code, 400);
+    EXPECT_EQ(hooks::traces().back().a, 404);
+}
+
+TEST_F(BandEntryPoint, MissingElementBuffersGiveStatusZeroAndTheBareLoads)
 {
     // Supports, a prescribed displacement and springs that would all change
     // band and loads if any constraint step ran.
@@ -567,37 +565,34 @@ TEST(EntryPoint, MissingElementBuffersGiveStatusZeroAndTheBareLoads)
     }
 }
 
-TEST(EntryPoint, UnusedKmPositionsMayHoldFillers)
+TEST_P(EntryPoint, UnusedKmPositionsMayHoldFillers)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        // n_enode = 3, the bar uses positions 0 and 1 (et field 1 = 2); the
-        // filler 0 in position 2 is never read.
-        const std::vector<matrix> in = {matrix(2, 2, {0, 0, 3, 4}), matrix(1, 3, {1, 2, 0}), matrix::scalar(10),
-                                        matrix::zeros(2, 2), matrix::zeros(2, 2), matrix::zeros(2, 2),
-                                        matrix::zeros(2, 2), matrix::zeros(2, 2), matrix(1, 5, {10, 2, 0, 0, 0})};
-        const call_result r = run_clean(entry, in);
-        ASSERT_FALSE(r.failed) << r.message;
-        EXPECT_EQ(r.band(0, 0), entry.nlhs == 3 ? 2 * 0.6 * 0.6 : 0.0);  // a bar has no mass
+    // n_enode = 3, the bar uses positions 0 and 1 (et field 1 = 2); the
+    // filler 0 in position 2 is never read.
+    const std::vector<matrix> in = {matrix(2, 2, {0, 0, 3, 4}), matrix(1, 3, {1, 2, 0}), matrix::scalar(10),
+                                    matrix::zeros(2, 2), matrix::zeros(2, 2), matrix::zeros(2, 2),
+                                    matrix::zeros(2, 2), matrix::zeros(2, 2), matrix(1, 5, {10, 2, 0, 0, 0})};
+    const call_result r = run_clean(in);
+    ASSERT_FALSE(r.failed) << r.message;
+    EXPECT_EQ(first_diagonal(r), current == entry::mekolit_mass ? 0.0 : 2 * 0.6 * 0.6);  // a bar has no mass
 
-        // The same filler in a position the bar uses, or that the band width
-        // counts, is refused.
-        std::vector<matrix> bad = in;
-        bad[1] = matrix(1, 3, {1, 0, 2});
-        EXPECT_EQ(run_clean(entry, bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
-        bad = in;
-        bad[8] = matrix(1, 5, {10, 3, 0, 0, 0});
-        EXPECT_EQ(run_clean(entry, bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
-        // Without a routine, only the positions the band width counts are used.
-        bad = in;
-        bad[8] = matrix(1, 5, {99, 2, 0, 0, 0});
-        EXPECT_FALSE(run_clean(entry, bad).failed);
-        bad[8] = matrix(1, 5, {0, 0, 0, 0, 0});  // derived: all three positions
-        EXPECT_EQ(run_clean(entry, bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
-    }
+    // The same filler in a position the bar uses, or that the band width
+    // counts, is refused.
+    std::vector<matrix> bad = in;
+    bad[1] = matrix(1, 3, {1, 0, 2});
+    EXPECT_EQ(run_clean(bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
+    bad = in;
+    bad[8] = matrix(1, 5, {10, 3, 0, 0, 0});
+    EXPECT_EQ(run_clean(bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
+    // Without a routine, only the positions the band width counts are used.
+    bad = in;
+    bad[8] = matrix(1, 5, {99, 2, 0, 0, 0});
+    EXPECT_FALSE(run_clean(bad).failed);
+    bad[8] = matrix(1, 5, {0, 0, 0, 0, 0});  // derived: all three positions
+    EXPECT_EQ(run_clean(bad).message, "Element 1: Knotennummer 0 liegt nicht zwischen 1 und 2 (Koinzidenzmatrix km).");
 }
 
-TEST(EntryPoint, OutputsOfOneBar)
+TEST_F(BandEntryPoint, OutputsOfOneBar)
 {
     // Nodes (0,0) and (3,4), EA = 10, nothing fixed: the band is the upper
     // triangle of the element matrix, row r holding (r, r+j) in column j.
@@ -616,7 +611,7 @@ TEST(EntryPoint, OutputsOfOneBar)
     EXPECT_EQ(r.load.values, (std::vector<double>{1, 2, 3, 4}));
 }
 
-TEST(EntryPoint, BandWidthOneIsASingleColumn)
+TEST_F(BandEntryPoint, BandWidthOneIsASingleColumn)
 {
     // Two nodes, one DOF each, no element.
     const call_result r = run_clean({matrix(2, 2, {0, 0, 1, 0}), matrix::zeros(0, 2), matrix::zeros(0, 0),
@@ -628,29 +623,26 @@ TEST(EntryPoint, BandWidthOneIsASingleColumn)
     EXPECT_EQ(r.load.values, (std::vector<double>{3, 4}));
 }
 
-TEST(EntryPoint, ListedTypesThatNeedMoreThanTheModelOffersAreRefused)
+TEST_P(EntryPoint, ListedTypesThatNeedMoreThanTheModelOffersAreRefused)
 {
-    for (const entry_point& entry : entries) {
-        SCOPED_TRACE(entry.name);
-        // A plane model with two DOFs per node, two nodes per element and one
-        // parameter: only the plane bar fits; the line beams need fewer
-        // coordinates but more parameters.
-        for (int32_t k = 0; k < element_kind_count(); ++k) {
-            const int32_t code = element_kinds()[k].code;
-            SCOPED_TRACE(code);
-            std::vector<matrix> in = truss_matrix_form();
-            in[8] = matrix(3, 5, {0, 0, 0, 0, 0, double(code), 2, 0, 0, 0, 0, 0, 0, 0, 0});
-            const call_result r = run_clean(entry, in);
-            if (code == 10) {
-                EXPECT_FALSE(r.failed) << r.message;
-            } else {
-                EXPECT_EQ(r.message, "Element 2: Elementtyp " + std::to_string(code)
-                                         + " passt nicht zu den Modelldimensionen.");
-            }
-        }
-        // A code without a routine is not checked against the model.
+    // A plane model with two DOFs per node, two nodes per element and one
+    // parameter: only the plane bar fits; the line beams need fewer
+    // coordinates but more parameters.
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const int32_t code = element_kinds()[k].code;
+        SCOPED_TRACE(code);
         std::vector<matrix> in = truss_matrix_form();
-        in[8] = matrix(3, 5, {0, 0, 0, 0, 0, 12345, 2, 0, 0, 0, 0, 0, 0, 0, 0});
-        EXPECT_FALSE(run_clean(entry, in).failed);
+        in[8] = matrix(3, 5, {0, 0, 0, 0, 0, double(code), 2, 0, 0, 0, 0, 0, 0, 0, 0});
+        const call_result r = run_clean(in);
+        if (code == 10) {
+            EXPECT_FALSE(r.failed) << r.message;
+        } else {
+            EXPECT_EQ(r.message, "Element 2: Elementtyp " + std::to_string(code)
+                                     + " passt nicht zu den Modelldimensionen.");
+        }
     }
+    // A code without a routine is not checked against the model.
+    std::vector<matrix> in = truss_matrix_form();
+    in[8] = matrix(3, 5, {0, 0, 0, 0, 0, 12345, 2, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(run_clean(in).failed);
 }

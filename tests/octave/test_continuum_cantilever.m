@@ -15,7 +15,8 @@
 %   uy(L, 0) = -(P L^3 / (3 E I) + (4 + 5 nu) P D^2 L / (24 E I)).
 
 %!test
-%! expand = @mekolit_sparse;  % the symmetric band as a sparse matrix
+%! % through the band (mekolit) and through the sparse path (mekolit_csc)
+%! for assemble = {@mekolit, @mekolit_csc}
 %! L = 10;  D = 2;  t = 1;  E = 1000;  nu = 0.3;  P = 1;
 %! I = t * D^3 / 12;
 %! ux = @(x, y) P * y / (6*E*I) .* ((6*L - 3*x) .* x + (2 + nu) * (y.^2 - D^2/4));
@@ -65,9 +66,9 @@
 %!   end
 %!   assert (sum (bk(:, 2)), -P, 1e-12);
 %!   z = zeros (n, 2);
-%!   [status, B, f] = mekolit (xy, km, ep, kr, bk, z, z, pu);
+%!   [status, S, f] = assemble{1} (xy, km, ep, kr, bk, z, z, pu);
 %!   assert (status, 1);
-%!   u = reshape (expand (B) \ f, 2, [])';
+%!   u = reshape (mekolit_solve (S, f), 2, [])';
 %!   tipnode = find (xy(:, 1) == L & abs (xy(:, 2)) < 1e-12);
 %!   err(m) = abs (u(tipnode, 2) - tip) / abs (tip);
 %!   assert (err(m) < meshes(m, 3), sprintf ('%dx%d mesh: relative tip error %g', nx, ny, err(m)));
@@ -76,3 +77,4 @@
 %!   assert (max (abs (u(:) - exact(:))) <= 20 * meshes(m, 3) * abs (tip));
 %! end
 %! assert (all (diff (err) < 0));
+%! end

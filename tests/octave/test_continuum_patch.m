@@ -4,8 +4,13 @@
 % linear field and the constant stress it causes exactly.
 
 %!function [status, B, f, u, exact, inner] = patch_run (xy, km, width, varargin)
-%!  % Assembles and solves the mesh over [0, width] x [0, 2] with a linear
-%!  % field prescribed at its boundary nodes; varargin is et, when given.
+%!  [status, B, f, u, exact, inner] = patch_with (@mekolit, xy, km, width, varargin{:});
+%!endfunction
+
+%!function [status, B, f, u, exact, inner] = patch_with (assemble, xy, km, width, varargin)
+%!  % Assembles (mekolit or mekolit_csc) and solves the mesh over
+%!  % [0, width] x [0, 2] with a linear field prescribed at its boundary
+%!  % nodes; varargin is et, when given.
 %!  % u: the solved (u, v) per node; exact: the field at the nodes; inner:
 %!  % the interior nodes. The field is nonzero at every boundary node
 %!  % (pu = 0 would mean "free").
@@ -17,8 +22,12 @@
 %!  exact = [ufield(xy(:, 1), xy(:, 2)), vfield(xy(:, 1), xy(:, 2))];
 %!  pu = exact .* ~inner;
 %!  z = zeros (n, 2);
-%!  [status, B, f] = mekolit (xy, km, ep, z, z, z, z, pu, varargin{:});
-%!  u = reshape (mekolit_sparse (B) \ f, 2, [])';
+%!  [status, B, f] = assemble (xy, km, ep, z, z, z, z, pu, varargin{:});
+%!  if issparse (B)
+%!    u = reshape (B \ f, 2, [])';
+%!  else
+%!    u = reshape (mekolit_sparse (B) \ f, 2, [])';
+%!  end
 %!endfunction
 
 %!test
@@ -84,6 +93,25 @@
 %! assert (status2, 1);
 %! assert (B2, B);
 %! assert (f2, f);
+
+%!test
+%! % both patches through the sparse path: K is the band's matrix, f its
+%! % load vector, and the linear field comes back at the interior nodes
+%! [gx, gy] = ndgrid (0:3, 0:2);
+%! gx(2, 2) = 1.3;  gy(2, 2) = 0.8;
+%! tri = delaunay (gx(:), gy(:));
+%! [qxy, qkm] = quad8_patch ();
+%! for mesh = {{[gx(:), gy(:)], tri, 3}, {qxy, qkm, 2}}
+%!   [xy, km, width] = mesh{1}{:};
+%!   [~, B, f] = patch_with (@mekolit, xy, km, width);
+%!   [status, K, g, u, exact, inner] = patch_with (@mekolit_csc, xy, km, width);
+%!   assert (status, 1);
+%!   assert (issparse (K));
+%!   assert (isequal (K, mekolit_sparse (B)));
+%!   assert (isequal (g, f));
+%!   assert (any (inner));
+%!   assert (u(inner, :), exact(inner, :), 1e-10);
+%! end
 
 %!test
 %! % the patch with its elements numbered in the other sense (local node k

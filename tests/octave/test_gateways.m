@@ -36,6 +36,12 @@
 %! % class, size and every bit
 %! expect (class (x), class (y), what);
 %! expect (size (x), size (y), what);
+%! expect (issparse (x), issparse (y), what);
+%! if issparse (x)
+%!   [i1, j1, x] = find (x);
+%!   [i2, j2, y] = find (y);
+%!   expect ([i1, j1], [i2, j2], [what ', pattern']);
+%! end
 %! assert (isequal (typecast (x(:), 'uint64'), typecast (y(:), 'uint64')), what);
 %!endfunction
 
@@ -74,6 +80,25 @@
 %!   for k = 1:numel (models)
 %!     same_outputs (runs{1}{k}, runs{2}{k}, sprintf ('seed %d, %s', seed, models(k).name));
 %!   end
+%! end
+
+%!test
+%! % mekolit_csc on the same models: the same sparse system through both
+%! % gateways, pattern and every bit, and its messages with identifiers
+%! models = gateway_models (5);
+%! calls = cellfun (@(a) {3, a}, {models.args}, 'UniformOutput', false);
+%! runs = both (oct_dir, mex_dir, calls, 'mekolit_csc');
+%! for k = 1:numel (models)
+%!   same_outputs (runs{1}{k}, runs{2}{k}, ['csc, ' models(k).name]);
+%! end
+%! truss = truss_scalar_form ();
+%! base = truss(7:end);
+%! calls = {{2, base}, {3, base(1:4)}, {3, [base(1), {'km'}, base(3:end)]}, {3, truss(1:10)}};
+%! runs = both (oct_dir, mex_dir, calls, 'mekolit_csc');
+%! for r = 1:numel (calls)
+%!   assert (strncmp (runs{1}{r}.message, 'mekolit_csc: ', 13), runs{1}{r}.message);
+%!   expect (runs{2}{r}.message, runs{1}{r}.message, sprintf ('csc call %d', r));
+%!   expect (runs{2}{r}.identifier, runs{1}{r}.identifier, sprintf ('csc call %d', r));
 %! end
 
 %!test

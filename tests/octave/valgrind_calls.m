@@ -1,5 +1,5 @@
-% A handful of mekolit calls for the memory check under valgrind: valid
-% models of several element types in both call forms, with ties, prescribed
+% A handful of mekolit, mekolit_results and mekolit_csc calls for the
+% memory check under valgrind: valid models of several element types in both call forms, with ties, prescribed
 % values, springs and skew supports, and one call for each kind of refusal.
 % Exits non-zero when a call does not give what it should.
 xy = [0 0; 4 0; 4 3; 0 3];
@@ -123,6 +123,24 @@ try
 catch err
   check (! isempty (strfind (err.message, 'Verschiebungsvektor u')), 'results, u of the wrong size');
 end
+
+% mekolit_csc: the same models as sparse systems (every option, skew,
+% ties, a quadrilateral), a refusal, and a model beyond the band limit
+[s, K, f] = mekolit_csc (2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, [10 2 0 0 0] .* ones (5, 1), ...
+                         [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+[~, B, ~] = mekolit (2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, [10 2 0 0 0] .* ones (5, 1), ...
+                     [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
+check (s == 1 && issparse (K) && isequal (K, mekolit_sparse (B)), 'sparse, truss with every input');
+[s, K, f] = mekolit_csc (q, 1:8, [1 100 0.25], [1 1; 0 0; 1 0; 0 0; 0 0; 0 0; 0 0; 0 0], zeros (8, 2));
+check (s == 1 && isequal (size (K), [16 16]), 'sparse, eight-node quadrilateral');
+try
+  [s, K, f] = mekolit_csc (xy, [1 2; 2 9; 1 3; 3 4; 1 4], ep, kr, bk);
+  check (false, 'sparse, bad node number');
+catch err
+  check (! isempty (strfind (err.message, 'Knotennummer 9')), 'sparse, bad node number');
+end
+[s, K, f] = mekolit_csc (zeros (n, 2), [1 10738], 1, zeros (n, 2), zeros (n, 2));
+check (s == 1 && size (K, 1) == 2 * n, 'sparse, beyond the band limit');
 
 printf ('valgrind calls: %d failed\n', fails);
 exit (fails > 0);

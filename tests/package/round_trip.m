@@ -1,6 +1,6 @@
 function round_trip (tarball, prefix, example, reference)
 % Installs the package tarball into the temporary prefix, loads it, calls
-% mekolit_results once, runs the truss demo and the named example from the installed copy, compares the
+% mekolit_results and mekolit_csc once, runs the truss demo and the named example from the installed copy, compares the
 % example's outputs status, B and f with those saved in reference (from the
 % repository build) bit for bit, and uninstalls it.  Prints one line per
 % failed check and a summary, and exits with 1 on a failure, with 77 (after
@@ -46,6 +46,15 @@ function round_trip (tarball, prefix, example, reference)
                   'mekolit_results of the package gives a wrong bar force');
   failed = check (failed, ! isempty (strfind (help ('mekolit_results'), 'end_forces')), ...
                   'help mekolit_results is missing');
+
+  where = which ('mekolit_csc');
+  failed = check (failed, strncmp (where, prefix, numel (prefix)) && any (regexp (where, '\.(mex|oct)$')), ...
+                  ['mekolit_csc is the compiled package function, not ' where]);
+  [st, K, f] = mekolit_csc ([0 0; 2 0], [1 2], 4, [1 1; 0 1], [0 0; 1 0]);
+  failed = check (failed, st == 1 && issparse (K) && abs (full (K(3, 3)) - 2) < 1e-12, ...
+                  'mekolit_csc of the package gives a wrong bar stiffness');
+  failed = check (failed, ! isempty (strfind (help ('mekolit_csc'), 'BAND OR SPARSE')), ...
+                  'help mekolit_csc is missing');
 
   % INDEX lists exactly the installed functions
   listed = sort ([cellfun(@(p) p.functions, desc.provides, 'uniformoutput', false){:}]);

@@ -5,7 +5,8 @@
 // all-zero band and the nodal loads; every call leaves an empty store and no
 // memory behind. The call with no failure gives the result of a plain run.
 // All of it in order and on three threads, whose pass has buffers of its own
-// per thread.
+// per thread, for mekolit and for mekolit_csc (whose other passes end with
+// the out-of-memory message).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,7 +62,18 @@ std::vector<sweep_model> sweep_models()
     return out;
 }
 
-TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
+bool same_system(const call_result& a, const call_result& b)
+{
+    return a.band.values == b.band.values && a.K.col_start == b.K.col_start && a.K.row_index == b.K.row_index
+        && a.K.values == b.K.values && a.load.values == b.load.values;
+}
+
+class AllocationFailureSweep : public ::testing::TestWithParam<entry> {};
+
+INSTANTIATE_TEST_SUITE_P(Entries, AllocationFailureSweep, ::testing::Values(entry::mekolit, entry::mekolit_csc),
+                         [](const ::testing::TestParamInfo<entry>& info) { return std::string(entry_name(info.param)); });
+
+TEST_P(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
 {
     for (const char* threads : {"1", "3"})
     for (const sweep_model& model_case : sweep_models()) {
@@ -76,7 +88,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
         const int on_threads = n_elem < 3 ? n_elem : 3;
         const int element_buffers = threads[0] == '1' || on_threads < 2 ? 2 : 4 + 2 * on_threads;
         hooks::reset();
-        const call_result plain = run_mekolit(inputs);
+        const call_result plain = run_entry(GetParam(), inputs);
         ASSERT_FALSE(plain.failed) << plain.message;
         ASSERT_EQ(plain.status, 1.0);
         const int total = hooks::allocations();
@@ -94,7 +106,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
             hooks::reset();
             hooks::fail_allocation(k);
             const int64_t live = hooks::live_blocks();
-            const call_result r = run_mekolit(inputs);
+            const call_result r = run_entry(GetParam(), inputs);
             const int made = hooks::allocations();
             EXPECT_EQ(hooks::live_blocks(), live) << "memory of the module left behind";
             EXPECT_EQ(mx_live_blocks(), 0u);
@@ -102,8 +114,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
             if (made < k) {
                 // nothing failed: the plain result
                 ASSERT_FALSE(r.failed) << r.message;
-                EXPECT_EQ(r.band.values, plain.band.values);
-                EXPECT_EQ(r.load.values, plain.load.values);
+                EXPECT_TRUE(same_system(r, plain));
                 EXPECT_EQ(k, total + 1);
                 break;
             }
@@ -116,6 +127,7 @@ TEST(AllocationFailureSweep, EveryFailedAllocationEndsCleanly)
             EXPECT_EQ(r.status, 0.0);
             EXPECT_TRUE(traced(400, 410));
             for (double v : r.band.values) EXPECT_EQ(v, 0.0);
+            EXPECT_EQ(r.K.stored(), 0u);
             EXPECT_EQ(r.load.values, loads);
             EXPECT_EQ(made, k) << "no allocation after the element buffers failed";
         }

@@ -1,5 +1,9 @@
 #include "tests/support/call.h"
 
+#include <algorithm>
+
+#include "host/mex/mex_host.h"
+
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -66,26 +70,61 @@ matrix from_host(const mxArray* a)
 
 }  // namespace
 
+namespace {
+
+void csc_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    mex_gateway(run_csc_call, nlhs, plhs, nrhs, prhs);
+}
+
+sparse_matrix sparse_from_host(const mxArray* a)
+{
+    sparse_matrix x;
+    x.m = mxGetM(a);
+    x.n = mxGetN(a);
+    x.col_start.assign(mxGetJc(a), mxGetJc(a) + x.n + 1);
+    const std::size_t nz = x.col_start.back();
+    x.row_index.assign(mxGetIr(a), mxGetIr(a) + nz);
+    x.values.assign(mxGetPr(a), mxGetPr(a) + nz);
+    return x;
+}
+
+}  // namespace
+
+double sparse_matrix::at(std::size_t r, std::size_t c) const
+{
+    for (std::size_t p = col_start[c]; p < col_start[c + 1]; ++p)
+        if (row_index[p] == r) return values[p];
+    return 0.0;
+}
+
+sparse_matrix sparse_of_band(const matrix& band)
+{
+    const std::size_t n = band.m, w = band.n;
+    sparse_matrix x;
+    x.m = x.n = n;
+    x.col_start.push_back(0);
+    for (std::size_t c = 0; c < n; ++c) {
+        // rows c-w+1 .. c from the band rows above, c+1 .. c+w-1 from row c
+        for (std::size_t r = c + 1 >= w ? c + 1 - w : 0; r < c + w && r < n; ++r) {
+            const double v = r <= c ? band(r, c - r) : band(c, r - c);
+            if (v == 0.0) continue;
+            x.row_index.push_back(r);
+            x.values.push_back(v);
+        }
+        x.col_start.push_back(x.row_index.size());
+    }
+    return x;
+}
+
+call_result run_mekolit_csc(const std::vector<matrix>& inputs, int nlhs)
+{
+    return run_entry(entry::mekolit_csc, inputs, nlhs);
+}
+
 call_result run_mekolit(const std::vector<matrix>& inputs, int nlhs)
 {
-    std::vector<mxArray*> prhs;
-    for (const matrix& x : inputs) prhs.push_back(to_host(x));
-    mxArray* plhs[3] = {nullptr, nullptr, nullptr};
-    const mx_result r = mx_run(nlhs, plhs, static_cast<int>(prhs.size()),
-                               const_cast<const mxArray**>(prhs.data()));
-    call_result out;
-    out.failed = r.failed;
-    out.id = r.id;
-    out.message = r.message;
-    out.warnings = r.warnings;
-    if (!r.failed && plhs[0] && plhs[1] && plhs[2]) {
-        out.status = mxGetPr(plhs[0])[0];
-        out.band = from_host(plhs[1]);
-        out.load = from_host(plhs[2]);
-    }
-    for (mxArray* a : plhs) mx_destroy(a);
-    for (mxArray* a : prhs) mx_destroy(a);
-    return out;
+    return run_entry(entry::mekolit, inputs, nlhs);
 }
 
 namespace {
@@ -97,25 +136,37 @@ void mass_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 
 }  // namespace
 
-call_result run_mekolit_mass(const std::vector<matrix>& inputs, int nlhs)
+call_result run_entry(entry e, const std::vector<matrix>& inputs, int nlhs)
 {
+    if (nlhs < 0) nlhs = entry_outputs(e);
     std::vector<mxArray*> prhs;
     for (const matrix& x : inputs) prhs.push_back(to_host(x));
     mxArray* plhs[3] = {nullptr, nullptr, nullptr};
-    const mx_result r = mx_run_entry(mass_entry, nlhs, plhs, static_cast<int>(prhs.size()),
+    const mex_entry gateway = e == entry::mekolit ? mexFunction : e == entry::mekolit_csc ? csc_entry : mass_entry;
+    const mx_result r = mx_run_entry(gateway, nlhs, plhs, static_cast<int>(prhs.size()),
                                      const_cast<const mxArray**>(prhs.data()));
     call_result out;
     out.failed = r.failed;
     out.id = r.id;
     out.message = r.message;
     out.warnings = r.warnings;
-    if (!r.failed && plhs[0] && plhs[1]) {
+    const bool all = plhs[0] && plhs[1] && (e == entry::mekolit_mass || plhs[2]);
+    if (!r.failed && all) {
         out.status = mxGetPr(plhs[0])[0];
-        out.band = from_host(plhs[1]);
+        if (e == entry::mekolit_csc)
+            out.K = sparse_from_host(plhs[1]);
+        else
+            out.band = from_host(plhs[1]);
+        if (e != entry::mekolit_mass) out.load = from_host(plhs[2]);
     }
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
     return out;
+}
+
+call_result run_mekolit_mass(const std::vector<matrix>& inputs, int nlhs)
+{
+    return run_entry(entry::mekolit_mass, inputs, nlhs);
 }
 
 const field_array& results_result::operator[](const std::string& name) const
