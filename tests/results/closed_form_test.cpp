@@ -236,8 +236,9 @@ TEST(ResultsClosedForm, SupportsOfEveryKind)
         EXPECT_NEAR(r["reactions"](1, 0), k.R2x, tol);
         EXPECT_NEAR(r["reactions"](1, 1), k.R2y, tol);
         EXPECT_NEAR(r["spring_forces"](1, 0), k.S2x, tol);
-        if (k.sf.values[1] != 0)  // the roller's reaction is across its direction
+        if (k.sf.values[1] != 0) {  // the roller's reaction is across its direction
             EXPECT_NEAR(r["reactions"](1, 0) * c + r["reactions"](1, 1) * s, 0.0, tol);
+        }
     }
 }
 
