@@ -21,7 +21,9 @@
 %   Every stored value of K is the band entry of mekolit at the same
 %   position, bit for bit, and K is mekolit_sparse (B) of that band: the
 %   entries that are zero, among them the couplings that the supports and
-%   the other constraints clear, are not stored.  No band is formed, so
+%   the other constraints clear, are not stored (in Octave K keeps the room
+%   they took, nzmax (K) >= nnz (K), so that its arrays are handed over
+%   without a copy).  No band is formed, so
 %   there is no band-width limit: only memory and the index range of the
 %   host bound the model.  The elements are computed on several threads
 %   (MEKOLIT_THREADS, as for mekolit); the result is the same for every

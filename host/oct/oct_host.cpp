@@ -37,6 +37,14 @@ struct oct_call {
         for (const block& b : blocks) ::operator delete(b.at);
     }
 
+    // Bytes of the kept block at at (0 when none is).
+    std::size_t room(const void* at) const
+    {
+        for (const block& b : blocks)
+            if (b.at == at) return b.bytes;
+        return 0;
+    }
+
     // The block at, taken out of the call's keeping; its size in bytes.
     std::size_t disown(const void* at)
     {
@@ -185,13 +193,20 @@ octave_value handed_back(const output_array& a)
 {
     switch (a.layout) {
     case layout_sparse: {
+        // The values and row indices are adopted with the room they were
+        // obtained with (the pattern before the constraint steps dropped
+        // entries): Octave keeps that as the matrix's capacity, so no copy of
+        // the compacted arrays is needed.
         const int64_t stored = a.col_start[a.cols];
         if (stored == 0) return octave_value(SparseMatrix(a.rows, a.cols));
-        double* values = adoptable(a.values, stored);
-        octave_idx_type* row_index = adoptable(reinterpret_cast<octave_idx_type*>(a.row_index), stored);
+        const std::size_t value_room = current->room(a.values) / sizeof(double);
+        const std::size_t index_room = current->room(a.row_index) / sizeof(octave_idx_type);
+        const int64_t room = value_room == index_room ? static_cast<int64_t>(value_room) : stored;
+        double* values = adoptable(a.values, room);
+        octave_idx_type* row_index = adoptable(reinterpret_cast<octave_idx_type*>(a.row_index), room);
         octave_idx_type* col_start = adoptable(reinterpret_cast<octave_idx_type*>(a.col_start), a.cols + 1);
         return octave_value(
-            SparseMatrix(Sparse<double>(dim_vector(a.rows, a.cols), stored, values, row_index, col_start)));
+            SparseMatrix(Sparse<double>(dim_vector(a.rows, a.cols), room, values, row_index, col_start)));
     }
     case layout_band:  // column-major n_eq x band_width already (band_index.h)
     case layout_dense: break;
