@@ -1,5 +1,6 @@
 #include "host/model_checks.h"
 
+#include "assembly/assembly.h"
 #include "elements/element_table.h"
 #include "host/messages.h"
 #include "host/refuse.h"
@@ -46,4 +47,18 @@ void check_elements(const host_api& host, const fem_model& m)
         for (int32_t p = 0; p < used; ++p)
             if (row[p] < 1 || row[p] > m.n_node) refuse_with(host, msg::node_number, e + 1, row[p], m.n_node);
     }
+}
+
+void set_band_width(const host_api& host, fem_model* m)
+{
+    m->band_width = assembled_band_width(m->km, m->et, m->link_table, m->n_elem, m->n_coord, m->n_dof, m->n_enode,
+                                         m->n_epar, m->n_node, &m->n_eq);
+    if (static_cast<int64_t>(m->n_eq) * m->band_width > 2147483647) refuse(host, msg::band_too_large);
+}
+
+bool any_support(const fem_model& m)
+{
+    for (int32_t i = 0; i < m.n_node; ++i)
+        if (m.support_code[i] != 0) return true;
+    return false;
 }

@@ -17,3 +17,10 @@ int32_t dimensions_fit(int64_t n_coord, int64_t n_dof, int64_t n_enode, int64_t 
 // that needs more than the model offers, and a node number outside 1..n_node
 // in a km position that the band width or the element's routine uses.
 void check_elements(const host_api& host, const fem_model& m);
+
+// Sets the model's band width and equation count as the assembly will form
+// them (ties and all); refuses a band beyond the signed 32-bit index range.
+void set_band_width(const host_api& host, fem_model* m);
+
+// Whether any node of the model has a support code.
+bool any_support(const fem_model& m);

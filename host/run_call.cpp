@@ -6,20 +6,10 @@
 #include "host/call_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
+#include "host/model_checks.h"
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
-
-namespace {
-
-bool any_support(const int32_t* support_code, int32_t n_node)
-{
-    for (int32_t i = 0; i < n_node; ++i)
-        if (support_code[i] != 0) return true;
-    return false;
-}
-
-}  // namespace
 
 void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
 {
@@ -29,9 +19,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     fem_model& m = model;
 
     // 2. Band width, within the index range.
-    m.band_width = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                        m.n_epar, m.n_node, &m.n_eq);
-    if (static_cast<int64_t>(m.n_eq) * m.band_width > 2147483647) refuse(host, msg::band_too_large);
+    set_band_width(host, &m);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
 
@@ -52,7 +40,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     // 5. Constraints, only on an assembled system.
     if (status != 0) {
         unsigned char* fixed = nullptr;
-        if (any_support(m.support_code, m.n_node))
+        if (any_support(m))
             fixed = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(n_eq), 1));
         impose_constraints(band_matrix, load_vector, n_eq, band_width, m.n_node, m.n_coord, m.n_dof,
                            m.support_code, m.link_table, m.skew_flag, m.skew_data, m.pu, m.sc, fixed);

@@ -9,21 +9,11 @@
 #include "host/call_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
+#include "host/model_checks.h"
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
 #include "model/mem_alloc.h"
-
-namespace {
-
-bool any_support(const int32_t* support_code, int32_t n_node)
-{
-    for (int32_t i = 0; i < n_node; ++i)
-        if (support_code[i] != 0) return true;
-    return false;
-}
-
-}  // namespace
 
 void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
 {
@@ -81,7 +71,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
         unsigned char* cleared = static_cast<unsigned char*>(mem_calloc(n_eq, 1));
         if (cleared == nullptr) refuse(host, msg::out_of_memory);
         unsigned char* fixed = nullptr;
-        if (any_support(m.support_code, m.n_node))
+        if (any_support(m))
             fixed = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(n_eq), 1));
         impose_constraints_csc(K, load_vector, m.n_node, m.n_coord, m.n_dof, m.support_code, m.link_table,
                                m.skew_flag, m.skew_data, m.pu, m.sc, fixed, cleared);

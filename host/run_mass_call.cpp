@@ -6,6 +6,7 @@
 #include "host/call_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
+#include "host/model_checks.h"
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
@@ -30,9 +31,7 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
 
     // 2. The band width of the stiffness, so that both matrices share one
     //    layout; within the index range.
-    m.band_width = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                        m.n_epar, m.n_node, &m.n_eq);
-    if (static_cast<int64_t>(m.n_eq) * m.band_width > 2147483647) refuse(host, msg::band_too_large);
+    set_band_width(host, &m);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
 
