@@ -29,7 +29,9 @@ function rows_out = bench_assembly (module_dir, band_gib, out_file, varargin)
 %   positions with one accumarray); zeros (n_eq, band_width); and the
 %   write floor, the module's own first write of a band-sized array
 %   (bench_write_floor: operator new, huge pages, zeroed on the threads),
-%   at each thread count. At the first size of each family and mesh the
+%   at each thread count, right after the oct-file's call (on the memory
+%   that call has just given back: the floor is the least a fresh band can
+%   cost, not what the next call finds after others). At the first size of each family and mesh the
 %   band peer is compared with the band; a family whose module routine
 %   yields an empty band is reported and skipped. Peak memory: the rise of
 %   the peak resident size during one call in a fresh process
@@ -115,12 +117,15 @@ function rows_out = bench_assembly (module_dir, band_gib, out_file, varargin)
         for r = 1:runs
           tic;  Z = zeros (mesh.n_eq, w);  t_zeros(r) = toc;  %#ok<NASGU>
           clear Z;
-          for k = 1:nt
+          % each run starts with another thread count, so that none always
+          % meets the memory the peers have just left
+          for k = 1 + mod ((0:nt - 1) + r - 1, nt)
             setenv ('MEKOLIT_THREADS', num2str (opt.threads(k)));
-            tic;  Z = floor_write (mesh.n_eq, w);  t_floor(r, k) = toc;  %#ok<NASGU>
-            clear Z;
             tic;  [st, B, fv] = oct (args{:});  t_oct(r, k) = toc;  %#ok<ASGLU>
             clear st B fv;
+            % the floor on the memory the call has just given back
+            tic;  Z = floor_write (mesh.n_eq, w);  t_floor(r, k) = toc;  %#ok<NASGU>
+            clear Z;
             tic;  [st, B, fv] = mex (args{:});  t_mex(r, k) = toc;  %#ok<ASGLU>
             clear st B fv;
           end
@@ -175,7 +180,11 @@ function rows_out = bench_assembly (module_dir, band_gib, out_file, varargin)
                    'band''s size.\n', ...
                    '- floor: the write floor, the module''s own first write of a band-sized array ' ...
                    '(`bench_write_floor`: operator new, `madvise (MADV_HUGEPAGE)`, zeroed on thr threads), ' ...
-                   'handed to Octave without a copy.\n', ...
+                   'handed to Octave without a copy, timed right after the oct-file''s call on the memory that ' ...
+                   'call gave back. The order of a run: zeros, then per thread count oct, floor, mex (each run ' ...
+                   'starting with the next thread count), then the peers; every measurement meets the memory ' ...
+                   'that the ones before it left (freed huge pages, or small pages that the kernel must ' ...
+                   'compact first), which is much of the spread of the figures.\n', ...
                    '- peer/oct: the faster peer''s time over the oct-file''s (how many times faster the call is); ' ...
                    'zero/oct: zeros'' time over the oct-file''s; oct/flr: the oct-file''s time over the write ' ...
                    'floor''s; mex/oct: the MEX file''s time over the oct-file''s.\n', ...

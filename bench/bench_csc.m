@@ -31,6 +31,7 @@ function rows_out = bench_csc (mex_dir, gib, out_file, varargin)
   end
   here = fileparts (mfilename ('fullpath'));
   addpath (here);
+  addpath (fullfile (fileparts (here), 'toolbox'), '-end');  % mekolit_sparse
   addpath (mex_dir, '-begin');
   limit = gib * 2^30;
   peers = struct ('bar2d', @peer_bar2d, 'tri3', @peer_tri3, 'quad8', @peer_quad8, ...
