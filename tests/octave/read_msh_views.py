@@ -4,8 +4,9 @@ tests.
 
     /usr/bin/python3 read_msh_views.py in.msh out.mat
 
-Saved: node_tags, coords (n x 3); elem_types, elem_tags, elem_nodes (one
-cell per gmsh element type, node tags one row per element); views, one
+Saved: node_tags, coords (n x 3); elem_types, elem_tags, elem_nodes and
+elem_size (one cell per gmsh element type: node tags one row per element,
+and each element's length, area or volume as gmsh integrates it); views, one
 struct per view with name, type ('NodeData', 'ElementData' or
 'ElementNodeData'), components, steps, times and per step the entity tags
 and the values (one row per entity).
@@ -29,11 +30,18 @@ def main():
         "elem_types": np.asarray(types, float),
         "elem_tags": np.empty(len(types), object),
         "elem_nodes": np.empty(len(types), object),
+        "elem_size": np.empty(len(types), object),
     }
     for i, t in enumerate(types):
         nn = gmsh.model.mesh.getElementProperties(t)[3]
         data["elem_tags"][i] = np.asarray(etags[i], float)
         data["elem_nodes"][i] = np.asarray(enodes[i], float).reshape(-1, nn)
+        # the length, area or volume of each element, integrated by gmsh
+        # over the element's own shape functions
+        points, weights = gmsh.model.mesh.getIntegrationPoints(t, "Gauss6")
+        dets = gmsh.model.mesh.getJacobians(t, points)[1]
+        dets = np.abs(np.asarray(dets).reshape(len(etags[i]), -1))
+        data["elem_size"][i] = dets @ np.asarray(weights)
     views = []
     for i, v in enumerate(gmsh.view.getTags()):
         steps = int(gmsh.option.getNumber(f"View[{i}].NbTimeStep"))

@@ -2,10 +2,13 @@
 what it read into a .mat file for the Octave tests.
 
     /usr/bin/python3 read_vtu.py vtk|meshio in.vtu out.mat
+    /usr/bin/python3 read_vtu.py pvd in.pvd out.mat
 
 Saved: points (n x 3), types, connectivity (0-based, cell after cell),
 offsets (end of each cell), point_data, cell_data and field_data (structs
-of arrays, one row per point or cell).
+of arrays, one row per point or cell); with VTK also cell_size, the
+length, area or volume of each cell.  For a collection: steps, one such
+struct per data set in the order of the time steps, with its timestep.
 """
 import sys
 
@@ -41,7 +44,34 @@ def read_vtk(name):
     out["point_data"] = arrays(grid.GetPointData())
     out["cell_data"] = arrays(grid.GetCellData())
     out["field_data"] = arrays(grid.GetFieldData())
+    # the length, area or volume of every cell, as VTK integrates it over
+    # the cell's shape (so a node in the wrong place shows)
+    sizes = vtk.vtkCellSizeFilter()
+    sizes.SetInputData(grid)
+    sizes.Update()
+    measured = sizes.GetOutput().GetCellData()
+    out["cell_size"] = sum(vtk_to_numpy(measured.GetArray(k)).astype(float)
+                           for k in ("Length", "Area", "Volume"))
     return out
+
+
+def read_pvd(name):
+    """The data sets of a collection in the order of their time steps."""
+    import os
+    from xml.etree import ElementTree
+
+    root = ElementTree.parse(name).getroot()
+    sets = root.find("Collection").findall("DataSet")
+    sets.sort(key=lambda d: float(d.get("timestep")))
+    folder = os.path.dirname(name)
+    steps = np.empty(len(sets), object)
+    for i, d in enumerate(sets):
+        steps[i] = read_vtk(os.path.join(folder, d.get("file")))
+        steps[i]["timestep"] = float(d.get("timestep"))
+        for key in ("point_data", "cell_data", "field_data"):
+            if not steps[i][key]:
+                steps[i][key] = {"none_": np.zeros((0, 0))}
+    return {"steps": steps}
 
 
 def read_meshio(name):
@@ -69,9 +99,10 @@ def read_meshio(name):
 
 def main():
     how, name, out = sys.argv[1:4]
-    data = read_vtk(name) if how == "vtk" else read_meshio(name)
+    readers = {"vtk": read_vtk, "meshio": read_meshio, "pvd": read_pvd}
+    data = readers[how](name)
     for key in ("point_data", "cell_data", "field_data"):
-        if not data[key]:
+        if key in data and not data[key]:
             data[key] = {"none_": np.zeros((0, 0))}
     scipy.io.savemat(out, data, long_field_names=True)
 
