@@ -108,12 +108,14 @@ bench: deps
 	printf '```\n' >> bench/results.md
 
 # The toolbox at size: mekolit_read_msh and mekolit_plot timed on gmsh
-# meshes of about 1e5 elements, and the peak memory of mekolit_sparse on a
+# meshes of about 1e5 elements, mekolit_plot, mekolit_vtk and
+# mekolit_write_msh up to 1e6 elements, and the peak memory of mekolit_sparse on a
 # band of BENCH_SPARSE_GIB GiB; the rows go to the section "Toolbox at size"
 # of bench/results.md (make bench rewrites that file: run this after it).
 BENCH_SPARSE_GIB ?= 1
 bench-toolbox: module toolbox-deps
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
+	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_export('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
 
 fuzz-build:
