@@ -224,6 +224,20 @@
 %!endfunction
 
 %!test
+%! % above 20000 elements a field is one patch of the element corners with
+%! % the colours interpolated between them (the values at the nodes, the
+%! % corners around the boundary), not cut into bands
+%! [xy, km] = structured_quad8 (160, 130);
+%! v = xy(:, 1) .* xy(:, 2);
+%! h = figure ('visible', 'off');
+%! ax = mekolit_plot (xy, km, [], 'field', v);
+%! p = findobj (ax, 'type', 'patch');
+%! assert (get (p, 'faces'), km(:, [1 2 4 3]));
+%! assert (get (p, 'facevertexcdata'), v);
+%! assert (get (p, 'facecolor'), 'interp');
+%! close (h);
+
+%!test
 %! % a field on 1e5 eight-node quadrilaterals printed to PNG: the picture
 %! % shows the field (many of the band colours), not a block of edges; the
 %! % edges are off by default, only the outline of the mesh is drawn.

@@ -44,6 +44,28 @@
 %! end
 
 %!test
+%! % solids as gmsh meshes them (gmsh's local order is theirs): every cell
+%! % keeps its volume in VTK, the volumes fill the box; the quadratic ones
+%! % with straight edges have the volume of their corners
+%! for kind = {'tet4', 'tet10', 'hex8', 'hex20'}
+%!   [xy, km] = gmsh_solid_mesh (kind{1});
+%!   s = write_read ('vtk', xy, km);
+%!   assert (sum (s.cell_size), 2, 1e-12);
+%!   if kind{1}(1) == 't'
+%!     a = xy(km(:, 2), :) - xy(km(:, 1), :);
+%!     b = xy(km(:, 3), :) - xy(km(:, 1), :);
+%!     c = xy(km(:, 4), :) - xy(km(:, 1), :);
+%!     v = abs (dot (cross (a, b, 2), c, 2)) / 6;
+%!   else
+%!     X = reshape (xy(km(:, 1:8), 1), [], 8);
+%!     Y = reshape (xy(km(:, 1:8), 2), [], 8);
+%!     Z = reshape (xy(km(:, 1:8), 3), [], 8);
+%!     v = (max (X, [], 2) - min (X, [], 2)) .* (max (Y, [], 2) - min (Y, [], 2)) .* (max (Z, [], 2) - min (Z, [], 2));
+%!   end
+%!   assert (s.cell_size(:), v, 1e-12);
+%! end
+
+%!test
 %! % a mixed plane mesh: bars, triangles and quadrilaterals in one km,
 %! % shorter rows padded with zeros; with et the codes decide the shape
 %! xy = [0 0; 1 0; 2 0; 0 1; 1 1; 2 1; 1 -1];

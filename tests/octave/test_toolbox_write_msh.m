@@ -45,6 +45,17 @@
 %! end
 
 %!test
+%! % solids as gmsh meshes them, written back in their order: gmsh finds
+%! % every element's volume again, and together they fill the box
+%! for kind = {'tet10', 'hex20'}
+%!   [xy, km] = gmsh_solid_mesh (kind{1});
+%!   s = write_read (xy, km);
+%!   assert (s.elem_nodes{1}, km);
+%!   assert (sum (s.elem_size{1}), 2, 1e-12);
+%!   assert (all (s.elem_size{1} > 0));
+%! end
+
+%!test
 %! % a mixed plane mesh: one block per gmsh type, the element tags the rows
 %! % of km
 %! xy = [0 0; 1 0; 2 0; 0 1; 1 1; 2 1; 1 -1];
