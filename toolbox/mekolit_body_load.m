@@ -95,8 +95,10 @@ if any (code == 0)
   code(code == 0) = table(fit, 1);
 end
 [known, row] = ismember (code, table(:, 1));
-if ~all (known)
-  bad = find (~known, 1);
+weighable = known;
+weighable(known) = ~cellfun (@isempty, {kinds(row(known)).load});
+if ~all (weighable)
+  bad = find (~weighable, 1);
   error ('mekolit:bodyLoad', 'Element %d: fuer den Elementtyp %d gibt es keine Eigenlast.', bad, code(bad));
 end
 need = table(row, :);

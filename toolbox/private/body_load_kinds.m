@@ -11,7 +11,8 @@ function kinds = body_load_kinds ()
 %   rho*g (per unit length of a line element, per unit volume of a
 %   continuum); F (ne x ndof*nnode) in element DOF order.  Adding a type
 %   is one row here, and for a continuum its shape functions and
-%   integration rule (see body_continuum).
+%   integration rule (see body_continuum).  A type listed with an empty
+%   load (a scalar field) is refused.
 rows = { ...
   10,    2, 2, 2, 1,  @body_bar;
   11,    2, 2, 2, 3,  @body_bar;
@@ -34,6 +35,7 @@ rows = { ...
   125,   6, 2, 3, 22, @(X, P, w) body_frame3d (X, P, w, 7, 15);
   1036,  2, 3, 2, 3,  @(X, P, w) body_continuum (X, w .* P(:, 1), @shape_tri3, 1);
   1416,  2, 8, 2, 3,  @(X, P, w) body_continuum (X, w .* P(:, 1), @shape_quad8, 3);
+  2036,  1, 6, 2, 0,  [];  % a scalar field: nothing to weigh
 };
 kinds = cell2struct (rows, {'code', 'ndof', 'nnode', 'ncoord', 'nepar', 'load'}, 2);
 end
