@@ -1,9 +1,10 @@
-function bk = mekolit_body_load (xy, km, ep, rho, g, et, bk)
+function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 % MEKOLIT_BODY_LOAD  Consistent nodal loads of self weight (a body force rho*g).
 %
 %   bk = mekolit_body_load (xy, km, ep, rho, g)
 %   bk = mekolit_body_load (xy, km, ep, rho, g, et)
 %   bk = mekolit_body_load (xy, km, ep, rho, g, et, bk)
+%   [bk, ep] = mekolit_body_load (...)
 %
 %   xy, km, ep, et  the model as given to mekolit (et may be [] or left
 %                   out: the type then follows from the model dimensions,
@@ -31,11 +32,25 @@ function bk = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 %   loads of all elements sum to the total weight, rho*g times the total
 %   length (volume).
 %
+%   With two outputs, the frames that carry a member load (codes 21, 22,
+%   24, 122, 123, 125) get their weight added to that member load in ep
+%   instead of bk, in the member's own mode (per member length, per
+%   length of projection, or in its local axes), so that mekolit_results
+%   includes it in their end forces and diagrams, as for any member load;
+%   bk then holds the other elements' loads (and those of a member whose
+%   mode cannot carry it: mode 1 on a member parallel to a component of
+%   rho*g).  With one output, every element's loads go to bk: the
+%   displacements and reactions are the same, but the end forces of a
+%   beam or frame then leave out the fixed-end part of its weight, which
+%   sits at its nodes instead.
+%
 %   Element types: every type of mekolit except the scalar six-node
 %   triangle (2036), which has no displacements to load.
 %
-%   Example (a plane frame under its own weight, steel HEB 300, kg/m)
+%   Example (a plane frame under its own weight, steel HEB 300: 117 kg/m,
+%   forces in kN; examples/pitched_portal.m)
 %     bk = mekolit_body_load (xy, km, ep, 117, [0 -9.81e-3], [], bk);
+%     [bk, ep] = mekolit_body_load (xy, km, ep, 117, [0 -9.81e-3], [], bk);
 %
 % See also MEKOLIT, MEKOLIT_EDGE_LOAD, MEKOLIT_RESULTS.
 
@@ -126,6 +141,19 @@ for k = unique (row).'
     X(:, :, i) = xy(nodes(:, i), 1:kind.ncoord);
   end
   w = rho(elems) * g(1:kind.ncoord);
+  if nargout > 1 && kind.member_load > 0
+    beta = 0;
+    if kind.ncoord == 3
+      beta = 7;
+    end
+    [add, ok] = body_as_member_load (X, ep(elems, :), w, kind.member_load, beta);
+    cols = kind.member_load + (0:2 * kind.ncoord - 1);
+    ep(elems(ok), cols) = ep(elems(ok), cols) + add(ok, :);
+    elems = elems(~ok);  nodes = nodes(~ok, :);  X = X(~ok, :, :);  w = w(~ok, :);
+    if isempty (elems)
+      continue;
+    end
+  end
   F = kind.load (X, ep(elems, 1:kind.nepar), w);
   % scatter: DOF a of local node i to column a of node nodes(:, i)
   for i = 1:kind.nnode

@@ -69,6 +69,46 @@
 %!   assert (f0, fq, 1e-12 * norm (fq));
 %! end
 
+%!function r = run_frame (xy, km, ep, kr, bk)
+%!  [~, B, f] = mekolit (xy, km, ep, kr, bk);
+%!  r = mekolit_results (mekolit_solve (B, f), xy, km, ep, kr, bk);
+%!endfunction
+
+%!test
+%! % with two outputs the weight of a loaded frame joins its member load in
+%! % its own mode: the same system and the same end forces as that member
+%! % load written out; a column under gravity in mode 1 (no horizontal
+%! % projection) keeps it at its nodes, as does the beam with g's x part
+%! rho = 0.8;  g = [0.4 -9];
+%! xy = [0 0; 0 4; 3 8; 7 8];  km = [1 2; 2 3; 4 3];
+%! kr = [1 1 1; 0 0 0; 0 0 0; 1 1 0];  z = zeros (4, 3);
+%! for mode = 0:2
+%!   ep = [5 100 0 -1 0 -2 mode 0 0; 6 200 1 -1 1 -1 mode 0 1; 7 300 0 0 0 0 mode 0 0];
+%!   [bk, ep1] = mekolit_body_load (xy, km, ep, rho, g, [], z);
+%!   % by hand: w in the member's terms, (w_x, w_y) per length
+%!   epq = ep;
+%!   for e = 1:3
+%!     d = diff (xy(km(e, :), :));  c = d / norm (d);
+%!     switch mode
+%!       case 0, p = rho * g;
+%!       case 1, p = rho * g ./ abs ([c(2) c(1)]);
+%!       case 2, p = rho * [c * g.', [-c(2) c(1)] * g.'];
+%!     end
+%!     if mode == 1 && any (g ~= 0 & abs ([c(2) c(1)]) == 0)
+%!       continue;  % column and beam: no projection across a component
+%!     end
+%!     epq(e, 3:6) = epq(e, 3:6) + [p p];
+%!   end
+%!   assert (ep1, epq, 1e-12);
+%!   assert (any (bk(:)), mode == 1);
+%!   r1 = run_frame (xy, km, ep1, kr, bk);
+%!   rq = run_frame (xy, km, epq, kr, bk);
+%!   assert (r1.end_forces, rq.end_forces, 1e-12);
+%!   % with one output, the same displacements
+%!   r0 = run_frame (xy, km, ep, kr, mekolit_body_load (xy, km, ep, rho, g, [], z));
+%!   assert (r0.displacements, r1.displacements, 1e-12);
+%! end
+
 %!test
 %! % cantilevers under self weight: root moment w*L^2/2 and, the consistent
 %! % loads giving exact nodal values, the tip deflection w*L^4/(8*EI) of a
