@@ -216,7 +216,7 @@ inline model plane_frame(unsigned seed, int32_t code, int32_t elems)
     else if (code == 21) start(md, "plane frame with member loads", 21, 2, 3, 2, 7, 3);
     else if (code == 22) start(md, "plane frame with a released end", 22, 2, 3, 2, 9, 4);
     else if (code == 23) start(md, "plane frame with temperature", 23, 2, 3, 2, 6, 3);
-    else if (code == 24) start(md, "plane frame, loads, a release, temperature", 24, 2, 3, 2, 13, 4);
+    else if (code == 24) start(md, "plane frame with loads a release and temperature", 24, 2, 3, 2, 13, 4);
     else start(md, "plane frame with mass", 10020, 2, 3, 2, 3, 3);
     md.xy = {0.0, 0.0};
     for (int32_t e = 0; e < elems; ++e) {
@@ -298,7 +298,7 @@ inline model space_frame(unsigned seed, int32_t code, int32_t elems)
     else if (code == 122) start(md, "space frame with member loads", 122, 3, 6, 2, 14, 6);
     else if (code == 123) start(md, "space frame with a released end", 123, 3, 6, 2, 16, 6);
     else if (code == 124) start(md, "space frame with temperature", 124, 3, 6, 2, 13, 6);
-    else start(md, "space frame, loads, releases, temperature", 125, 3, 6, 2, 22, 6);
+    else start(md, "space frame with loads releases and temperature", 125, 3, 6, 2, 22, 6);
     const double releases[] = {4, 5, 6, 45, 46, 56, 456};
     double release = 0;
     md.xy = {0, 0, 0};
@@ -518,12 +518,23 @@ inline void shuffle_elements(model& md, unsigned seed)
     }
 }
 
+// The loaded, released and heated frames and bars draw their sizes from a
+// stream of their own, so that the models of the other types (and the
+// seed corpus made of them) stay as they were before these rows.
+inline bool sized_apart(int32_t code)
+{
+    return code == 11 || (code >= 21 && code <= 24) || code == 111 || (code >= 122 && code <= 125);
+}
+
 // One model of every type of the element table, in the table's order.
 inline std::vector<model> every_family(unsigned seed)
 {
-    builder b(seed);
+    builder b(seed), apart(seed + 7919u);
     std::vector<model> all;
-    for (int32_t k = 0; k < element_kind_count(); ++k) all.push_back(of_type(seed, element_kinds()[k].code, b));
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const int32_t code = element_kinds()[k].code;
+        all.push_back(of_type(seed, code, sized_apart(code) ? apart : b));
+    }
     return all;
 }
 
