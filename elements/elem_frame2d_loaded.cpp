@@ -15,7 +15,8 @@
 // its -y side over the depth h. The element vector holds the equivalent
 // nodal loads and the fixed-end forces of the free thermal strain, so that
 // K*u - f are the member forces net of it. Returns 0 for a member that
-// fails line_length_ok, and for a mode other than 0, 1, 2 (reported).
+// fails line_length_ok, for a mode other than 0, 1, 2 and for a nonzero
+// dTy over h = 0 (reported).
 #include <cstdio>
 
 #include "elements/element.h"
@@ -46,6 +47,7 @@ int32_t loaded_plane_frame(int32_t e, const double* xy, const int32_t* km, const
     const double L = g.L, cx = g.cx, cy = g.cy;
     const double R[3][3] = {{cx, cy, 0.0}, {-cy, cx, 0.0}, {0.0, 0.0, 1.0}};
     double K[36], f[6] = {0, 0, 0, 0, 0, 0};
+    if (at.thermal >= 0 && !thermal_depth_ok(p[at.thermal + 2], p[at.thermal + 3], elem_msg)) return 0;
     const double EI = p[0], EA = p[1];
     local_stiffness(EI, EA, L, K);
 

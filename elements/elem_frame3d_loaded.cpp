@@ -17,8 +17,9 @@
 // temperature difference across the depth along local y (the +y side less
 // the -y side), dTz over hz the same along local z. The element vector
 // holds the equivalent nodal loads and the fixed-end forces of the free
-// thermal strain. Returns 0 for a member that fails line_length_ok, and for
-// a mode other than 0, 1, 2 (reported).
+// thermal strain. Returns 0 for a member that fails line_length_ok, for a
+// mode other than 0, 1, 2 and for a nonzero difference over a depth of 0
+// (reported).
 #include <cmath>
 #include <cstdio>
 
@@ -70,6 +71,9 @@ int32_t loaded_space_frame(int32_t e, const double* xy, const int32_t* km, const
     space_member_axes(c[0], c[1], c[2], R);
     roll_member_axes(p[6], R);
 
+    if (at.thermal >= 0 && (!thermal_depth_ok(p[at.thermal + 2], p[at.thermal + 3], elem_msg) ||
+                            !thermal_depth_ok(p[at.thermal + 4], p[at.thermal + 5], elem_msg)))
+        return 0;
     const double E = p[0], G = p[1], EIy = p[2] * E, EIz = p[3] * E, GIt = p[4] * G, EA = p[5] * E;
     double K[144], f[12] = {};
     local_stiffness(EA, EIy, EIz, GIt, L, K);

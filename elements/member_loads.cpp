@@ -1,6 +1,9 @@
 #include "elements/member_loads.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include "elements/element.h"
 
 namespace {
 
@@ -131,4 +134,11 @@ double thermal_curvature(double alpha, double dT, double h)
 {
     if (dT == 0) return 0.0;
     return -alpha * dT / h;
+}
+
+int32_t thermal_depth_ok(double dT, double h, char* elem_msg)
+{
+    if (dT == 0 || h != 0) return 1;
+    std::snprintf(elem_msg, elem_msg_size, "Temperaturunterschied%12.6g ueber die Hoehe 0", dT);
+    return 0;
 }

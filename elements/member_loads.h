@@ -57,6 +57,11 @@ void member_to_global(const double R[3][3], int32_t nb, const double* K, const d
 // release nothing. Sets rel[0..2] (T, My, Mz) where released.
 void release_digits(double r, bool rel[3]);
 
-// The section depth's curvature -alpha*dT/h of a temperature difference dT
-// across the depth h (0 when dT is 0, whatever h).
+// The curvature -alpha*dT/h of a temperature difference dT across the
+// section depth h (0 when dT is 0, whatever h).
 double thermal_curvature(double alpha, double dT, double h);
+
+// Whether a temperature difference dT across the depth h can be taken: not
+// a nonzero dT over a depth of 0. Otherwise formats the report into
+// elem_msg (elem_msg_size bytes) and returns 0.
+int32_t thermal_depth_ok(double dT, double h, char* elem_msg);

@@ -196,7 +196,7 @@ TEST(FrameMemberLoads, SpaceReleasesOfEveryDigit)
     }
 }
 
-TEST(FrameMemberLoads, NoElementForALoadModeOtherThanZeroOneTwo)
+TEST(FrameMemberLoads, NoElementForALoadModeOtherThanZeroOneTwoOrADifferenceOverNoDepth)
 {
     for (double mode : {3.0, -1.0, 0.5, std::nan("")}) {
         SCOPED_TRACE(mode);
@@ -208,6 +208,13 @@ TEST(FrameMemberLoads, NoElementForALoadModeOtherThanZeroOneTwo)
             run_element(elem_frame3d_member_load, {0, 0, 0, 1, 0, 0}, 3, {1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 0, 0, 1, mode}, 6);
         expect_no_element(s, 6, 2);
     }
+    // a temperature difference over a depth of 0 (none at all is fine)
+    elem_msg[0] = '\0';
+    expect_no_element(run_element(elem_frame2d_thermal, {0, 0, 1, 0}, {1, 1, 1e-5, 0, 10, 0}, 3), 3, 2);
+    EXPECT_NE(std::string(elem_msg).find("Hoehe 0"), std::string::npos);
+    expect_no_element(run_element(elem_frame3d_thermal, {0, 0, 0, 1, 0, 0}, 3, {1, 1, 1, 1, 1, 1, 0, 1e-5, 0, 0, 0, 5, 0}, 6),
+                      6, 2);
+    EXPECT_EQ(run_element(elem_frame2d_thermal, {0, 0, 1, 0}, {1, 1, 1e-5, 3, 0, 0}, 3).result, 1);
     const element_run degenerate = run_element(elem_bar3d_thermal, {1, 1, 1, 1, 1, 1}, 3, {1, 1, 1}, 3);
     expect_no_element(degenerate, 3, 2);
 }
