@@ -153,6 +153,16 @@
 %! assert (sum (bk(:, 2)), 4 - 6 - 18, 1e-12);
 %! assert (bk(:, 1), ones (4, 1));
 
+%!test
+%! % a mixed model through et: bars (code 10, the first two DOFs) among
+%! % plane frames; each element's type decides its loads
+%! xy = [0 0; 4 0; 4 3];  km = [1 2; 2 3; 1 3];
+%! et = [20 2 0 0 0; 10 2 0 0 0; 10 2 0 0 0];
+%! bk = mekolit_body_load (xy, km, ones (3, 4), [1; 2; 3], [0 -1], et);
+%! assert (size (bk), [3 3]);
+%! assert (sum (bk(:, 2)), -(4 + 2 * 3 + 3 * 5), 1e-12);
+%! assert (bk(:, 3), [4^2 / 12; -4^2 / 12; 0] * -1, 1e-12);  % moments of the frame only
+
 %!error <eindeutig> mekolit_body_load ([0 0; 1 0], [1 2], [1 1 1], 1, [0 -1])
 %!error <2036> mekolit_body_load ([0 0; 2 0; 0 2; 1 0; 1 1; 0 1], 1:6, zeros (1, 0), 1, [0 -1], [], zeros (6, 1))
 %!error <g braucht 2> mekolit_body_load ([0 0; 1 0], [1 2], 1, 1, [0 -1 0])
