@@ -47,3 +47,4 @@ MEKOLIT_RESULT_ROUTINE(frame3d_rolled_result); // code 121
 MEKOLIT_RESULT_ROUTINE(tri3_result);    // code 1036
 MEKOLIT_RESULT_ROUTINE(quad8_result);   // code 1416
 MEKOLIT_RESULT_ROUTINE(tri6_result);    // code 2036
+MEKOLIT_RESULT_ROUTINE(frame3d_released_result); // codes 123, 125
