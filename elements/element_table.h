@@ -24,8 +24,8 @@
 //              0 when the call gives none; lumped: 1 for the diagonal form;
 //   mass       m x m doubles, m = ndof*nnode of the row, row-major with row
 //              length m, element DOF order (DOF a of local node i is
-//              i*ndof + a), BOTH triangles written; the buffer arrives
-//              zero-filled and holds at least m*m doubles;
+//              i*ndof + a), BOTH triangles; the routine writes all m*m
+//              entries (zeros too) of a buffer that holds at least m*m;
 //   result     1 when mass holds the matrix; 0 with nothing written when the
 //              element has no mass: degenerate geometry (a line element
 //              writes the report of line_length_ok into elem_msg, a

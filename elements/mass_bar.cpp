@@ -23,6 +23,7 @@ int32_t bar_mass(int32_t e, const double* xy, const int32_t* km, int32_t n_enode
     if (!line_length_ok(e, L, elem_msg)) return 0;
 
     const int32_t m = 2 * dims;
+    for (int32_t k = 0; k < m * m; ++k) mass[k] = 0.0;
     const double f = density * L / 6.0;
     for (int32_t a = 0; a < dims; ++a) {
         mass[a * m + a] = mass[(dims + a) * m + dims + a] = 2 * f;

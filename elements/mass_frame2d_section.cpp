@@ -20,6 +20,7 @@ MEKOLIT_MASS_ROUTINE(frame2d_section_mass_matrix)
     const double L = g.L;
 
     if (lumped) {
+        for (int k = 0; k < 36; ++k) mass[k] = 0.0;
         mass[0] = mass[7] = mass[21] = mass[28] = density * L * 0.5;
         mass[14] = mass[35] = density * L * L * L / 78.0 + rot * L * 0.5;
         return 1;

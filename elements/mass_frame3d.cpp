@@ -44,6 +44,7 @@ int32_t space_frame_mass(int32_t e, const double* xy, const int32_t* km, const d
         // Rotary inertia about local x, y, z, turned: diag(R^T*D*R).
         const double bend = density * L * L * L / 78.0;
         const double D[3] = {polar * L * 0.5, bend + rot_y * L * 0.5, bend + rot_z * L * 0.5};
+        for (int k = 0; k < 144; ++k) mass[k] = 0.0;
         for (int b = 0; b < 2; ++b) {
             const int o = 6 * b;
             for (int a = 0; a < 3; ++a) mass[(o + a) * 12 + o + a] = density * L * 0.5;

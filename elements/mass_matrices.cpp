@@ -20,6 +20,7 @@ int32_t beam_mass(int32_t e, const double* xy, const int32_t* km, int32_t n_enod
     if (!line_length_ok(e, L, elem_msg)) return 0;
     if (lumped) {
         // Diagonal scaling: mu*L/2 per deflection, mu*L^3/78 per slope.
+        for (int k = 0; k < 16; ++k) mass[k] = 0.0;
         mass[0] = mass[10] = mu * L * 0.5;
         mass[5] = mass[15] = mu * L * L * L / 78.0;
         return 1;
@@ -54,6 +55,7 @@ MEKOLIT_MASS_ROUTINE(frame2d_mass_matrix)
     const double L = g.L, cx = g.cx, cy = g.cy;
     if (lumped) {
         const double mu = ep[(e - 1) * n_epar + 2];
+        for (int k = 0; k < 36; ++k) mass[k] = 0.0;
         mass[0] = mass[7] = mass[21] = mass[28] = mu * L * 0.5;
         mass[14] = mass[35] = mu * L * L * L / 78.0;
         return 1;

@@ -74,6 +74,7 @@ MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
     }
     for (int i = 1; i < 8; ++i)
         for (int j = 0; j < i; ++j) S[i][j] = S[j][i];
+    for (int k = 0; k < 256; ++k) mass[k] = 0.0;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
             for (int a = 0; a < 2; ++a) mass[(2 * i + a) * 16 + 2 * j + a] = S[i][j];

@@ -22,6 +22,7 @@ MEKOLIT_MASS_ROUTINE(tri3_mass_matrix)
     if (!(A * 4.0 >= 1e-8)) return 0;
     const double t = ep[(e - 1) * n_epar];
     const double f = density * t * A / 12.0;
+    for (int k = 0; k < 36; ++k) mass[k] = 0.0;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int a = 0; a < 2; ++a) mass[(2 * i + a) * 6 + 2 * j + a] = i == j ? 2 * f : f;
