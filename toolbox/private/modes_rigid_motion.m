@@ -56,7 +56,8 @@ if nargin > 4 && ~isempty (skew_flag) && n_coord == 2 && n_dof >= 2
 else
   turn = @(U) U;
 end
-vec = @(U) unit (reshape (turn (U).', [], 1), free);
+pad = @(U) [U, zeros(n_node, n_dof - size (U, 2))];   % a translation moves no rotation
+vec = @(U) unit (reshape (pad (turn (U)).', [], 1), free);
 Tf = zeros (numel (free), numel (T));
 for k = 1:numel (T)
   Tf(:, k) = vec (T{k}{1});
