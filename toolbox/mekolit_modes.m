@@ -5,10 +5,26 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %   [omega, phi] = mekolit_modes (xy, km, ep, kr, k)
 %   [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li)
 %   [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
+%   [omega, phi] = mekolit_modes (xy, km, ep, kr, k, opts)
 %
 %   The free vibration K*x = omega^2*M*x of the model, with K from mekolit
-%   and the consistent mass M from mekolit_mass, solved on the free DOFs
-%   (neither fixed in kr nor tied to another DOF in li).
+%   (or mekolit_csc) and the mass M from mekolit_mass, solved on the free
+%   DOFs: those that mekolit does not eliminate (neither fixed in kr nor
+%   given a value in pu, nor tied to another DOF in li, nor across the
+%   direction of a skew node).
+%
+%   opts  a struct with any of the fields
+%           density, point_mass, lumped   the mass as for mekolit_mass
+%                    (help mekolit_mass): the density of the elements (per
+%                    unit length of line elements, per unit volume of plane
+%                    ones), point masses n_node x n_dof, the lumped form
+%           sc, li, pu, et, skew_flag, skew_data   the optional inputs of
+%                    mekolit by name: springs enter the stiffness, DOFs with
+%                    a prescribed value in pu are held (their value plays
+%                    no part in a modal analysis), skew supports need both
+%                    skew_flag and skew_data
+%           sparse   true: sparse matrices and eigs; false: the band and eig
+%                    on full matrices; absent: chosen by size (below)
 %
 %   xy, km, ep, kr, li, et   the model as for mekolit (help mekolit); kr is
 %            n_node x n_dof and its columns give n_dof (a vector kr,
@@ -27,17 +43,11 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %            shape is positive.  Fixed DOFs are 0; the DOFs of a tied group
 %            all hold the group's motion.
 %
-%   Springs, prescribed displacements and skew supports are not inputs of
-%   this function; for a model with them, call mekolit and mekolit_mass
-%   with all inputs and solve the eigenproblem of their two matrices
-%   (mekolit_sparse) on the DOFs that mekolit does not eliminate (help
-%   mekolit_mass lists them; their mass rows are zero).
-%
-%   Only the consistent-mass variants carry mass: code 10015 (line beam,
-%   ep = [EI mu]) and code 10020 (plane frame, ep = [EI EA mu]), mu the
-%   mass per unit length; every other element adds stiffness but no mass
-%   (help mekolit_mass).  DOFs without any mass have no mode of their own;
-%   k may be at most the number of free DOFs with mass.
+%   Without opts.density only the consistent-mass variants carry mass: code
+%   10015 (line beam, ep = [EI mu]) and code 10020 (plane frame,
+%   ep = [EI EA mu]), mu the mass per unit length; with it every element
+%   type with inertia (help mekolit_mass).  DOFs without any mass have no
+%   mode of their own; k may be at most the number of free DOFs with mass.
 %
 %   Accuracy: the lowest frequencies converge fast under refinement, but a
 %   slender beam's stiffness gets badly conditioned on very fine meshes
@@ -46,16 +56,21 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %   cantilever of 1000 elements is off by about 2e-5.
 %
 %   Small models (up to 400 free DOFs, or k above half of them) are solved
-%   with eig on full matrices, larger ones with eigs on the sparse
-%   matrices (mekolit_sparse) through a sparse Cholesky factor of K, both
-%   as the inverse problem M*x = K*x/omega^2, whose largest values are the
-%   lowest frequencies.
+%   with eig on full matrices from the band, larger ones with eigs on the
+%   sparse matrices of mekolit_csc and mekolit_mass (opts.sparse), shifted
+%   and inverted about 0 through a sparse Cholesky factor of K with a
+%   fill-reducing order; both as the inverse problem M*x = K*x/omega^2,
+%   whose largest values are the lowest frequencies.  A building of 2,541
+%   nodes and 15,246 DOFs takes a few seconds for ten modes
+%   (examples/building_modes.m).
 %
 %   Refusals (err.identifier):
 %     mekolit:modeCount   k is not a positive integer, or larger than the
 %                         number of free DOFs with mass.
-%     mekolit:noMass      no free DOF carries mass (no element of code 10015
-%                         or 10020, or mu = 0).
+%     mekolit:noMass      no free DOF carries mass (no density, point mass,
+%                         or element of code 10015 or 10020 with mu > 0).
+%     mekolit:modeOption  an unknown field of opts, opts not 1 x 1, or
+%                         opts.sparse not true or false.
 %     mekolit:singular    the supports do not hold the structure: the
 %                         message names the rigid-body motion that is
 %                         still free (e.g. "Verschiebung in x-Richtung",
@@ -72,6 +87,12 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %     [omega, phi] = mekolit_modes (xy, km, repmat ([5 0.3], n, 1), kr, 3);
 %     omega.' / sqrt (5 / (0.3 * 2^4))    % 3.516  22.03  61.70
 %     mekolit_plot (xy, km, phi, 'mode', 2, 'omega', omega);
+%   A space-frame cantilever with a density and a point mass at its tip:
+%     n = 20;  xy = [linspace(0, 4, n+1).' zeros(n+1, 2)];  km = [(1:n).' (2:n+1).'];
+%     ep = repmat ([2.1e11 8.1e10 8e-6 2e-6 1e-7 2e-3], n, 1);   % E G Iy Iz It A
+%     kr = zeros (n+1, 6);  kr(1, :) = 1;
+%     pm = zeros (n+1, 6);  pm(end, 1:3) = 50;
+%     omega = mekolit_modes (xy, km, ep, kr, 4, struct ('density', 15.7, 'point_mass', pm));
 %
 % See also MEKOLIT_MASS, MEKOLIT, MEKOLIT_PLOT, MEKOLIT_SPARSE.
 
