@@ -100,6 +100,7 @@
 %   Poisson's ratio.  The mass variants assemble the stiffness only; mu is
 %   the mass per unit length, whose consistent mass matrix mekolit_mass
 %   returns (same inputs) and mekolit_modes uses for the frequencies.
+%   The other types get their mass from a density (mekolit_mass (..., opts)).
 %
 %   Space frame axes: local x runs from node 1 to node 2; code 120 takes
 %   local y = (global z) x (local x), normalised, so y is horizontal, and

@@ -113,15 +113,15 @@ if n_dof ~= fix (n_dof) || n_dof < 1
 end
 
 % The model's inputs by name: the options struct, or the old li and et.
-[model, mass_opts, path] = modes_options (varargin, nargin - 5);
+[model, mass_opts, use_sparse] = modes_options (varargin, nargin - 5);
 args = modes_inputs (xy, km, ep, kr, model, n_node, n_dof);
 [free, rep] = modes_free_dofs (kr, model.li, n_node, n_dof, model.pu, model.skew_flag, size (xy, 2));
 
 % The two matrices of the same equations: band or sparse.
-if isempty (path)
+if isempty (use_sparse)
   sparse_path = numel (free) > 400 && k <= numel (free) / 2;
 else
-  sparse_path = path;
+  sparse_path = use_sparse;
 end
 if sparse_path
   [status, K, ~] = mekolit_csc (args{:});
@@ -197,11 +197,11 @@ X = X(rep, :);                          % tied DOFs move with their group
 phi = permute (reshape (X, n_dof, n_node, k), [2 1 3]);
 end
 
-function [model, mass_opts, path] = modes_options (extra, count)
+function [model, mass_opts, use_sparse] = modes_options (extra, count)
 % The optional inputs: li (and et) by position, or one options struct.
 model = struct ('sc', [], 'li', [], 'pu', [], 'et', [], 'skew_flag', [], 'skew_data', []);
 mass_opts = [];
-path = [];
+use_sparse = [];
 if count == 1 && isstruct (extra{1})
   opts = extra{1};
   if numel (opts) ~= 1
@@ -221,7 +221,7 @@ if count == 1 && isstruct (extra{1})
         if ~((islogical (v) || isnumeric (v)) && isscalar (v) && (v == 0 || v == 1))
           error ('mekolit:modeOption', 'Die Option opts.sparse muss true oder false sein.');
         end
-        path = logical (v);
+        use_sparse = logical (v);
       otherwise
         error ('mekolit:modeOption', ...
                ['Unbekanntes Feld opts.%s fuer mekolit_modes: erlaubt sind density, point_mass, ' ...
