@@ -104,6 +104,23 @@
 %! end
 
 %!test
+%! % band and sparse bit for bit for every type, with a support and point masses
+%! for code = [10 20 110 120 121 1036 1416]
+%!   [xy, km, ep, kr, n_dof] = strip (code);
+%!   kr(1, :) = 1;
+%!   pm = zeros (rows (xy), n_dof);  pm(end, :) = 1:n_dof;
+%!   for lumped = [false true]
+%!     o = struct ('density', 1.3, 'point_mass', pm, 'lumped', lumped);
+%!     [~, Mb] = mekolit_mass (xy, km, ep, kr, kr, o);
+%!     o.sparse = true;
+%!     [~, Ms] = mekolit_mass (xy, km, ep, kr, kr, o);
+%!     B = mekolit_sparse (Mb);
+%!     [i, j, v] = find (Ms);  [ib, jb, vb] = find (B);
+%!     assert (isequal ([i j], [ib jb]) && isequal (typecast (v, 'uint64'), typecast (vb, 'uint64')), sprintf ('code %d', code));
+%!   end
+%! end
+
+%!test
 %! % the same bits for every thread count, band and sparse, on a mesh large
 %! % enough for the threads
 %! n = 40;
