@@ -47,10 +47,21 @@
 //              whose row sums are negative at the corners;
 //   no state, writes only its buffers (it runs on several threads, possibly
 //              more than once per element); symmetric to the last bit.
-// The helpers for lumping are in elements/mass_lumping.h; a new routine is
-// declared in elements/mass_matrices.h (or its family's header), listed in
-// module_sources.txt and checked by tests/elements/mass_routines_test.cpp
-// (total mass, symmetry, lumped form), which runs over every table row.
+//
+// Adding the mass of a type (a solid, a new plane element, a frame variant):
+//   1. write the routine in its own source, declared with
+//      MEKOLIT_MASS_ROUTINE(name) (elements/mass_matrices.h, or the
+//      family's header); solids take the density per unit volume as it is;
+//      lump with lump_row_sums or lump_diagonal_scaling (mass_lumping.h);
+//   2. name it in the mass column of the type's row (element_table.cpp);
+//   3. list the source in module_sources.txt;
+//   4. give the type an element in case_of of
+//      tests/elements/mass_routines_test.cpp, which checks every row with a
+//      mass routine (total mass in both forms, symmetry, the lumped
+//      diagonal, density 0) and fails for a row it has no element for.
+// Nothing else changes: the band and sparse assembly, the point masses, the
+// constraint steps, the options and mekolit_modes reach the routine through
+// the column.
 using mass_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
                                  int32_t n_enode, int32_t n_coord, int32_t n_epar, double density,
                                  int32_t lumped, double* mass, char* elem_msg);
