@@ -128,6 +128,24 @@
 %! assert (all (w4 <= w0 * (1 + 1e-12)) && all (abs (w4 - w0) ./ w0 < 1e-4));
 
 %!test
+%! % a pin and a skew roller: the roller's direction decides whether the
+%! % rotation about the pin is held (45 degrees, along the radius) or free
+%! % (135 degrees, across it), in mekolit's turned DOFs of the skew node
+%! xy = [0 0; 2 0; 1 1];  km = [1 2; 2 3; 3 1];  EA = [5; 5; 5];
+%! kr = zeros (3, 2);  kr(1, :) = 1;
+%! o = struct ('density', 1, 'skew_flag', [0; 0; 1], 'skew_data', [0 0 0; 0 0 0; 45 0 0]);
+%! omega = mekolit_modes (xy, km, EA, kr, 3, o);
+%! assert (all (omega > 0.1));
+%! o.skew_data(3, 1) = 135;
+%! try
+%!   mekolit_modes (xy, km, EA, kr, 3, o);
+%!   error ('no refusal');
+%! catch err
+%!   assert (err.identifier, 'mekolit:singular');
+%!   assert (! isempty (strfind (err.message, 'Drehung um die z-Achse')), err.message);
+%! end
+
+%!test
 %! % the sparse path (eigs on the sparse factor) against the dense one on a
 %! % model of 600 DOFs, mass-normalised shapes alike
 %! [xy, km, kr] = line_x (100, 10, 6);
