@@ -170,7 +170,9 @@ else
   % Shift-invert about 0 on the sparse factor: with K = Q*R'*R*Q'
   % (Cholesky with a fill-reducing order), y = R*Q'*x turns it into the
   % symmetric standard problem C*y = mu*y, C = R'\(Q'*M*Q)/R.
-  eig_opts = struct ('issym', true, 'maxit', 1000);
+  % A fixed start vector, so that a call gives the same shapes every time
+  % (also within a pair of equal frequencies).
+  eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
   C = @(y) R' \ (Q' * (M * (Q * (R \ y))));
   [Y, D] = eigs (C, n, k, 'la', eig_opts);
   [mu, order] = sort (diag (D), 'descend');

@@ -158,6 +158,14 @@
 %! for j = 1:5
 %!   assert (abs (ps(:, :, j)(:).' * pd(:, :, j)(:)) / (norm (ps(:, :, j)(:)) * norm (pd(:, :, j)(:))), 1, 1e-6);
 %! end
+%! % a section with Iy = Iz: pairs of equal frequencies, whose shapes the
+%! % sparse path gives the same in every call
+%! ep(:, 3:4) = 3e-3;
+%! o.sparse = true;
+%! [w1, p1] = mekolit_modes (xy, km, ep, kr, 4, o);
+%! [w2, p2] = mekolit_modes (xy, km, ep, kr, 4, o);
+%! assert (w1(2), w1(1), 1e-9 * w1(1));
+%! assert (isequal (p1, p2) && isequal (w1, w2));
 
 %!error <mekolit_modes: erlaubt sind density> mekolit_modes ([0; 1], [1 2], [1 1], [1 1; 0 0], 1, struct ('bk', 1))
 %!error id=mekolit:modeOption mekolit_modes ([0; 1], [1 2], [1 1], [1 1; 0 0], 1, struct ('sparse', 3))
