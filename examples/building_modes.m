@@ -5,6 +5,10 @@
 % sections); each floor slab with its finishes and imposed load carries
 % 750 kg/m^2, put on the floor's nodes as point masses in x, y and z.
 % SI units throughout: omega in rad/s, f = omega/(2*pi) in Hz.
+% Modes 1 and 2 sway in x and in y (equal frequencies: the plan is square),
+% mode 3 twists the building; the higher ones combine sway with the
+% distortion of the floors, which are grids of beams without a stiff slab.
+% 15,246 DOFs: mekolit_modes takes the sparse matrices and eigs.
 
 nx = 11;  ny = 11;  n_storey = 20;  bay = 6;  h = 3.5;
 [X, Y, Z] = ndgrid ((0:nx-1) * bay, (0:ny-1) * bay, (0:n_storey) * h);
