@@ -68,9 +68,9 @@ fprintf ('first period %.2f s against the rule of thumb of about %.1f s\n', 2 * 
 % view only the members of the two facades at x = 0 and y = 0.
 on_face = @(c) xy(km(:, 1), c) == 0 & xy(km(:, 2), c) == 0;
 facade = on_face (1) | on_face (2);
-figure ('visible', 'off', 'position', [0 0 1200 800]);
+figure ('visible', 'off', 'paperunits', 'inches', 'paperposition', [0 0 10 13]);
 for j = 1:6
-  subplot (2, 3, j);
+  subplot (3, 2, j);
   mekolit_plot (xy, km(facade, :), phi, 'mode', j, 'omega', omega);
 end
 print ('-dpng', '-r80', fullfile (fileparts (mfilename ('fullpath')), 'building_modes.png'));
