@@ -113,6 +113,7 @@
 %   Poisson's ratio.  The mass variants assemble the stiffness only; mu is
 %   the mass per unit length, whose consistent mass matrix mekolit_mass
 %   returns (same inputs) and mekolit_modes uses for the frequencies.
+%   The other types get their mass from a density (mekolit_mass (..., opts)).
 %
 %   Member loads, releases and temperature (codes 11, 21 to 24, 111, 122
 %   to 125): the load runs linearly from (px1, py1[, pz1]) at node 1 to

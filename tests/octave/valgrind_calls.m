@@ -53,6 +53,20 @@ zf = zeros (3, 3);
                        [0 0 0; 0 0 0; 0 0 0.1], [10020 2 0 0 0; 10020 2 0 0 0], [0; 0; 1], [0 0 0; 0 0 0; 30 0 0]);
 check (s == 1 && isequal (size (M), [9 6]) && M(9, 1) == 0 && M(8, 1) == 0 && M(7, 1) > 0, ...
        'plane frame with mass, skew node');
+% With the options struct: a space frame with density and point masses,
+% lumped, as the band and sparse; a wrong field name.
+xs = [0 0 0; 1 0 0; 1 1 0];  ks = [1 2; 2 3];  es = repmat ([1 1 2 3 1 4], 2, 1);
+krs = zeros (3, 6);  krs(1, :) = 1;  pms = zeros (3, 6);  pms(3, 1:3) = 2;
+[s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('density', [1; 2], 'point_mass', pms, 'lumped', true));
+check (s == 1 && size (M, 1) == 18 && M(13, 1) > 0, 'space frame, options, band');
+[s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('density', 1, 'sparse', true));
+check (s == 1 && issparse (M) && size (M, 1) == 18, 'space frame, options, sparse');
+try
+  [s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('dichte', 1));
+  check (false, 'mass with an unknown option');
+catch err
+  check (! isempty (strfind (err.message, 'Unbekanntes Feld opts.dichte')), 'mass with an unknown option');
+end
 try
   [s, M, f] = mekolit_mass (xy, km, ep, kr, bk);
   check (false, 'mass with three outputs');
