@@ -53,6 +53,12 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_rolled);     // code 121
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane);         // code 1036
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane);        // code 1416
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar);        // code 2036
+MEKOLIT_ELEMENT_ROUTINE(elem_tet4_solid);         // code 3004
+MEKOLIT_ELEMENT_ROUTINE(elem_hex8_solid);         // code 3008
+MEKOLIT_ELEMENT_ROUTINE(elem_tet10_solid);        // code 3010
+MEKOLIT_ELEMENT_ROUTINE(elem_hex20_solid);        // code 3020
+MEKOLIT_ELEMENT_ROUTINE(elem_tet4_scalar);        // code 3104
+MEKOLIT_ELEMENT_ROUTINE(elem_tet10_scalar);       // code 3110
 
 // Extension point for element types outside the table: same contract. This
 // module's own writes nothing and returns 0.
