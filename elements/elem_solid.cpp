@@ -1,6 +1,7 @@
 // The solid elements: isoparametric tetrahedra and hexahedra with linear
 // and quadratic shape functions (elements/solid_shape.h for the local node
-// orders, gmsh's), fully integrated (elements/solid_form.h).
+// orders, gmsh's), fully integrated (elements/solid_form.h: 1, 5, 8 and
+// 27 points).
 //
 // Elasticity (codes 3004, 3010, 3008, 3020): nodes with (x, y, z) and the
 // translations u, v, w; parameters E and nu (isotropic). The stiffness is
@@ -38,7 +39,7 @@ int32_t elastic(solid_shape shape, int32_t e, const double* xy, const int32_t* k
     const double E = par[0], nu = par[1];
     const double q = (1.0 + nu) * (1.0 - 2.0 * nu);
     if (!(q != 0.0) || !(1.0 + nu != 0.0)) return 0;
-    if (solid_gradients(f, x, grad, det) == 0) return 0;
+    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;
     const double lambda = E * nu / q, mu = E / (2.0 * (1.0 + nu));
 
     for (int i = 0; i < m * m; ++i) elem_ke[i] = 0.0;
@@ -75,7 +76,7 @@ int32_t scalar(solid_shape shape, int32_t e, const double* xy, const int32_t* km
     double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
     solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
     const double k = ep[static_cast<int64_t>(e - 1) * n_epar];
-    if (solid_gradients(f, x, grad, det) == 0) return 0;
+    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;
     for (int i = 0; i < nn * nn; ++i) elem_ke[i] = 0.0;
     for (int g = 0; g < f.npoint; ++g) {
         const double kw = k * f.weight[g] * std::fabs(det[g]);

@@ -23,21 +23,26 @@ solid_form build(solid_shape shape)
     double point[solid_max_points][3];
     double N[solid_max_nodes];
     if (shape == shape_tet4 || shape == shape_tet10) {
-        f.nnode = shape == shape_tet4 ? 4 : 10;
-        f.npoint = gauss_tet(shape == shape_tet4 ? 1 : 4, point, f.weight);
-        for (int g = 0; g < f.npoint; ++g) {
-            if (shape == shape_tet4)
-                tet4_shape(point[g], N, f.dN[g]);
+        const bool linear = shape == shape_tet4;
+        auto shape_at = [&](const double* p, double* dN) {
+            if (linear)
+                tet4_shape(p, N, dN);
             else
-                tet10_shape(point[g], N, f.dN[g]);
-        }
+                tet10_shape(p, N, dN);
+        };
+        f.nnode = linear ? 4 : 10;
+        f.npoint = gauss_tet(linear ? 1 : 5, point, f.weight);
+        for (int g = 0; g < f.npoint; ++g) shape_at(point[g], f.dN[g]);
+        double rweight[solid_max_points];
+        f.nresult = gauss_tet(linear ? 1 : 4, point, rweight);
+        for (int g = 0; g < f.nresult; ++g) shape_at(point[g], f.result_dN[g]);
         // one point: the constant; four: the linear function through them,
         // whose weight for point i is (L_i - b)/(a - b) at volume coordinates L
-        const double b = point[0][0], a = f.npoint == 4 ? point[1][0] : 0.0;
+        const double b = point[0][0], a = linear ? 0.0 : point[1][0];
         for (int k = 0; k < f.nnode; ++k) {
             const double* r = tet10_node_coords[k];
             const double L[4] = {1.0 - r[0] - r[1] - r[2], r[0], r[1], r[2]};
-            for (int g = 0; g < f.npoint; ++g) f.to_node[k][g] = f.npoint == 1 ? 1.0 : (L[g] - b) / (a - b);
+            for (int g = 0; g < f.nresult; ++g) f.to_node[k][g] = linear ? 1.0 : (L[g] - b) / (a - b);
         }
     } else {
         const int n = shape == shape_hex8 ? 2 : 3;
@@ -48,7 +53,9 @@ solid_form build(solid_shape shape)
                 hex8_shape(point[g], N, f.dN[g]);
             else
                 hex20_shape(point[g], N, f.dN[g]);
+            for (int i = 0; i < 3 * f.nnode; ++i) f.result_dN[g][i] = f.dN[g][i];
         }
+        f.nresult = f.npoint;
         const double x[3] = {point[0][0], point[1][0], n == 3 ? point[2][0] : 0.0};
         for (int k = 0; k < f.nnode; ++k) {
             const double* r = hex20_node_coords[k];
@@ -81,7 +88,8 @@ void solid_coordinates(int32_t e, const double* xy, const int32_t* km, int32_t n
     }
 }
 
-int32_t solid_gradients(const solid_form& f, const double* x, double* grad, double* det)
+int32_t solid_gradients(const solid_form& f, int32_t npoint, const double (*dNs)[3 * solid_max_nodes], const double* x,
+                        double* grad, double* det)
 {
     const int nn = f.nnode;
     double h = 0.0;
@@ -95,8 +103,8 @@ int32_t solid_gradients(const solid_form& f, const double* x, double* grad, doub
     }
     const double tiny = 1e-10 * h * h * h;
     bool positive = false, negative = false;
-    for (int g = 0; g < f.npoint; ++g) {
-        const double* dN = f.dN[g];
+    for (int g = 0; g < npoint; ++g) {
+        const double* dN = dNs[g];
         double J[3][3] = {};  // J[c][d] = sum over k of dN_k/dc * x_k,d
         for (int k = 0; k < nn; ++k)
             for (int c = 0; c < 3; ++c)

@@ -2,7 +2,8 @@
 // of the elastic ones, the gradient (d/dx, d/dy, d/dz) of the field of the
 // scalar ones, computed at the Gauss points of the element's own rule and
 // carried to the local nodes by the polynomial through the point values
-// (solid_form::to_node): constant for the four-node tetrahedron, linear for
+// (solid_form::to_node; for the ten-node tetrahedron the four-point rule,
+// not the five-point one of its stiffness): constant for the four-node tetrahedron, linear for
 // the ten-node one, trilinear and triquadratic for the hexahedra. A uniform
 // strain gives its stress at every node. No results where the element has
 // no stiffness (elements/elem_solid.cpp).
@@ -19,7 +20,7 @@ void to_nodes(const solid_form& f, const double* at_points, int width, double* o
     for (int k = 0; k < f.nnode; ++k)
         for (int c = 0; c < width; ++c) {
             double s = 0.0;
-            for (int g = 0; g < f.npoint; ++g) s += f.to_node[k][g] * at_points[g * width + c];
+            for (int g = 0; g < f.nresult; ++g) s += f.to_node[k][g] * at_points[g * width + c];
             out[k * width + c] = s;
         }
 }
@@ -35,10 +36,11 @@ int32_t stresses(solid_shape shape, int32_t e, const double* xy, const int32_t* 
     const double E = par[0], nu = par[1];
     const double q = (1.0 + nu) * (1.0 - 2.0 * nu);
     if (!(q != 0.0) || !(1.0 + nu != 0.0)) return 0;
-    if (solid_gradients(f, x, grad, det) == 0) return 0;
+    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;  // no stiffness, no results
+    if (solid_gradients(f, f.nresult, f.result_dN, x, grad, det) == 0) return 0;
     const double lambda = E * nu / q, mu = E / (2.0 * (1.0 + nu));
     double sigma[solid_max_points * 6];
-    for (int g = 0; g < f.npoint; ++g) {
+    for (int g = 0; g < f.nresult; ++g) {
         const double* G = grad + g * 3 * nn;
         double du[3][3] = {};  // du[i][d] = d u_i / d x_d
         for (int k = 0; k < nn; ++k)
@@ -65,9 +67,10 @@ int32_t gradients(solid_shape shape, int32_t e, const double* xy, const int32_t*
     const int nn = f.nnode;
     double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
     solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
-    if (solid_gradients(f, x, grad, det) == 0) return 0;
+    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;  // no stiffness, no results
+    if (solid_gradients(f, f.nresult, f.result_dN, x, grad, det) == 0) return 0;
     double at[solid_max_points * 3];
-    for (int g = 0; g < f.npoint; ++g) {
+    for (int g = 0; g < f.nresult; ++g) {
         const double* G = grad + g * 3 * nn;
         for (int d = 0; d < 3; ++d) {
             double s = 0.0;
