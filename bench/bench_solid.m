@@ -10,8 +10,9 @@ function bench_solid (mex_dir, out_file, varargin)
 %                   its arrays take about 65 kB per element)
 %     'gib'         memory budget: a size runs only when the estimated
 %                   storage of K (values and row indices) with the module's
-%                   work space, about three times K, stays below it
-%                   (default 5); the sizes above it are named in the notes
+%                   work space, 1.5 times K (1.3 measured at 1e5 elements),
+%                   stays below it (default 5); the sizes above it are named
+%                   in the notes
 %     'runs'        timed runs per measurement, median taken (default 3; 1
 %                   above 2e5 elements)
 %
@@ -46,7 +47,7 @@ function bench_solid (mex_dir, out_file, varargin)
     ne = 6 * prod (n);
     n_eq = 3 * prod (2 * n + 1);             % about: the lattice of half cells
     nnz_guess = n_eq * 3 * 27;               % about 27 neighbour nodes of a node
-    need = 3 * 12 * nnz_guess;
+    need = 1.5 * 12 * nnz_guess;
     if need > opt.gib * 2^30
       notes{end+1} = sprintf (['- %d elements (%d cells of six, about %d equations): left out, K alone would take ' ...
                                'about %.1f GiB and the call about %.1f GiB, above the budget of %g GiB.'], ...
@@ -69,13 +70,22 @@ function bench_solid (mex_dir, out_file, varargin)
     end
     Kall = K;
     clear K f;
+    big = ne > 2e5;                          % one K at a time: no comparison of the two
+    if big
+      info = [rows(Kall), nnz(Kall)];
+      clear Kall;
+    end
     for r = 1:runs
       setenv ('MEKOLIT_THREADS', '1');
       tic;  [st, K, f] = mekolit_csc (xy, km, ep, z, z);  t_one(r) = toc;  %#ok<ASGLU>
     end
     setenv ('MEKOLIT_THREADS', old_threads);
-    same = isequal (K, Kall);
-    clear K f;
+    if big
+      same = [];
+    else
+      same = isequal (K, Kall);
+      clear K f;
+    end
     diff = NaN;
     if any (abs (opt.peer_sizes - target) < 0.5)
       for r = 1:runs
@@ -92,8 +102,13 @@ function bench_solid (mex_dir, out_file, varargin)
     end
     tc = median (t_csc);  t1 = median (t_one);  tp = median (t_peer);
     threads = 'same';
-    if ~same
+    if isempty (same)
+      threads = '-';
+    elseif ~same
       threads = 'DIFFER';
+    end
+    if big
+      Kall = K;                              % the single-thread K for the sizes
     end
     lines{end+1} = sprintf ('| %8d | %8d | %10d | %9.0f | %9.0f | %9.0f | %8.1f | %8.1f | %7s | %9.1e |', ne, ...
                             rows (Kall), nnz (Kall), 1e3 * tc, 1e3 * t1, 1e3 * tp, tp / tc, tp / t1, threads, ...
@@ -109,7 +124,8 @@ function bench_solid (mex_dir, out_file, varargin)
     fprintf (fid, '%s\n%s\n', header, rule);
     fprintf (fid, '%s\n', lines{:});
     fprintf (fid, ['\n- csc: `[st, K, f] = mekolit_csc (xy, km, ep, kr, bk)` with every core; csc 1: with ' ...
-                   '`MEKOLIT_THREADS=1`; threads: the two K isequal.\n', ...
+                   '`MEKOLIT_THREADS=1`; threads: the two K isequal (above 2e5 elements not compared, ' ...
+                   'to hold one K at a time).\n', ...
                    '- peer: `bench/peer_tet10.m`, the element matrices vectorized over the elements, then ' ...
                    '`sparse`; peer diff: its largest difference from K over the largest entry of K.\n']);
     fprintf (fid, '%s\n', notes{:});
