@@ -503,8 +503,11 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 1036: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3));
     case 1416: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2));
     case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
-    case 3004: case 3010: case 3104: case 3110: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
-    case 3008: case 3020: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
+    // (the quadratic ones at most 2 x 1 x 1 cells: below 64 nodes, which the
+    // fuzz target's call codec can encode)
+    case 3004: case 3104: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
+    case 3010: case 3110: case 3020: return solid_mesh(seed, code, b.pick(1, 2), 1, 1);
+    case 3008: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
     default: return model{};
     }
 }
