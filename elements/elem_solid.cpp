@@ -10,6 +10,12 @@
 // to entry (3a + i, 3b + j), with g the gradients of the shape functions,
 // lambda = E*nu/((1 + nu)(1 - 2 nu)), mu = E/(2(1 + nu)).
 //
+// With thermal strain (codes 13004, 13010, 13008, 13020): parameters E, nu,
+// alpha (thermal expansion) and dT (the element's uniform temperature
+// change); the same stiffness, and as element vector the loads of the free
+// strain alpha*dT in x, y and z: the Gauss sum of
+// w*|det|*(3 lambda + 2 mu)*alpha*dT*g_a,i at entry 3a + i.
+//
 // Scalar field (codes 3104, 3110): one DOF per node; parameter the
 // conductivity k; the matrix is the Gauss sum of w*|det|*k*ga.gb.
 //
@@ -17,7 +23,7 @@
 // the same positive matrix. Returns 0, writing nothing, for an element
 // whose determinant is zero, tiny, not a number or of both signs at its
 // points (solid_gradients), and for (1 + nu)(1 - 2 nu) = 0. No element
-// vector.
+// vector but the thermal one.
 #include <cmath>
 
 #include "elements/element.h"
@@ -25,9 +31,11 @@
 
 namespace {
 
-int32_t elastic(solid_shape shape, int32_t e, const double* xy, const int32_t* km, const double* ep,
+// thermal: ep holds alpha and dT after E and nu, and elem_fe receives the
+// loads of the free thermal strain alpha*dT in every direction.
+int32_t elastic(solid_shape shape, bool thermal, int32_t e, const double* xy, const int32_t* km, const double* ep,
                 int32_t n_enode, int32_t n_coord, int32_t n_epar, int32_t* elem_ndof, int32_t* elem_nnode,
-                double* elem_ke)
+                double* elem_ke, double* elem_fe)
 {
     const solid_form& f = solid_form_of(shape);
     const int nn = f.nnode, m = 3 * nn;
@@ -62,6 +70,17 @@ int32_t elastic(solid_shape shape, int32_t e, const double* xy, const int32_t* k
     }
     for (int r = 0; r < m; ++r)
         for (int c = 0; c < r; ++c) elem_ke[r * m + c] = elem_ke[c * m + r];
+    if (thermal) {
+        // the integral of Bt*D*eps0, eps0 = alpha*dT*(1, 1, 1, 0, 0, 0):
+        // (3 lambda + 2 mu)*alpha*dT times the gradient of each shape function
+        const double s0 = (3.0 * lambda + 2.0 * mu) * par[2] * par[3];
+        for (int i = 0; i < m; ++i) elem_fe[i] = 0.0;
+        for (int g = 0; g < f.npoint; ++g) {
+            const double sw = s0 * f.weight[g] * std::fabs(det[g]);
+            const double* G = grad + g * 3 * nn;
+            for (int i = 0; i < m; ++i) elem_fe[i] += sw * G[i];
+        }
+    }
     return 1;
 }
 
@@ -95,17 +114,28 @@ int32_t scalar(solid_shape shape, int32_t e, const double* xy, const int32_t* km
 
 }  // namespace
 
-#define MEKOLIT_SOLID(name, kind, shape)                                                               \
+#define MEKOLIT_SOLID(name, shape, thermal)                                                           \
+    MEKOLIT_ELEMENT_ROUTINE(name)                                                                      \
+    {                                                                                                  \
+        (void)elem_msg;                                                                                \
+        return elastic(shape, thermal, e, xy, km, ep, n_enode, n_coord, n_epar, elem_ndof, elem_nnode, \
+                       elem_ke, elem_fe);                                                              \
+    }
+#define MEKOLIT_SCALAR_SOLID(name, shape)                                                               \
     MEKOLIT_ELEMENT_ROUTINE(name)                                                                      \
     {                                                                                                  \
         (void)elem_msg;                                                                                \
         (void)elem_fe;                                                                                 \
-        return kind(shape, e, xy, km, ep, n_enode, n_coord, n_epar, elem_ndof, elem_nnode, elem_ke);   \
+        return scalar(shape, e, xy, km, ep, n_enode, n_coord, n_epar, elem_ndof, elem_nnode, elem_ke); \
     }
 
-MEKOLIT_SOLID(elem_tet4_solid, elastic, shape_tet4)
-MEKOLIT_SOLID(elem_tet10_solid, elastic, shape_tet10)
-MEKOLIT_SOLID(elem_hex8_solid, elastic, shape_hex8)
-MEKOLIT_SOLID(elem_hex20_solid, elastic, shape_hex20)
-MEKOLIT_SOLID(elem_tet4_scalar, scalar, shape_tet4)
-MEKOLIT_SOLID(elem_tet10_scalar, scalar, shape_tet10)
+MEKOLIT_SOLID(elem_tet4_solid, shape_tet4, false)
+MEKOLIT_SOLID(elem_tet10_solid, shape_tet10, false)
+MEKOLIT_SOLID(elem_hex8_solid, shape_hex8, false)
+MEKOLIT_SOLID(elem_hex20_solid, shape_hex20, false)
+MEKOLIT_SOLID(elem_tet4_thermal, shape_tet4, true)
+MEKOLIT_SOLID(elem_tet10_thermal, shape_tet10, true)
+MEKOLIT_SOLID(elem_hex8_thermal, shape_hex8, true)
+MEKOLIT_SOLID(elem_hex20_thermal, shape_hex20, true)
+MEKOLIT_SCALAR_SOLID(elem_tet4_scalar, shape_tet4)
+MEKOLIT_SCALAR_SOLID(elem_tet10_scalar, shape_tet10)

@@ -60,3 +60,7 @@ MEKOLIT_RESULT_ROUTINE(tet10_solid_result);  // code 3010
 MEKOLIT_RESULT_ROUTINE(hex20_solid_result);  // code 3020
 MEKOLIT_RESULT_ROUTINE(tet4_scalar_result);  // code 3104
 MEKOLIT_RESULT_ROUTINE(tet10_scalar_result); // code 3110
+MEKOLIT_RESULT_ROUTINE(tet4_thermal_result);  // code 13004
+MEKOLIT_RESULT_ROUTINE(hex8_thermal_result);  // code 13008
+MEKOLIT_RESULT_ROUTINE(tet10_thermal_result); // code 13010
+MEKOLIT_RESULT_ROUTINE(hex20_thermal_result); // code 13020

@@ -28,6 +28,10 @@ const element_kind element_table[] = {
     {3110, elem_tet10_scalar, 1, 10, 3, 1, true, nullptr, tet10_scalar_result, "ten-node scalar tetrahedron"},
     {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, beam1d_result, "line beam with mass"},
     {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass"},
+    {13004, elem_tet4_thermal, 3, 4, 3, 4, true, nullptr, tet4_thermal_result, "four-node tetrahedron with thermal strain"},
+    {13008, elem_hex8_thermal, 3, 8, 3, 4, true, nullptr, hex8_thermal_result, "eight-node hexahedron with thermal strain"},
+    {13010, elem_tet10_thermal, 3, 10, 3, 4, true, nullptr, tet10_thermal_result, "ten-node tetrahedron with thermal strain"},
+    {13020, elem_hex20_thermal, 3, 20, 3, 4, true, nullptr, hex20_thermal_result, "twenty-node hexahedron with thermal strain"},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 // carried to the local nodes by the polynomial through the point values
 // (solid_form::to_node; for the ten-node tetrahedron the four-point rule,
 // not the five-point one of its stiffness): constant for the four-node tetrahedron, linear for
-// the ten-node one, trilinear and triquadratic for the hexahedra. A uniform
+// the ten-node one, trilinear and triquadratic for the hexahedra; with
+// thermal strain (codes 13004 to 13020) from the strain less alpha*dT in
+// x, y and z. A uniform
 // strain gives its stress at every node. No results where the element has
 // no stiffness (elements/elem_solid.cpp).
 #include <cmath>
@@ -25,8 +27,9 @@ void to_nodes(const solid_form& f, const double* at_points, int width, double* o
         }
 }
 
-int32_t stresses(solid_shape shape, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                 int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
+// thermal: the free strain alpha*dT (ep 3 and 4) is taken off the strain.
+int32_t stresses(solid_shape shape, bool thermal, int32_t e, const double* xy, const int32_t* km, const double* ep,
+                 int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
 {
     const solid_form& f = solid_form_of(shape);
     const int nn = f.nnode;
@@ -46,6 +49,8 @@ int32_t stresses(solid_shape shape, int32_t e, const double* xy, const int32_t* 
         for (int k = 0; k < nn; ++k)
             for (int i = 0; i < 3; ++i)
                 for (int d = 0; d < 3; ++d) du[i][d] += G[3 * k + d] * elem_u[3 * k + i];
+        if (thermal)
+            for (int i = 0; i < 3; ++i) du[i][i] -= par[2] * par[3];
         const double tr = du[0][0] + du[1][1] + du[2][2];
         double* s = sigma + 6 * g;
         s[0] = lambda * tr + 2.0 * mu * du[0][0];
@@ -85,11 +90,11 @@ int32_t gradients(solid_shape shape, int32_t e, const double* xy, const int32_t*
 
 }  // namespace
 
-#define MEKOLIT_SOLID_STRESS(name, shape)                                                      \
-    MEKOLIT_RESULT_ROUTINE(name)                                                               \
-    {                                                                                          \
-        (void)elem_force;                                                                      \
-        return stresses(shape, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result); \
+#define MEKOLIT_SOLID_STRESS(name, shape, thermal)                                                      \
+    MEKOLIT_RESULT_ROUTINE(name)                                                                        \
+    {                                                                                                   \
+        (void)elem_force;                                                                               \
+        return stresses(shape, thermal, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result); \
     }
 #define MEKOLIT_SOLID_FLUX(name, shape)                                               \
     MEKOLIT_RESULT_ROUTINE(name)                                                      \
@@ -98,9 +103,13 @@ int32_t gradients(solid_shape shape, int32_t e, const double* xy, const int32_t*
         return gradients(shape, e, xy, km, n_enode, n_coord, elem_u, elem_result);    \
     }
 
-MEKOLIT_SOLID_STRESS(tet4_solid_result, shape_tet4)
-MEKOLIT_SOLID_STRESS(tet10_solid_result, shape_tet10)
-MEKOLIT_SOLID_STRESS(hex8_solid_result, shape_hex8)
-MEKOLIT_SOLID_STRESS(hex20_solid_result, shape_hex20)
+MEKOLIT_SOLID_STRESS(tet4_solid_result, shape_tet4, false)
+MEKOLIT_SOLID_STRESS(tet10_solid_result, shape_tet10, false)
+MEKOLIT_SOLID_STRESS(hex8_solid_result, shape_hex8, false)
+MEKOLIT_SOLID_STRESS(hex20_solid_result, shape_hex20, false)
+MEKOLIT_SOLID_STRESS(tet4_thermal_result, shape_tet4, true)
+MEKOLIT_SOLID_STRESS(tet10_thermal_result, shape_tet10, true)
+MEKOLIT_SOLID_STRESS(hex8_thermal_result, shape_hex8, true)
+MEKOLIT_SOLID_STRESS(hex20_thermal_result, shape_hex20, true)
 MEKOLIT_SOLID_FLUX(tet4_scalar_result, shape_tet4)
 MEKOLIT_SOLID_FLUX(tet10_scalar_result, shape_tet10)

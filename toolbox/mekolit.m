@@ -93,6 +93,10 @@
 %   3020   twenty-node hexahedron, elasticity       3     3     20      2     E nu
 %   3104   four-node tetrahedron, scalar field      3     1      4      1     k
 %   3110   ten-node tetrahedron, scalar field       3     1     10      1     k
+%   13004  four-node tetrahedron, thermal strain    3     3      4      4     E nu alpha dT
+%   13008  eight-node hexahedron, thermal strain    3     3      8      4     E nu alpha dT
+%   13010  ten-node tetrahedron, thermal strain     3     3     10      4     E nu alpha dT
+%   13020  twenty-node hexahedron, thermal strain   3     3     20      4     E nu alpha dT
 %
 %   DOFs per node: plane bar, CST, Q8: u v.  Line beams: w phi (phi = dw/dx,
 %   x along the beam axis, the load q acts in +w).  Plane frame: u v phi.
@@ -152,7 +156,10 @@
 %     inside), adds nothing and is reported (mekolit:elementSkipped).
 %     Isoparametric: a quadratic element follows its curved edges.  Full
 %     Gauss integration: 1, 5 (degree 3), 8 and 27 points.  Elasticity is
-%     isotropic (E, nu; nu < 0.5); the scalar field solves
+%     isotropic (E, nu; nu < 0.5); codes 13004 to 13020 add the free
+%     thermal strain alpha*dT in x, y and z (alpha the coefficient of
+%     expansion, dT the element's uniform temperature change) as element
+%     vector, and mekolit_results takes it off the strain; the scalar field solves
 %     div(k grad u) + source = 0 with the source from bk, no element vector.
 %   mekolit_read_msh converts gmsh meshes to these orders.
 %

@@ -339,4 +339,54 @@ TEST(SolidElements, ElementsThatCannotBeIntegratedYieldNothing)
     }
 }
 
+// With thermal strain: the stiffness of the plain element; a free thermal
+// expansion u = alpha*dT*(x - x0) leaves no nodal forces (K*u = f) and no
+// stress; held fast (u = 0) the stress is -(3 lambda + 2 mu)*alpha*dT in
+// x, y and z.
+TEST(SolidElements, ThermalStrainExpandsFreelyAndStressesWhenHeld)
+{
+    const element_routine thermal[] = {elem_tet4_thermal, elem_tet10_thermal, elem_hex8_thermal, elem_hex20_thermal};
+    const result_routine thermal_result[] = {tet4_thermal_result, tet10_thermal_result, hex8_thermal_result,
+                                             hex20_thermal_result};
+    const double E = 210.0, nu = 0.3, alpha = 1.2e-5, dT = 40.0;
+    const double lambda = E * nu / ((1 + nu) * (1 - 2 * nu)), mu = E / (2 * (1 + nu));
+    const double held = -(3 * lambda + 2 * mu) * alpha * dT;
+    for (std::size_t k = 0; k < elastic_types().size(); ++k) {
+        const solid_type& t = elastic_types()[k];
+        SCOPED_TRACE(t.name);
+        const std::vector<double> p = distorted(t);
+        const element_run plain = run_element(t.routine, p, 3, {E, nu}, 3);
+        const element_run run = run_element(thermal[k], p, 3, {E, nu, alpha, dT}, 3);
+        ASSERT_EQ(run.result, 1);
+        for (int i = 0; i < run.m * run.m; ++i) ASSERT_EQ(run.ke[static_cast<std::size_t>(i)], plain.ke[static_cast<std::size_t>(i)]);
+        std::vector<double> u;
+        for (std::size_t i = 0; i < p.size(); ++i) u.push_back(alpha * dT * (p[i] - p[i % 3]));
+        const std::vector<double> Ku = times(run, u);
+        double fmax = 0.0;
+        for (int i = 0; i < run.m; ++i) fmax = std::fmax(fmax, std::fabs(run.fe[static_cast<std::size_t>(i)]));
+        ASSERT_GT(fmax, 0.0);
+        for (int i = 0; i < run.m; ++i) EXPECT_NEAR(Ku[static_cast<std::size_t>(i)], run.fe[static_cast<std::size_t>(i)], 1e-12 * fmax);
+        // the loads of a free expansion sum to zero
+        for (int i = 0; i < 3; ++i) {
+            double sum = 0.0;
+            for (int n = 0; n < t.nnode; ++n) sum += run.fe[static_cast<std::size_t>(3 * n + i)];
+            EXPECT_NEAR(sum, 0.0, 1e-13 * fmax);
+        }
+        const element_model md = model_around(p, 3, {E, nu, alpha, dT}, 2, 1);
+        for (int c = 0; c < 2; ++c) {
+            const std::vector<double> v = c == 0 ? u : std::vector<double>(u.size(), 0.0);
+            std::vector<double> result(elem_result_size, std::nan(""));
+            ASSERT_EQ(thermal_result[k](2, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord, md.n_epar,
+                                        v.data(), nullptr, result.data()),
+                      1);
+            for (int n = 0; n < t.nnode; ++n)
+                for (int q = 0; q < 6; ++q) {
+                    const double expected = c == 0 || q >= 3 ? 0.0 : held;
+                    EXPECT_NEAR(result[result_solid_stress + 6 * n + q], expected, 1e-10 * std::fabs(held))
+                        << (c == 0 ? "free" : "held") << ", node " << n << ", component " << q;
+                }
+        }
+    }
+}
+
 }  // namespace

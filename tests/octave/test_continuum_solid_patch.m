@@ -141,3 +141,32 @@
 %! % a hexahedron and the same one numbered from its top face: the same matrix
 %! [~, B2, f2] = mekolit (xy(1:8, :), km(1, [5 6 7 8 1 2 3 4]), [100 0.3], z(1:8, :), z(1:8, :));
 %! assert (full (mekolit_sparse (B2)), full (mekolit_sparse (B1)), 1e-12 * max (abs (B1(:))));
+
+%!test
+%! % thermal strain (codes 13004 to 13020, ep = E, nu, alpha, dT): a box
+%! % held only normal to three of its faces expands freely, u = alpha*dT*x,
+%! % without stress; held on every face it is stressed by
+%! % -E*alpha*dT/(1 - 2 nu) in x, y and z, and its reactions balance
+%! E = 210e3;  nu = 0.3;  alpha = 1.2e-5;  dT = 50;
+%! for kind = {'tet4', 'tet10', 'hex8', 'hex20'}
+%!   rand ('seed', 9);
+%!   [xy, km] = solid_box_mesh (kind{1}, [2 2 2], @(p) p .* [2 1 1.5], 0.25);
+%!   n = rows (xy);
+%!   ep = repmat ([E nu alpha dT], rows (km), 1);
+%!   on = @(d, v) abs (xy(:, d) - v) < 1e-12;
+%!   kr = [on(1, 0), on(2, 0), on(3, 0)];
+%!   z = zeros (n, 3);
+%!   [status, K, f] = mekolit_csc (xy, km, ep, kr, z);
+%!   u = K \ f;
+%!   r = mekolit_results (u, xy, km, ep, kr, z);
+%!   assert (r.displacements, alpha * dT * xy, 1e-12);
+%!   assert (r.nodal_stress, zeros (n, 6), 1e-9);
+%!   boundary = ~interior (xy, km);
+%!   held = repmat (boundary, 1, 3);
+%!   [status, B, f] = mekolit (xy, km, ep, held, z);
+%!   u = mekolit_solve (B, f);
+%!   r = mekolit_results (u, xy, km, ep, held, z);
+%!   s = -E * alpha * dT / (1 - 2 * nu);
+%!   assert (r.nodal_stress, repmat ([s s s 0 0 0], n, 1), 1e-9 * abs (s));
+%!   assert (sum (r.reactions), [0 0 0], 1e-9 * abs (s));
+%! end

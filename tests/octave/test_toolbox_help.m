@@ -7,7 +7,7 @@
 %! h = fileread (fullfile (fileparts (which ('mekolit_sparse')), 'mekolit.m'));
 %! h = h(1:strfind (h, 'See also') - 1);
 %! for code = {'10', '15', '17', '10015', '20', '10020', '110', '120', '121', '1036', '1416', '2036', ...
-%!         '3004', '3008', '3010', '3020', '3104', '3110'}
+%!         '3004', '3008', '3010', '3020', '3104', '3110', '13004', '13008', '13010', '13020'}
 %!   assert (! isempty (regexp (h, ['\n%?\s*' code{1} '\s'], 'once')), ['code ' code{1}]);
 %! end
 %! for word = {'n_coord, n_dof, n_enode, n_epar, n_elem, n_node', 'kr', 'sc', 'li', 'pu', 'et', ...

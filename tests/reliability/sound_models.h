@@ -408,14 +408,19 @@ inline model solid_mesh(unsigned seed, int32_t code, int32_t nx, int32_t ny, int
 {
     builder b(seed);
     model md;
-    const bool scalar = code == 3104 || code == 3110;
-    const bool tet = code == 3004 || code == 3010 || scalar;
-    const bool quadratic = code == 3010 || code == 3020 || code == 3110;
+    const bool thermal = code > 10000;  // 13004 to 13020: E, nu, alpha, dT
+    const int32_t base = thermal ? code - 10000 : code;
+    const bool scalar = base == 3104 || base == 3110;
+    const bool tet = base == 3004 || base == 3010 || scalar;
+    const bool quadratic = base == 3010 || base == 3020 || base == 3110;
     const int32_t nnode = tet ? (quadratic ? 10 : 4) : (quadratic ? 20 : 8);
     const char* names[] = {"four-node tetrahedra", "ten-node tetrahedra", "eight-node hexahedra",
-                           "twenty-node hexahedra", "four-node scalar tetrahedra", "ten-node scalar tetrahedra"};
-    const int which = code == 3004 ? 0 : code == 3010 ? 1 : code == 3008 ? 2 : code == 3020 ? 3 : code == 3104 ? 4 : 5;
-    start(md, names[which], code, 3, scalar ? 1 : 3, nnode, scalar ? 1 : 2, scalar ? 1 : 6);
+                           "twenty-node hexahedra", "four-node scalar tetrahedra", "ten-node scalar tetrahedra",
+                           "four-node tetrahedra with thermal strain", "ten-node tetrahedra with thermal strain",
+                           "eight-node hexahedra with thermal strain", "twenty-node hexahedra with thermal strain"};
+    const int which = (base == 3004 ? 0 : base == 3010 ? 1 : base == 3008 ? 2 : base == 3020 ? 3 : base == 3104 ? 4 : 5)
+                      + (thermal ? 6 : 0);
+    start(md, names[which], code, 3, scalar ? 1 : 3, nnode, scalar ? 1 : thermal ? 4 : 2, scalar ? 1 : 6);
     const double h[3] = {b.uniform(0.8, 1.2), b.uniform(0.8, 1.2), b.uniform(0.8, 1.2)};
     const int32_t n[3] = {nx, ny, nz};
     std::vector<double> corner;  // (nx+1)(ny+1)(nz+1) x 3
@@ -468,6 +473,7 @@ inline model solid_mesh(unsigned seed, int32_t code, int32_t nx, int32_t ny, int
                 if (!tet) {
                     for (int32_t q = 0; q < nnode; ++q) md.km.push_back(at(hex[q]));
                     add_params(md, b, {{50.0, 150.0}, {0.1, 0.4}});
+                    if (thermal) add_params(md, b, {{1e-5, 2e-5}, {-50.0, 50.0}});
                     continue;
                 }
                 for (const auto& t : kuhn) {
@@ -483,6 +489,7 @@ inline model solid_mesh(unsigned seed, int32_t code, int32_t nx, int32_t ny, int
                         add_params(md, b, {{0.5, 2.0}});
                     else
                         add_params(md, b, {{50.0, 150.0}, {0.1, 0.4}});
+                    if (thermal) add_params(md, b, {{1e-5, 2e-5}, {-50.0, 50.0}});
                 }
             }
     finish(md);
@@ -505,9 +512,9 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
     // (the quadratic ones at most 2 x 1 x 1 cells: below 64 nodes, which the
     // fuzz target's call codec can encode)
-    case 3004: case 3104: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
-    case 3010: case 3110: case 3020: return solid_mesh(seed, code, b.pick(1, 2), 1, 1);
-    case 3008: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
+    case 3004: case 3104: case 13004: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
+    case 3010: case 3110: case 3020: case 13010: case 13020: return solid_mesh(seed, code, b.pick(1, 2), 1, 1);
+    case 3008: case 13008: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
     default: return model{};
     }
 }
@@ -527,8 +534,9 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
     case 1036: return tri3_mesh(seed, side, side);
     case 1416: return quad8_mesh(seed, 2 * side, side / 2 + 1);
     case 2036: return tri6_mesh(seed, side, side);
-    case 3004: case 3010: case 3104: case 3110: return solid_mesh(seed, code, size / 24 + 1, 2, 2);
-    case 3008: case 3020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
+    case 3004: case 3010: case 3104: case 3110: case 13004: case 13010:
+        return solid_mesh(seed, code, size / 24 + 1, 2, 2);
+    case 3008: case 3020: case 13008: case 13020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
     default: return model{};
     }
 }
@@ -606,6 +614,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); u[2] = 1.0; });
         break;
     case 110: case 120: case 121: case 3004: case 3008: case 3010: case 3020:
+    case 13004: case 13008: case 13010: case 13020:
         // translations, then rotations w x r (and w itself for frames)
         for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
         for (int32_t a = 0; a < 3; ++a)
@@ -652,6 +661,7 @@ inline std::vector<double> holding_supports(const model& md)
         break;
     case 2036: case 3104: case 3110: fix(0, 0); break;
     case 3004: case 3008: case 3010: case 3020:  // clamp nodes 1 to 3, three corners of the first cell
+    case 13004: case 13008: case 13010: case 13020:
         for (int32_t i = 0; i < 3; ++i)
             for (int32_t a = 0; a < 3; ++a) fix(i, a);
         break;
