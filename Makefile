@@ -32,7 +32,7 @@ TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio pytho
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid clean
 
 all: module
 
@@ -106,6 +106,13 @@ bench: deps
 	printf '\n## Microbenchmarks\n\n`%s`\n\n```\n' "$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5" >> bench/results.md
 	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
 	printf '```\n' >> bench/results.md
+
+# mekolit_csc on ten-node tetrahedra (1e5 and more) against a vectorized
+# peer, within BENCH_SOLID_GIB GiB; appends its section to bench/results.md
+# (run after make bench, which rewrites that file).
+BENCH_SOLID_GIB ?= 5
+bench-solid: module
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solid('toolbox', 'bench/results.md', 'gib', $(BENCH_SOLID_GIB));"
 
 # The toolbox at size: mekolit_read_msh and mekolit_plot timed on gmsh
 # meshes of about 1e5 elements, mekolit_plot, mekolit_vtk and
