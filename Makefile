@@ -16,6 +16,8 @@ OCTAVE_RUN  := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE)
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
+# the compiled solvers of mekolit_solve: CHOLMOD, PETSc (GAMG) with MPI
+SOLVE_PACKAGES := libsuitesparse-dev petsc-dev libopenmpi-dev pkg-config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
 # Octave print figures without a display.
@@ -28,7 +30,7 @@ SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host
 all: module
 
 deps:
-	@scripts/ensure_deps.sh $(BASE_PACKAGES)
+	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(SOLVE_PACKAGES)
 
 # The module under Octave: the oct-files toolbox/mekolit.oct, ... (Octave's
 # own API), which Octave calls, and the MEX files toolbox/mex/mekolit.mex,

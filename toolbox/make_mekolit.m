@@ -92,8 +92,8 @@ function solvers (root, build, outdir, old)
   plain = compiled (root, build, listed (fullfile (root, 'solve')), old, 'solve_');
   [lapack, ~] = mkoctfile ('-p', 'LAPACK_LIBS');
   [blas, ~] = mkoctfile ('-p', 'BLAS_LIBS');
-  [status, petsc_cflags] = system ('pkg-config --cflags petsc 2>/dev/null');
-  [status2, petsc_libs] = system ('pkg-config --libs petsc 2>/dev/null');
+  [status, petsc_cflags] = system ('pkg-config --cflags petsc mpi-c 2>/dev/null');
+  [status2, petsc_libs] = system ('pkg-config --libs petsc mpi-c 2>/dev/null');
   petsc = {};
   if status == 0 && status2 == 0
     petsc = [strsplit(strtrim (petsc_cflags)), strsplit(strtrim (petsc_libs))];
@@ -115,11 +115,15 @@ function solvers (root, build, outdir, old)
     end
     object = fullfile (build, ['solve_oct_' name '.o']);
     [out, status] = mkoctfile ('-c', ['-I' root], cflags{:}, source, '-o', object);
-    if status ~= 0
-      setenv ('CXXFLAGS', old);
-      error ('make_mekolit: compiling %s failed:\n%s', source, out);
+    if status == 0
+      [out, status] = mkoctfile ('-o', target, object, plain{:}, libs{:});
     end
-    linked (old, name, '-o', target, object, plain{:}, libs{:});
+    if status ~= 0                   % its library missing: say so, build the rest
+      warning ('make_mekolit: %s not built (its library is missing?):\n%s', name, out);
+      if exist (target, 'file')
+        delete (target);
+      end
+    end
   end
 end
 
