@@ -13,6 +13,7 @@ OCTAVE      ?= octave --no-gui --quiet --no-window-system
 # Octave as the targets run it: without the harmless line Octave 7.3 prints
 # at exit ("error: ignoring const execution_exception& ..."), exit code kept.
 OCTAVE_RUN  := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE)
+BENCH_SOLVE_SIZES ?= all
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
@@ -25,7 +26,7 @@ TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solve clean
 
 all: module
 
@@ -108,6 +109,11 @@ BENCH_SPARSE_GIB ?= 1
 bench-toolbox: module toolbox-deps
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
+
+# mekolit_solve against K\f, each solve in a fresh process (one large case
+# at a time; the largest peaks near 6 GB): its own section of bench/results.md
+bench-solve: module
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solve('$(CURDIR)/toolbox', 'bench/results.md', '$(BENCH_SOLVE_SIZES)');"
 
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)

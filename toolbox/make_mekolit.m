@@ -103,7 +103,7 @@ function solvers (root, build, outdir, old)
   table = {'mekolit_solve_chol', {}, {'-lcholmod'};
            'mekolit_solve_band', {}, [strsplit(strtrim (lapack)), strsplit(strtrim (blas))];
            'mekolit_solve_amg', petsc(strncmp (petsc, '-I', 2)), petsc(~strncmp (petsc, '-I', 2))};
-  for i = 1:rows (table)
+  for i = 1:size (table, 1)
     [name, cflags, libs] = table{i, :};
     source = fullfile (root, 'solve', 'oct', [name '.cpp']);
     target = fullfile (outdir, [name '.oct']);

@@ -142,7 +142,7 @@ if strcmp (method, 'amg')
   info.residual = residual;
 else
   status = -1;
-  if band && size (B, 2) <= 200 && exist ('mekolit_solve_band', 'file') == 3
+  if band && size (B, 2) <= 1000 && exist ('mekolit_solve_band', 'file') == 3
     idle_check (B, n_dof);
     [u, status, mu, x] = mekolit_solve_band (double (B), f, 3);
     info.route = 'mekolit_solve_band';
