@@ -12,8 +12,9 @@ function bench_solve (module, out_file, sizes)
 %             quadrilaterals, square (sparse input, mekolit_csc) and as
 %             strips 20 cells across (band input, mekolit), multigrid on
 %             the 4e5 square (2.4e6 equations), and the band-width
-%             choice at bands of about 50 and 900 columns; 'small': only
-%             the 1e5 cases and the width choice.
+%             choice (banded Cholesky against the sparse path) at bands of
+%             52, 130, 310 and 910 columns; 'small': only the 1e5 cases
+%             and the width choice; 'width': only the width choice.
 %
 %   Each case runs bench_solve_probe in an Octave process of its own, one
 %   after another (the 4e5 K\f alone peaks near 5.5 GB): the assembly, the
@@ -30,10 +31,17 @@ function bench_solve (module, out_file, sizes)
            '1e5 square, sparse', 316, 316, 'sparse', 'amg';
            '1e5 strip, band',   5000, 20, 'band', 'backslash';
            '1e5 strip, band',   5000, 20, 'band', 'solve';
-           'width 52, band',    4000, 7, 'band', 'solve';
+           'width 52, band',    4000, 7, 'band', 'band_lapack';
            'width 52, band',    4000, 7, 'band', 'band_sparse';
-           'width 910, band',   150, 150, 'band', 'solve';
+           'width 130, band',   1500, 20, 'band', 'band_lapack';
+           'width 130, band',   1500, 20, 'band', 'band_sparse';
+           'width 310, band',   600, 50, 'band', 'band_lapack';
+           'width 310, band',   600, 50, 'band', 'band_sparse';
+           'width 910, band',   150, 150, 'band', 'band_lapack';
            'width 910, band',   150, 150, 'band', 'band_sparse'};
+  if strcmp (sizes, 'width')
+    cases = cases(strncmp (cases(:, 1), 'width', 5), :);
+  end
   if strcmp (sizes, 'all')
     cases = [cases;
              {'4e5 square, sparse', 632, 632, 'sparse', 'backslash';
@@ -43,7 +51,7 @@ function bench_solve (module, out_file, sizes)
               '4e5 strip, band',  20000, 20, 'band', 'solve'}];
   end
   names = struct ('backslash', 'K\f', 'solve', 'mekolit_solve', 'amg', 'mekolit_solve amg', ...
-                  'band_sparse', 'mekolit_solve (mekolit_sparse (B))');
+                  'band_sparse', 'sparse path (mekolit_sparse (B))', 'band_lapack', 'band Cholesky (mekolit_solve_band)');
   lines = {};
   for c = 1:rows (cases)
     [label, nx, ny, input, method] = cases{c, :};
@@ -65,11 +73,37 @@ function bench_solve (module, out_file, sizes)
 end
 
 function write_section (out_file, rows)
+% Writes the section anew; rows of an earlier run for cases (case and
+% solver) not measured now stay, in front.
   head = '## Solve';
   txt = '';
   if exist (out_file, 'file')
     txt = fileread (out_file);
   end
+  k = strfind (txt, head);
+  if isempty (k)
+    before = [deblank(txt), sprintf('\n\n')];
+    after = '';
+    earlier = {};
+  else
+    before = txt(1:k-1);
+    rest = txt(k:end);
+    stop = regexp (rest, '\n## ', 'once');
+    if isempty (stop)
+      stop = numel (rest) + 1;
+    end
+    after = rest(stop:end);
+    earlier = regexp (rest(1:stop-1), '\n(\| [^\n]*)', 'tokens');
+    earlier = [earlier{:}];
+  end
+  now = cellfun (@row_key, rows, 'UniformOutput', false);
+  keep = {};
+  for i = 2:numel (earlier)             % past the header line
+    if ~any (strcmp (row_key (earlier{i}), now))
+      keep{end+1} = earlier{i};
+    end
+  end
+  rows = [keep, rows];
   sec = sprintf (['%s\n\n`make bench-solve` (`bench_solve.m`, `bench_solve_probe.m`): each solve in a ' ...
                   'fresh Octave process on a plate of eight-node quadrilaterals (`bench_solve_mesh.m`), ' ...
                   'clamped at one end; seconds of the solve alone, the resident size before it and the ' ...
@@ -78,18 +112,16 @@ function write_section (out_file, rows)
                   '| case                 | solver                             |       n_eq |     w |        s | before MiB | peak MiB |\n' ...
                   '|----------------------|------------------------------------|-----------|-------|----------|----------|----------|\n'], head);
   sec = [sec, sprintf('%s\n', rows{:})];
-  k = strfind (txt, head);
-  if isempty (k)
-    txt = [deblank(txt), sprintf('\n\n'), sec];
-  else
-    rest = txt(k:end);
-    stop = regexp (rest, '\n## ', 'once');
-    if isempty (stop)
-      stop = numel (rest) + 1;
-    end
-    txt = [txt(1:k-1), sec, rest(stop:end)];
-  end
   fid = fopen (out_file, 'w');
-  fputs (fid, txt);
+  fputs (fid, [before, sec, after]);
   fclose (fid);
+end
+
+function k = row_key (row)
+% The case and the solver of a table row.
+  cells = strsplit (row, '|');
+  k = '';
+  if numel (cells) >= 3
+    k = [strtrim(cells{2}), '|', strtrim(cells{3})];
+  end
 end

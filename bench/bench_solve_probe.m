@@ -8,6 +8,8 @@ function bench_solve_probe (module, nx, ny, input, method)
 %     'solve'      mekolit_solve with its default choice
 %     'direct'     mekolit_solve (..., 'method', 'direct')
 %     'amg'        mekolit_solve (..., 'method', 'amg', 'xy', xy)
+%     'band_lapack' the banded Cholesky of mekolit_solve at any width
+%                  (mekolit_solve_band, its compiled band path)
 %     'band_sparse' mekolit_solve (mekolit_sparse (B), f): the band through
 %                  the sparse path
 %   and prints one line: RESULT n_eq w seconds rss_before_MiB hwm_MiB
@@ -39,6 +41,11 @@ function bench_solve_probe (module, nx, ny, input, method)
       u = mekolit_solve (A, f, 'method', 'direct');
     case 'amg'
       u = mekolit_solve (A, f, 'method', 'amg', 'xy', m.xy);
+    case 'band_lapack'
+      [u, status] = mekolit_solve_band (A, f, 3);
+      if status ~= 1
+        error ('bench_solve_probe: the band is not positive definite');
+      end
     case 'band_sparse'
       A = mekolit_sparse (A);
       u = mekolit_solve (A, f);

@@ -37,11 +37,13 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     factor is held once and solves every load case and the mechanism
 %     test; it needs no more memory and no more time than K\f.  Without the
 %     compiled function (MATLAB, or not built) chol (K, 'lower', 'vector').
-%   - 'direct' on a band B of at most 200 columns: banded Cholesky
+%   - 'direct' on a band B of at most 250 columns: banded Cholesky
 %     (LAPACK dpbtrf and dpbtrs) on the band as it is, through the compiled
-%     mekolit_solve_band: narrow bands (line structures, strips) solve
-%     faster so than through a sparse matrix.  A wider band is mostly
-%     empty: it is turned into the sparse matrix (mekolit_sparse, the band
+%     mekolit_solve_band (the factor is the one array it adds): narrow
+%     bands (line structures, strips) solve faster so than through a
+%     sparse matrix, 5 times at 52 columns, 1.6 times at 130.  A wider band
+%     is mostly empty (at 910 columns the band factor takes 3 times as
+%     long): it is turned into the sparse matrix (mekolit_sparse, the band
 %     and the result in memory) and solved as K.
 %   - 'amg': conjugate gradients preconditioned by algebraic multigrid
 %     (PETSc's GAMG) through the compiled mekolit_solve_amg, with the
@@ -50,9 +52,12 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     the error 'mekolit:notConverged' when 'tol' is not reached within
 %     'maxit' iterations, and with 'mekolit:noMultigrid' where the
 %     compiled function is missing (MATLAB, or PETSc absent at the build).
-%   - 'auto' takes multigrid for a sparse K of more than 1e6 equations when
-%     'xy' is given and mekolit_solve_amg exists, otherwise the direct
-%     path: below that size the factorization is as fast.
+%   - 'auto' (the default) takes multigrid for a sparse K of more than
+%     2e5 equations when 'xy' is given and mekolit_solve_amg exists, and
+%     the direct path when it does not converge there; otherwise the
+%     direct path.  Measured on plates of eight-node quadrilaterals:
+%     multigrid and K\f take as long at about 6e4 equations, multigrid
+%     is 2.7 times faster at 6e5 (bench/results.md).
 %
 %   Mechanisms: after the factorization, three steps of inverse iteration
 %   estimate the smallest eigenvalue mu of the stiffness scaled to a unit
@@ -113,7 +118,7 @@ end
 method = opt.method;
 if strcmp (method, 'auto')
   method = 'direct';
-  if ~band && n > 1e6 && ~isempty (opt.xy) && exist ('mekolit_solve_amg', 'file') == 3
+  if ~band && n > 2e5 && ~isempty (opt.xy) && exist ('mekolit_solve_amg', 'file') == 3
     method = 'amg';
   end
 end
@@ -129,20 +134,25 @@ if strcmp (method, 'amg')
   end
   idle_check (B, n_dof);
   [u, iterations, residual, converged] = mekolit_solve_amg (double (B), f, double (opt.xy), opt.tol, opt.maxit);
-  if ~converged
+  if ~converged && strcmp (opt.method, 'auto')
+    method = 'direct';                % multigrid chosen, not asked for: the direct path
+  elseif ~converged
     error ('mekolit:notConverged', ...
            ['Der Mehrgitterloeser hat das Residuum %g nach %d Iterationen nicht erreicht ' ...
             '(erreicht: %g). Abhilfe: ''maxit'' erhoehen, ''xy'' angeben, oder ''method'', ' ...
             '''direct''; ohne Konvergenz ist das Tragwerk vermutlich kinematisch.'], ...
            opt.tol, iterations, residual);
   end
-  info.method = 'amg';
-  info.route = 'mekolit_solve_amg';
-  info.iterations = iterations;
-  info.residual = residual;
-else
+  if converged
+    info.method = 'amg';
+    info.route = 'mekolit_solve_amg';
+    info.iterations = iterations;
+    info.residual = residual;
+  end
+end
+if strcmp (method, 'direct')
   status = -1;
-  if band && size (B, 2) <= 1000 && exist ('mekolit_solve_band', 'file') == 3
+  if band && size (B, 2) <= 250 && exist ('mekolit_solve_band', 'file') == 3
     idle_check (B, n_dof);
     [u, status, mu, x] = mekolit_solve_band (double (B), f, 3);
     info.route = 'mekolit_solve_band';

@@ -91,7 +91,7 @@
 
 %!test
 %! % the band paths: a narrow band by banded Cholesky, a wide one (the
-%! % plate with odd nodes first, then even ones: a band above 200) through
+%! % plate with odd nodes first, then even ones: a band above 250) through
 %! % the sparse matrix; both agree with the sparse path, several load cases
 %! % at once
 %! m = solve_models ('beam200');
@@ -107,7 +107,7 @@
 %! m.xy = m.xy(order, :); m.kr = m.kr(order, :); m.bk = m.bk(order, :);
 %! m.km = back(m.km);
 %! [K, f, B] = systems (m);
-%! assert (columns (B) > 200);
+%! assert (columns (B) > 250);
 %! F = [f, -f];
 %! [uk, ik] = mekolit_solve (K, F);
 %! [ub, ib] = mekolit_solve (B, F);
@@ -120,7 +120,7 @@
 %! % same: the bracket held at one node, as a band
 %! m = solve_models ('bracket');
 %! [~, f, B] = systems (m);
-%! assert (columns (B) <= 200);
+%! assert (columns (B) <= 250);
 %! try
 %!   mekolit_solve (B, f, 'xy', m.xy);
 %!   error ('no error');
