@@ -14,6 +14,7 @@ OCTAVE      ?= octave --no-gui --quiet --no-window-system
 # at exit ("error: ignoring const execution_exception& ..."), exit code kept.
 OCTAVE_RUN  := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE)
 BENCH_SOLVE_SIZES ?= all
+BENCH_SOLVE_ONLY ?=
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
@@ -113,7 +114,7 @@ bench-toolbox: module toolbox-deps
 # mekolit_solve against K\f, each solve in a fresh process (one large case
 # at a time; the largest peaks near 6 GB): its own section of bench/results.md
 bench-solve: module
-	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solve('$(CURDIR)/toolbox', 'bench/results.md', '$(BENCH_SOLVE_SIZES)');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solve('$(CURDIR)/toolbox', 'bench/results.md', '$(BENCH_SOLVE_SIZES)', '$(BENCH_SOLVE_ONLY)');"
 
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)

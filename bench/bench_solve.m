@@ -1,8 +1,9 @@
-function bench_solve (module, out_file, sizes)
+function bench_solve (module, out_file, sizes, only)
 % BENCH_SOLVE  mekolit_solve against K\f: time and peak memory, each solve in a fresh process.
 %
 %   bench_solve (module, out_file)
 %   bench_solve (module, out_file, sizes)
+%   bench_solve (module, out_file, sizes, only)
 %
 %   module    folder of the built toolbox (mekolit, mekolit_solve and its
 %             compiled solvers)
@@ -15,14 +16,20 @@ function bench_solve (module, out_file, sizes)
 %             choice (banded Cholesky against the sparse path) at bands of
 %             52, 130, 310 and 910 columns; 'small': only the 1e5 cases
 %             and the width choice; 'width': only the width choice.
+%   only      a regular expression: only the cases whose "case|method"
+%             matches (e.g. 'amg|4e5 strip'); rows of cases not run stay as
+%             they are in out_file.
 %
 %   Each case runs bench_solve_probe in an Octave process of its own, one
 %   after another (the 4e5 K\f alone peaks near 5.5 GB): the assembly, the
 %   resident size before the solve, the solve's wall-clock seconds and the
 %   process's peak resident size (VmHWM).  The machine is shared, so
 %   timings vary between runs; the peaks do not.
-  if nargin < 3
+  if nargin < 3 || isempty (sizes)
     sizes = 'all';
+  end
+  if nargin < 4
+    only = '';
   end
   here = fileparts (mfilename ('fullpath'));
   % label, nx, ny, input, method
@@ -49,6 +56,13 @@ function bench_solve (module, out_file, sizes)
               '4e5 square, sparse', 632, 632, 'sparse', 'amg';
               '4e5 strip, band',  20000, 20, 'band', 'backslash';
               '4e5 strip, band',  20000, 20, 'band', 'solve'}];
+  end
+  if ~isempty (only)
+    pick = false (size (cases, 1), 1);
+    for c = 1:size (cases, 1)
+      pick(c) = ~isempty (regexp ([cases{c, 1} '|' cases{c, 5}], only, 'once'));
+    end
+    cases = cases(pick, :);
   end
   names = struct ('backslash', 'K\f', 'solve', 'mekolit_solve', 'amg', 'mekolit_solve amg', ...
                   'band_sparse', 'sparse path (mekolit_sparse (B))', 'band_lapack', 'band Cholesky (mekolit_solve_band)');

@@ -61,12 +61,16 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %
 %   Mechanisms: after the factorization, three steps of inverse iteration
 %   estimate the smallest eigenvalue mu of the stiffness scaled to a unit
-%   diagonal, D^-1/2*K*D^-1/2.  mu below 1e-15 is a motion without strain
-%   (a mechanism or a rigid-body motion): the error 'mekolit:mechanism'
-%   names the nodes and DOFs that move most in it.  A sound structure's mu
-%   is its stiffness against its softest motion relative to the elements'
-%   own, far above that even when badly conditioned (a cantilever of 2000
-%   beams: 3e-14); a free motion leaves only rounding, about 1e-16.  When
+%   diagonal, D^-1/2*K*D^-1/2, and its motion y, spread over
+%   m = |y|^2/max(y.^2) DOFs.  mu*sqrt(m) below 50*eps is a motion without
+%   strain (a mechanism or a rigid-body motion): the error
+%   'mekolit:mechanism' names the nodes and DOFs that move most in it.
+%   Rounding leaves a singular matrix an eigenvalue of about eps/sqrt(m)
+%   (measured 1.5 to 4 eps/sqrt(m) on trusses and plates); a sound
+%   structure's mu is its stiffness against its softest motion, far above
+%   that even when badly conditioned (a cantilever of 2000 beams: 3e-14,
+%   3000 eps/sqrt(m); a plate strip 1000 times as long as deep: 3e-16,
+%   600 eps/sqrt(m)).  When
 %   the factorization fails (a pivot that is not positive), the matrix is
 %   factored once more with 1e-13 times its diagonal added: if that
 %   succeeds with mu at the added amount, the structure is a mechanism as
@@ -165,7 +169,12 @@ if strcmp (method, 'direct')
     idle_check (B, n_dof);
     [u, mu, x, info.route] = sparse_direct (B, f);
   end
-  solve_mechanism_check (mu, x, (1:n).', n_dof, n_coord);
+  if issparse (B)
+    d = full (diag (B));
+  else
+    d = B(:, 1);
+  end
+  solve_mechanism_check (mu, x, d, (1:n).', n_dof, n_coord);
   info.residual = relative_residual (B, u, f);
 end
 

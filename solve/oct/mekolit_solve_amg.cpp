@@ -112,18 +112,15 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
 
     ensure_petsc();
     amg_call c;
-    // The operator: K's columns as rows (K is symmetric), copied into PETSc.
-    {
-        std::vector<PetscInt> rows(static_cast<std::size_t>(n) + 1), cols(static_cast<std::size_t>(K.nnz()));
-        for (octave_idx_type j = 0; j <= n; ++j) rows[static_cast<std::size_t>(j)] = static_cast<PetscInt>(K.cidx(j));
-        for (octave_idx_type k = 0; k < K.nnz(); ++k)
-            cols[static_cast<std::size_t>(k)] = static_cast<PetscInt>(K.ridx(k));
-        check(MatCreate(PETSC_COMM_SELF, &c.A), "MatCreate");
-        check(MatSetSizes(c.A, n, n, n, n), "MatSetSizes");
-        check(MatSetType(c.A, MATSEQAIJ), "MatSetType");
-        if (n_dof > 1) check(MatSetBlockSize(c.A, n_dof), "MatSetBlockSize");
-        check(MatSeqAIJSetPreallocationCSR(c.A, rows.data(), cols.data(), K.data()), "MatSeqAIJSetPreallocationCSR");
-    }
+    // The operator: K's columns as rows (K is symmetric), its values read
+    // where they are (PETSc only reads them), the indices in PETSc's type.
+    std::vector<PetscInt> rows(static_cast<std::size_t>(n) + 1), cols(static_cast<std::size_t>(K.nnz()));
+    for (octave_idx_type j = 0; j <= n; ++j) rows[static_cast<std::size_t>(j)] = static_cast<PetscInt>(K.cidx(j));
+    for (octave_idx_type k = 0; k < K.nnz(); ++k) cols[static_cast<std::size_t>(k)] = static_cast<PetscInt>(K.ridx(k));
+    check(MatCreateSeqAIJWithArrays(PETSC_COMM_SELF, n, n, rows.data(), cols.data(), const_cast<double*>(K.data()),
+                                    &c.A),
+          "MatCreateSeqAIJWithArrays");
+    if (n_dof > 1) check(MatSetBlockSize(c.A, n_dof), "MatSetBlockSize");
     check(MatSetOption(c.A, MAT_SYMMETRIC, PETSC_TRUE), "MatSetOption");
     check(MatSetOption(c.A, MAT_SPD, PETSC_TRUE), "MatSetOption");
 

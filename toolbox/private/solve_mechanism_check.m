@@ -1,25 +1,37 @@
-function solve_mechanism_check (mu, x, dofs, n_dof, n_coord)
+function solve_mechanism_check (mu, x, d, dofs, n_dof, n_coord)
 % SOLVE_MECHANISM_CHECK  Ends with mekolit:mechanism when the stiffness leaves a motion free.
 %
-%   solve_mechanism_check (mu, x, dofs, n_dof, n_coord)
+%   solve_mechanism_check (mu, x, d, dofs, n_dof, n_coord)
 %
 %   mu       the smallest eigenvalue of the stiffness scaled to a unit
 %            diagonal, D^-1/2*K*D^-1/2, as solve_inverse_iteration or the
 %            compiled solvers of mekolit_solve estimate it
 %   x        its motion (one entry per equation of K)
+%   d        the diagonal of K
 %   dofs     the node-major DOF number (1-based) of each equation of K
 %   n_dof    DOFs per node, 0 when not known (the equations are named then)
 %   n_coord  coordinates per node (for the names of the DOFs), 0 when not
 %            known
 %
-% The test: mu below 1e-15 is a motion without strain (a mechanism or a
-% rigid-body motion).  The smallest eigenvalue of a sound structure's
-% scaled stiffness is its stiffness against its softest motion, relative
-% to the elements' own; it falls with refinement (about n^-4 for a
-% cantilever of n beams: 3e-14 at 2000 beams), while a free motion leaves
-% only the rounding of the matrix, about 1e-16.  The names are those of
-% the largest components of the motion.
-if mu >= 1e-15
+% The test: mu*sqrt(m) below 50*eps is a motion without strain (a mechanism
+% or a rigid-body motion), m = |y|^2/max(y.^2) the number of DOFs the
+% motion y = D^1/2*x spreads over.  A matrix that is singular keeps, after
+% rounding, an eigenvalue of the rounding's sum over the motion: terms of
+% random sign, about eps/sqrt(m) (measured 1.5 to 4 eps/sqrt(m) on
+% trusses and plates).  A sound structure's mu is its stiffness against
+% its softest motion; it falls with slenderness and refinement (a
+% cantilever of 2000 beams: 3e-14, a plate strip 1000 times as long as
+% deep: 3e-16, 600 eps/sqrt(m)), but not with the rounding.  The names are
+% those of the largest components of the motion.
+y = x(:);
+root = ones (size (y));
+root(d > 0) = sqrt (d(d > 0));
+y = root .* y;
+m = 1;
+if any (y)
+  m = sum (y .^ 2) / max (y .^ 2);
+end
+if mu * sqrt (m) >= 50 * eps
   return;
 end
 error ('mekolit:mechanism', ...
