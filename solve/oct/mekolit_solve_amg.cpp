@@ -162,6 +162,7 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
     PC pc;
     check(KSPGetPC(c.ksp, &pc), "KSPGetPC");
     check(PCSetType(pc, PCGAMG), "PCSetType");
+    check(KSPSetFromOptions(c.ksp), "KSPSetFromOptions");  // PETSC_OPTIONS may tune it
     check(KSPSetUp(c.ksp), "KSPSetUp");
 
     const octave_idx_type n_case = F.cols();
