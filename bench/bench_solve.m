@@ -78,8 +78,12 @@ function bench_solve (module, out_file, sizes, only)
       continue;
     end
     v = str2double (t);
-    lines{end+1} = sprintf ('| %-20s | %-34s | %9d | %5d | %8.2f | %8.0f | %8.0f |', label, names.(method), ...
-                           v(1), v(2), v(3), v(4), v(5));
+    w = sprintf ('%5d', v(2));
+    if v(2) == 0
+      w = '    -';
+    end
+    lines{end+1} = sprintf ('| %-20s | %-34s | %9d | %s | %8.2f | %8.0f | %8.0f |', label, names.(method), ...
+                           v(1), w, v(3), v(4), v(5));
     printf ('%s\n', lines{end});
     fflush (stdout);
   end

@@ -25,7 +25,10 @@ function bench_solve_probe (module, nx, ny, input, method)
   if s ~= 1
     error ('bench_solve_probe: assembly failed');
   end
-  w = columns (A);
+  w = 0;                                 % no band: the sparse input
+  if strcmp (input, 'band')
+    w = columns (A);
+  end
   m.km = []; m.ep = []; m.kr = []; m.bk = [];
   before = status_kib ('VmRSS');
   clock0 = tic;

@@ -35,16 +35,18 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     fill-reducing ordering (CHOLMOD, the library of Octave's own K\f),
 %     through the compiled mekolit_solve_chol: K is read where it is, the
 %     factor is held once and solves every load case and the mechanism
-%     test; it needs no more memory and no more time than K\f.  Without the
-%     compiled function (MATLAB, or not built) chol (K, 'lower', 'vector').
+%     test; it needs no more memory and no more time than K\f (measured
+%     at 2.4e6 equations: 172 s and 5.6 GiB peak against 189 s and 5.7
+%     GiB).  Without the compiled function (MATLAB, or not built):
+%     chol (K, 'lower', 'vector').
 %   - 'direct' on a band B of at most 250 columns: banded Cholesky
 %     (LAPACK dpbtrf and dpbtrs) on the band as it is, through the compiled
 %     mekolit_solve_band (the factor is the one array it adds): narrow
 %     bands (line structures, strips) solve faster so than through a
-%     sparse matrix, 5 times at 52 columns, 1.6 times at 130.  A wider band
-%     is mostly empty (at 910 columns the band factor takes 3 times as
-%     long): it is turned into the sparse matrix (mekolit_sparse, the band
-%     and the result in memory) and solved as K.
+%     sparse matrix, measured 6 times at 52 columns, 3 times at 130, 1.2
+%     times at 310.  A wider band is mostly empty (at 910 columns the band
+%     factor takes 3.4 times as long): it is turned into the sparse matrix
+%     (mekolit_sparse, the band and the result in memory) and solved as K.
 %   - 'amg': conjugate gradients preconditioned by algebraic multigrid
 %     (PETSc's GAMG) through the compiled mekolit_solve_amg, with the
 %     rigid-body motions of 'xy' as its near-null space; far less memory
@@ -56,8 +58,9 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     2e5 equations when 'xy' is given and mekolit_solve_amg exists, and
 %     the direct path when it does not converge there; otherwise the
 %     direct path.  Measured on plates of eight-node quadrilaterals:
-%     multigrid and K\f take as long at about 6e4 equations, multigrid
-%     is 2.7 times faster at 6e5 (bench/results.md).
+%     multigrid and K\f take as long at about 6e4 equations; at 6e5
+%     multigrid is 4 times faster, at 2.4e6 5 times, with a quarter of the
+%     memory that K\f adds (bench/results.md).
 %
 %   Mechanisms: after the factorization, three steps of inverse iteration
 %   estimate the smallest eigenvalue mu of the stiffness scaled to a unit
@@ -70,11 +73,11 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %   structure's mu is its stiffness against its softest motion, far above
 %   that even when badly conditioned (a cantilever of 2000 beams: 3e-14,
 %   3000 eps/sqrt(m); a plate strip 1000 times as long as deep: 3e-16,
-%   600 eps/sqrt(m)).  When
-%   the factorization fails (a pivot that is not positive), the matrix is
-%   factored once more with 1e-13 times its diagonal added: if that
-%   succeeds with mu at the added amount, the structure is a mechanism as
-%   well; otherwise K is indefinite, solved by LU with the warning
+%   600 eps/sqrt(m)).  When the factorization fails (a pivot that is not
+%   positive), the matrix is factored once more with 1e-13 times its
+%   diagonal added: if that succeeds with mu at the added amount, the
+%   structure is a mechanism as well; otherwise K is indefinite, solved
+%   by LU with the warning
 %   'mekolit:indefinite' (a stiffness of the wrong sign: a negative
 %   modulus, thickness or rigidity in ep, a negative spring in sc).
 %   Equations without any stiffness (nodes no element uses, not held by
