@@ -3,6 +3,7 @@ function m = solve_models (name)
 %
 %   m = solve_models (name): struct with xy, km, ep, kr, bk and li (empty
 %   when the model ties nothing), the inputs of mekolit and mekolit_csc.
+%   'plate_large' is the plate of 'plate_ok' with 240 x 150 elements.
 %   Mechanisms: 'truss' (Pratt truss of 100 panels, node 1 fixed, node 101
 %   held in y, without the diagonal of panel 50 from bottom node 51 to top
 %   node 151; top nodes 102 to 202), 'bracket' (a plate of 20 x 10 eight-node quadrilaterals held
@@ -22,6 +23,8 @@ switch name
     m = quad_mesh (20, 10, 'one');
   case 'plate_ok'
     m = quad_mesh (20, 10, 'edge');
+  case 'plate_large'   % 217562 equations, above the size 'auto' solves by multigrid
+    m = quad_mesh (240, 150, 'edge');
   case 'hinges'     % plane frame, beam with three hinges in a row (tied u, v only)
     m = hinge_frame (3);
   case 'hinge_ok'

@@ -79,6 +79,18 @@
 %! assert (ua, ud, 1e-8 * max (abs (ud)));
 
 %!test
+%! % 'auto' above 2e5 equations with xy: multigrid; where multigrid does
+%! % not converge (here within one iteration) 'auto' goes on to the
+%! % direct path instead of failing; both give the same u
+%! m = solve_models ('plate_large');
+%! [~, K, f] = mekolit_csc (m.xy, m.km, m.ep, m.kr, m.bk);
+%! assert (rows (K) > 2e5);
+%! [ua, ia] = mekolit_solve (K, f, 'xy', m.xy);
+%! [ud, id] = mekolit_solve (K, f, 'xy', m.xy, 'maxit', 1);
+%! assert ({ia.method, id.method}, {'amg', 'direct'});
+%! assert (max (abs (ua - ud)) <= 1e-8 * max (abs (ud)));
+
+%!test
 %! % one iteration is not enough: an error, not a result
 %! m = solve_models ('plate_ok');
 %! [~, K, f] = mekolit_csc (m.xy, m.km, m.ep, m.kr, m.bk);
