@@ -114,6 +114,9 @@ if ~isnumeric (f) || ~isreal (f) || ndims (f) ~= 2 || size (f, 1) ~= n
          'Der Lastvektor f muss %d Zeilen haben, eine je Gleichung der Systemmatrix.', n);
 end
 f = full (double (f));
+if ~all (isfinite (f(:)))
+  error ('mekolit:notFinite', 'Der Lastvektor f enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).');
+end
 [n_dof, n_coord] = layout (n, opt.xy, li);
 info = struct ('method', 'direct', 'route', '', 'iterations', 0, 'residual', 0, 'seconds', 0);
 if n == 0
@@ -242,6 +245,9 @@ function [u, status, mu, x] = chol_solve (K, f)
 u = [];
 mu = [];
 x = [];
+if ~all (isfinite (nonzeros (K)))
+  error ('mekolit:notFinite', 'Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).');
+end
 if nnz (K - K.') > 0
   status = 2;
   return;
@@ -480,3 +486,7 @@ end
 %! assert (u(:, 1), [0; 1; 0; 1], 1e-12);
 %!error <kinematisch: die Gleichungen 2 haben> mekolit_solve (sparse ([1 0; 0 0]), [1; 1])
 %!error <reell und quadratisch> mekolit_solve (sparse (ones (3, 2)), ones (3, 1))
+%!error id=mekolit:notFinite mekolit_solve (sparse ([2 NaN; NaN 2]), [1; 1])
+%!error id=mekolit:notFinite mekolit_solve ([2 Inf; 2 0], [1; 1])
+%!error id=mekolit:notFinite mekolit_solve (sparse ([2 -1; -1 2]), [1; NaN])
+%!error id=mekolit:notFinite mekolit_solve (sparse ([2 NaN; NaN 2]), [1; 1], 'method', 'amg')

@@ -110,6 +110,9 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
     int32_t n_dof = 1;
     if (n_node > 0 && n % n_node == 0) n_dof = static_cast<int32_t>(n / n_node);
 
+    for (octave_idx_type k = 0; k < K.nnz(); ++k)
+        if (!std::isfinite(K.data(k)))
+            error_with_id("mekolit:notFinite", "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
     ensure_petsc();
     amg_call c;
     // The operator: K's columns as rows (K is symmetric), its values read

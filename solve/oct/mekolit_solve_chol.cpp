@@ -118,6 +118,9 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
                       static_cast<long>(n));
     const octave_idx_type n_case = F.cols();
     octave_value_list out(4);
+    for (octave_idx_type k = 0; k < K.nnz(); ++k)
+        if (!std::isfinite(K.data(k)))
+            error_with_id("mekolit:notFinite", "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
     if (!is_symmetric(K)) {
         out(0) = Matrix();
         out(1) = 2.0;
