@@ -346,6 +346,9 @@ function [li, opt] = options (args)
 % The optional li and the name-value pairs.
 li = [];
 if mod (numel (args), 2) == 1
+  if ischar (args{1})
+    error ('mekolit:badOption', 'Die Option ''%s'' von mekolit_solve hat keinen Wert.', args{1});
+  end
   li = args{1};
   args = args(2:end);
 end
@@ -486,6 +489,7 @@ end
 %! assert (u(:, 1), [0; 1; 0; 1], 1e-12);
 %!error <kinematisch: die Gleichungen 2 haben> mekolit_solve (sparse ([1 0; 0 0]), [1; 1])
 %!error <reell und quadratisch> mekolit_solve (sparse (ones (3, 2)), ones (3, 1))
+%!error <'method' von mekolit_solve hat keinen Wert> mekolit_solve (speye (2), [1; 1], 'method')
 %!error id=mekolit:notFinite mekolit_solve (sparse ([2 NaN; NaN 2]), [1; 1])
 %!error id=mekolit:notFinite mekolit_solve ([2 Inf; 2 0], [1; 1])
 %!error id=mekolit:notFinite mekolit_solve (sparse ([2 -1; -1 2]), [1; NaN])
