@@ -54,6 +54,8 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     the error 'mekolit:notConverged' when 'tol' is not reached within
 %     'maxit' iterations, and with 'mekolit:noMultigrid' where the
 %     compiled function is missing (MATLAB, or PETSc absent at the build).
+%     PETSc's own options (the environment variable PETSC_OPTIONS, read
+%     at the first call of a session) can tune the multigrid.
 %   - 'auto' (the default) takes multigrid for a sparse K of more than
 %     2e5 equations when 'xy' is given and mekolit_solve_amg exists, and
 %     the direct path when it does not converge there; otherwise the

@@ -112,7 +112,8 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
 
     for (octave_idx_type k = 0; k < K.nnz(); ++k)
         if (!std::isfinite(K.data(k)))
-            error_with_id("mekolit:notFinite", "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
+            error_with_id("mekolit:notFinite",
+                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
     ensure_petsc();
     amg_call c;
     // The operator: K's columns as rows (K is symmetric), its values read

@@ -69,7 +69,9 @@ DEFUN_DLD(mekolit_solve_band, args, ,
                     b[static_cast<std::size_t>(o) * static_cast<std::size_t>(n) + static_cast<std::size_t>(r)];
     }
     for (std::size_t k = 0; k < ab.size(); ++k)
-        if (!std::isfinite(ab[k])) error_with_id("mekolit:notFinite", "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
+        if (!std::isfinite(ab[k]))
+            error_with_id("mekolit:notFinite",
+                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
     std::vector<double> root(static_cast<std::size_t>(n), 1.0);
     for (octave_idx_type r = 0; r < n; ++r)
         if (b[r] > 0.0) root[static_cast<std::size_t>(r)] = std::sqrt(b[r]);

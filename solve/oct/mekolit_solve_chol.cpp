@@ -10,7 +10,8 @@
 // K*u = f column by column; mu estimates the smallest eigenvalue of the
 // diagonally scaled matrix S = D^-1/2 K D^-1/2 (D the diagonal of K) by
 // n_iter steps of inverse iteration, the first one solved with the load
-// cases; x is its unit vector of displacements, D^-1/2 times that of S.
+// cases; x is its motion in displacements, D^-1/2 times the vector of S,
+// scaled to a largest entry of 1.
 // The estimate lies above the smallest eigenvalue (1/|S^-1 y| for a unit y)
 // and comes down to it, quickly for an eigenvalue far below the others.
 // status 0: the factorization met a pivot that is not positive (K is not
@@ -120,7 +121,8 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
     octave_value_list out(4);
     for (octave_idx_type k = 0; k < K.nnz(); ++k)
         if (!std::isfinite(K.data(k)))
-            error_with_id("mekolit:notFinite", "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
+            error_with_id("mekolit:notFinite",
+                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
     if (!is_symmetric(K)) {
         out(0) = Matrix();
         out(1) = 2.0;
