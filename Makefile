@@ -89,7 +89,7 @@ bench: deps
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
 	mkdir -p $(BUILD_BENCH)/floor
 	cd $(BUILD_BENCH)/floor && CXXFLAGS='$(BENCH_CXXFLAGS)' mkoctfile -I$(CURDIR) $(CURDIR)/bench/oct/bench_write_floor.cpp \
-	  $(CURDIR)/model/fresh_block.cpp $(CURDIR)/model/thread_count.cpp -o $(CURDIR)/$(BUILD_BENCH)/module/bench_write_floor.oct
+	  $(CURDIR)/model/fresh_block.cpp $(CURDIR)/model/thread_count.cpp $(CURDIR)/model/call_interrupt.cpp -o $(CURDIR)/$(BUILD_BENCH)/module/bench_write_floor.oct
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"

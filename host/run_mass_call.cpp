@@ -3,6 +3,7 @@
 // mass assembly; the DOFs of known motion taken out; the warnings; the
 // outputs' contents.
 #include "assembly/assembly.h"
+#include "host/call_scope.h"
 #include "host/call_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
@@ -27,6 +28,7 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
     // 1. Two outputs; the model, its elements checked and its DOFs tied.
     if (nlhs != 2) refuse(host, msg::mass_outputs);
     read_model(host, nrhs, inputs, 0);
+    stop_if_interrupted(host);
     fem_model& m = model;
 
     // 2. The band width of the stiffness, so that both matrices share one
@@ -44,6 +46,7 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
     skipped_elements skipped = {};
     const int32_t status = assemble_mass(mass_band, n_eq, band_width, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
                                          m.n_epar, m.xy, m.km, m.et, m.ep, m.link_table, &skipped);
+    stop_if_interrupted(host);
 
     // 5. DOFs of known motion keep no mass, only on an assembled matrix.
     if (status != 0) {
@@ -65,6 +68,6 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
     out->as_struct = false;
     out->array[0] = {nullptr, layout_dense, 1, 1, status_value};
     out->array[1] = {nullptr, layout_band, n_eq, band_width, mass_band};
-    model_free();
+    call_end();
     issue_warnings(host, warnings);
 }

@@ -1,0 +1,99 @@
+#include "host/call_scope.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/call_interrupt.h"
+#include "model/fem_model.h"
+#include "model/thread_count.h"
+
+namespace {
+
+struct held_block {
+    void* owner;
+    void (*release)(void* owner);
+};
+
+constexpr int most_held = 8;
+held_block held[most_held];
+
+// One NaN for all: what Octave's and MATLAB's NaN is.
+constexpr uint64_t canonical_nan = 0x7ff8000000000000ull;
+
+struct nan_work {
+    double* values;
+    int64_t count;
+};
+
+void settle_part(void* context, int32_t t, int32_t parts)
+{
+    const nan_work& w = *static_cast<const nan_work*>(context);
+    const int64_t lo = w.count * t / parts;
+    const int64_t hi = w.count * (t + 1) / parts;
+    for (int64_t k = lo; k < hi; ++k) {
+        uint64_t bits;
+        std::memcpy(&bits, &w.values[k], 8);
+        if ((bits & 0x7fffffffffffffffull) > 0x7ff0000000000000ull && bits != canonical_nan)
+            std::memcpy(&w.values[k], &canonical_nan, 8);
+    }
+}
+
+void settle(double* values, int64_t count)
+{
+    if (values == nullptr || count <= 0) return;
+    nan_work w = {values, count};
+    // Threads for large arrays only: about 8 MiB of values each at least.
+    int64_t parts = count >> 20;
+    const int64_t threads = call_thread_count();
+    if (parts > threads) parts = threads;
+    run_parts(parts > 1 ? static_cast<int32_t>(parts) : 1, settle_part, &w);
+}
+
+}  // namespace
+
+void call_hold(void* owner, void (*release)(void* owner))
+{
+    for (held_block& h : held)
+        if (h.owner == nullptr) {
+            h = {owner, release};
+            return;
+        }
+    release(owner);  // not reached: a protocol holds only a few at a time
+}
+
+void call_let_go(void* owner)
+{
+    for (held_block& h : held)
+        if (h.owner == owner) {
+            const held_block now = h;
+            h = {nullptr, nullptr};
+            now.release(now.owner);
+        }
+}
+
+void call_end()
+{
+    for (held_block& h : held)
+        if (h.owner != nullptr) {
+            const held_block now = h;
+            h = {nullptr, nullptr};
+            now.release(now.owner);
+        }
+    model_free();
+}
+
+void stop_if_interrupted(const host_api& host)
+{
+    if (!call_interrupted() || host.interrupt == nullptr) return;
+    call_end();
+    host.interrupt();
+}
+
+void settle_outputs(const call_outputs& out)
+{
+    for (int k = 0; k < out.count; ++k) {
+        const output_array& a = out.array[k];
+        const int64_t count = a.layout == layout_sparse ? a.col_start[a.cols] : a.rows * a.cols * a.pages;
+        settle(a.values, count);
+    }
+}

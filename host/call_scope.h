@@ -1,0 +1,31 @@
+// How a call ends, whatever ends it: its outputs, an error, a failed
+// allocation or the host's interrupt. The store and every block the module
+// holds for the call are released at the end (call_end), so that nothing
+// outlives a call; the host's own call memory goes with the host.
+//
+// A protocol that holds module memory (mem_calloc) while it calls the host
+// (whose operations may end the call) names it with call_hold, and lets it
+// go with call_let_go. The gateways call call_end after every run, however
+// it ended, and refuse (refuse.h) before every error exit.
+#pragma once
+
+#include "host/host_call.h"
+
+// Keeps owner until call_let_go or call_end, which call release(owner).
+// At most a handful at a time.
+void call_hold(void* owner, void (*release)(void* owner));
+
+// Releases owner now (release(owner)) and forgets it.
+void call_let_go(void* owner);
+
+// Releases the store and everything held; safe to call any number of times.
+void call_end();
+
+// When the host's interrupt is pending (model/call_interrupt.h): releases
+// everything (call_end) and raises the host's interrupt, which does not
+// return. Otherwise returns.
+void stop_if_interrupted(const host_api& host);
+
+// The values of every output that are not a number, as one quiet NaN
+// (positive, payload 0): the same bits for every thread count and storage.
+void settle_outputs(const call_outputs& out);
