@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "model/call_interrupt.h"
 #include "model/fem_model.h"
 #include "model/thread_count.h"
@@ -82,10 +86,20 @@ void call_end()
     model_free();
 }
 
+void call_end_failed()
+{
+    call_end();
+#if defined(__GLIBC__)
+    // What the call gave back may lie inside the C library's heap, where it
+    // would stay resident: handed back to the system.
+    malloc_trim(0);
+#endif
+}
+
 void stop_if_interrupted(const host_api& host)
 {
     if (!call_interrupted() || host.interrupt == nullptr) return;
-    call_end();
+    call_end_failed();
     host.interrupt();
 }
 

@@ -21,6 +21,11 @@ void call_let_go(void* owner);
 // Releases the store and everything held; safe to call any number of times.
 void call_end();
 
+// call_end for a call that did not get its outputs: the memory it gave back
+// is also handed back to the system (the C library's heap would keep it
+// resident otherwise).
+void call_end_failed();
+
 // When the host's interrupt is pending (model/call_interrupt.h): releases
 // everything (call_end) and raises the host's interrupt, which does not
 // return. Otherwise returns.

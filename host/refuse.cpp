@@ -7,7 +7,7 @@
 
 void refuse(const host_api& host, const refusal& why)
 {
-    call_end();
+    call_end_failed();
     host.error(why.id, why.text);
     std::abort();  // not reached: the error exit does not return
 }
