@@ -75,7 +75,11 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %
 % See also MEKOLIT_MASS, MEKOLIT, MEKOLIT_PLOT, MEKOLIT_SPARSE.
 
-narginchk (5, 7);
+call_counts ('mekolit_modes', nargin, 5, 7);
+if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || issparse (xy) || ~all (isfinite (xy(:)))
+  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss reell und endlich sein.');
+end
+xy = double (xy);   % single and integer coordinates as the doubles they denote
 if nargin < 6
   li = [];
 end

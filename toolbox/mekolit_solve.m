@@ -34,7 +34,7 @@ function u = mekolit_solve (B, f, li)
 %
 % See also MEKOLIT, MEKOLIT_CSC, MEKOLIT_SPARSE.
 
-narginchk (2, 3);
+call_counts ('mekolit_solve', nargin, 2, 3);
 if issparse (B)
   K = B;
   if ~isreal (K) || size (K, 1) ~= size (K, 2)
