@@ -137,7 +137,7 @@ dist:
 package-test: module toolbox-deps
 	@tests/package/install_round_trip.sh
 matlab-check: deps
-	@$(OCTAVE) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
+	@$(OCTAVE_RUN) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
 test: matlab-check package-test
 dist-clean:
 	rm -f mekolit-*.tar.gz

@@ -39,9 +39,9 @@
 %   better ordered K).  mekolit_solve takes either.
 %
 % Example  (a plate of eight-node quadrilaterals meshed by gmsh):
-%   mesh = mekolit_read_msh ('plate.msh');
+%   [xy, km] = mekolit_read_msh ('plate.msh', 'quad8');
 %   ...                                  % ep, kr, bk as for mekolit
-%   [status, K, f] = mekolit_csc (mesh.xy, mesh.km, ep, kr, bk);
+%   [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
 %   u = reshape (mekolit_solve (K, f), 2, []).';
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_RENUMBER,
