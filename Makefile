@@ -1,12 +1,14 @@
 # mekolit: the few targets a user types.
 #   make demo   build the module and run the plane truss example in Octave
 #               (mekolit is the oct-file toolbox/mekolit.oct)
-#   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
+#   make test   build and run the C++ unit tests (plain, sanitized and under
+#               ThreadSanitizer) and the Octave tests
 #   make examples  run every script in examples/ without a display; each writes its PNG
 #   make fuzz   fuzz the entry point for FUZZ_SECONDS seconds (default 600)
 
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
+BUILD_TSAN  ?= build-tsan
 BUILD_FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 600
 OCTAVE      ?= octave --no-gui --quiet --no-window-system
@@ -23,7 +25,7 @@ TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
+.PHONY: all demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
 all: module
 
@@ -68,7 +70,14 @@ octave-test: module toolbox-deps
 valgrind-check: module
 	tests/octave/valgrind_check.sh
 
-test: unit unit-asan octave-test valgrind-check
+# The unit tests under ThreadSanitizer: every thread path (element pass,
+# zeroing, pattern, results, interrupts) checked for races.
+unit-tsan: deps
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_TSAN=ON >/dev/null
+	cmake --build $(BUILD_TSAN) -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD_TSAN)/mekolit_tests --gtest_brief=1
+
+test: unit unit-asan unit-tsan octave-test valgrind-check
 
 # Benchmarks, not part of test: per element family and mesh size (bands up
 # to BENCH_BAND_GIB GiB) the whole call through the oct-file and the MEX
@@ -125,7 +134,7 @@ fuzz-corpus: fuzz-build
 	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the
