@@ -349,7 +349,8 @@ std::vector<double> run_results_checked(const std::vector<call_codec::input>& in
 // was missing), nor the own mx layer's host exit.
 bool comparable(const std::vector<double>& kept)
 {
-    const std::string as_text(kept.begin(), kept.end());
+    std::string as_text;  // a message kept as its characters
+    for (double v : kept) as_text.push_back(v >= 0.0 && v < 128.0 ? static_cast<char>(v) : '?');
     return as_text.find("Speicher") == std::string::npos && !message_check::host_exit(as_text);
 }
 

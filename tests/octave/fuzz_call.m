@@ -3,6 +3,9 @@ function [nlhs, inputs] = fuzz_call (bytes)
 % as Octave values: the requested output count and the inputs.
 %
 %   [nlhs, inputs] = fuzz_call (bytes)     bytes: uint8 row, a corpus file
+%
+%   nlhs is -1 when Octave cannot hold one of the inputs (a sparse matrix
+%   with billions of columns, say): the call cannot be made here.
   bytes = double (bytes(:)');
   pos = 0;
   huge_sizes = [65536, 2147483647, 2147483648, 4294967295, 4294967296, 1000000000, 3000000000, 100000];
@@ -57,7 +60,12 @@ function [nlhs, inputs] = fuzz_call (bytes)
         end
       end
     end
-    inputs{p} = as_class (v, cls{p});
+    try
+      inputs{p} = as_class (v, cls{p});
+    catch
+      nlhs = -1;
+      return;
+    end
   end
 
   function b = next ()
