@@ -1,6 +1,6 @@
 // Fuzz target of the entry points (mekolit, and mekolit_mass, mekolit_csc
 // and mekolit_results on the same inputs, each at 1 thread and again at 2,
-// 3, 7, 15 threads or every core, and at times cut short by an interrupt;
+// 3, 7, 15 threads or every core (0 or unset), and at times cut short by an interrupt;
 // the oct-file gateway, which needs Octave's interpreter, replays the
 // corpus in the Octave tests): decodes the bytes into one call
 // (format in fuzz/call_codec.h), runs it through the own mx layer with the
@@ -381,11 +381,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
 
     // Every entry point once more on 2, 3, 7 or 15 threads or every core
-    // (MEKOLIT_THREADS unset), a count taken from the input's size so that
+    // (MEKOLIT_THREADS 0 or unset), a count taken from the input's size so that
     // the corpus covers all of them: the same outcome to the bit.
     if (!first.host_exit) {
-        const char* const counts[] = {"2", "3", "7", "15", nullptr};
-        const char* count = counts[size % 5];
+        const char* const counts[] = {"2", "3", "7", "15", "0", nullptr};
+        const char* count = counts[size % 6];
         if (count != nullptr) setenv("MEKOLIT_THREADS", count, 1);
         else unsetenv("MEKOLIT_THREADS");
         const outcome parallel = run_checked(c);

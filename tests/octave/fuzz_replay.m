@@ -2,7 +2,7 @@ function [calls, failures] = fuzz_replay (folders, oct)
 % FUZZ_REPLAY  Replays the fuzz corpus folders (cell of folder names)
 % through the oct-files in folder oct and the MEX files in oct/mex: every
 % call of mekolit, mekolit_csc, mekolit_mass and mekolit_results at
-% MEKOLIT_THREADS 1, 2, 3, 7, 15 and unset must end with a mekolit:
+% MEKOLIT_THREADS 1, 2, 3, 7, 15, 0 and unset must end with a mekolit:
 % identifier or with its outputs, the same through both gateways and every
 % thread count, to the bit (a call that ran out of memory aside: the
 % threads' own buffers may be what was missing), each NaN the one quiet NaN.
@@ -42,7 +42,7 @@ for d = 1:numel (folders)
         if gateway == 2
           addpath (mex_dir, '-begin');
         end
-        for threads = {'1', '2', '3', '7', '15', ''}
+        for threads = {'1', '2', '3', '7', '15', '0', ''}
           setenv ('MEKOLIT_THREADS', threads{1});
           kept = outcome (entries{e}, n_out, inputs);
           calls = calls + 1;

@@ -2,7 +2,7 @@
 ## target itself drives the MEX gateway on the module's own mx layer only),
 ## in a child Octave whose memory is limited (a fuzzed model may ask for
 ## many GB): every call of mekolit, mekolit_csc, mekolit_mass and
-## mekolit_results, at MEKOLIT_THREADS 1, 2, 3, 7, 15 and unset, ends with a
+## mekolit_results, at MEKOLIT_THREADS 1, 2, 3, 7, 15, 0 and unset, ends with a
 ## mekolit: identifier or with its outputs, the same through both gateways
 ## and every thread count, to the bit, each NaN the one quiet NaN
 ## (fuzz_replay.m). MEKOLIT_FUZZ_CORPUS names further corpus folders
