@@ -22,12 +22,14 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
 
     // 2. Band width, within the index range.
     set_band_width(host, &m);
+    stop_if_interrupted(host);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
 
     // 3. Values the model reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings);
+    stop_if_interrupted(host);
 
     // 4. The system: the loads, then every element (the band is fresh
     //    zero-filled memory, no clearing pass).

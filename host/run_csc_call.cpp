@@ -45,6 +45,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     // 2. Values the model reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings);
+    stop_if_interrupted(host);
 
     // 3. The pattern: the elements at each DOF, the column counts, then the
     //    rows into the host's memory. The lists are held for the call while
@@ -77,6 +78,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     int32_t counted_eq = 0;
     const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
                                                   m.n_epar, m.n_node, &counted_eq);
+    stop_if_interrupted(host);
     skipped_elements skipped = {};
     const int32_t status = assemble_csc(K, load_vector, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy,
                                         m.km, m.et, m.ep, m.link_table, key_span, &skipped);

@@ -34,12 +34,14 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
     // 2. The band width of the stiffness, so that both matrices share one
     //    layout; within the index range.
     set_band_width(host, &m);
+    stop_if_interrupted(host);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
 
     // 3. Parameters the mass reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings, false);
+    stop_if_interrupted(host);
 
     // 4. The mass of every element with a mass routine.
     double* mass_band = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) * band_width, 8));
