@@ -29,17 +29,31 @@ struct nan_work {
     int64_t count;
 };
 
+void settle_values(double* values, int64_t count)
+{
+    for (int64_t k = 0; k < count; ++k) {
+        uint64_t bits;
+        std::memcpy(&bits, &values[k], 8);
+        if ((bits & 0x7fffffffffffffffull) > 0x7ff0000000000000ull && bits != canonical_nan)
+            std::memcpy(&values[k], &canonical_nan, 8);
+    }
+}
+
 void settle_part(void* context, int32_t t, int32_t parts)
 {
     const nan_work& w = *static_cast<const nan_work*>(context);
     const int64_t lo = w.count * t / parts;
     const int64_t hi = w.count * (t + 1) / parts;
-    for (int64_t k = lo; k < hi; ++k) {
-        uint64_t bits;
-        std::memcpy(&bits, &w.values[k], 8);
-        if ((bits & 0x7fffffffffffffffull) > 0x7ff0000000000000ull && bits != canonical_nan)
-            std::memcpy(&w.values[k], &canonical_nan, 8);
+    // A block of 8 values looked at as a whole (x != x only for a NaN),
+    // the few blocks with a NaN value by value.
+    int64_t k = lo;
+    for (; k + 8 <= hi; k += 8) {
+        const double* x = w.values + k;
+        bool any = false;
+        for (int j = 0; j < 8; ++j) any |= x[j] != x[j];
+        if (any) settle_values(w.values + k, 8);
     }
+    settle_values(w.values + k, hi - k);
 }
 
 void settle(double* values, int64_t count)
