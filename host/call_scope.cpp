@@ -9,6 +9,7 @@
 
 #include "model/call_interrupt.h"
 #include "model/fem_model.h"
+#include "model/mem_alloc.h"
 #include "model/thread_count.h"
 
 namespace {
@@ -98,6 +99,7 @@ void call_end()
             now.release(now.owner);
         }
     model_free();
+    mem_free_all();  // whatever else a call cut short still held
 }
 
 void call_end_failed()

@@ -4,8 +4,9 @@
 // outlives a call; the host's own call memory goes with the host.
 //
 // A protocol that holds module memory (mem_calloc) while it calls the host
-// (whose operations may end the call) names it with call_hold, and lets it
-// go with call_let_go. The gateways call call_end after every run, however
+// (whose operations may end the call) may name it with call_hold, and let it
+// go with call_let_go, so that its own release runs; whatever else of
+// mem_calloc is still alive at the end is released all the same. The gateways call call_end after every run, however
 // it ended, and refuse (refuse.h) before every error exit.
 #pragma once
 
@@ -18,7 +19,8 @@ void call_hold(void* owner, void (*release)(void* owner));
 // Releases owner now (release(owner)) and forgets it.
 void call_let_go(void* owner);
 
-// Releases the store and everything held; safe to call any number of times.
+// Releases the store, everything held and every other block of mem_calloc
+// still alive (mem_free_all); safe to call any number of times.
 void call_end();
 
 // call_end for a call that did not get its outputs: the memory it gave back

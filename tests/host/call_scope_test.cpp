@@ -115,6 +115,9 @@ TEST(call_scope, an_interrupt_at_any_ask_ends_every_entry_point_cleanly)
             EXPECT_TRUE(finished);
             // the next call runs as if nothing had happened
             EXPECT_TRUE(same_bits(r.call().values, plain.values));
+            // the loops that stopped released their own buffers: nothing was
+            // left for the end of the call to collect
+            EXPECT_EQ(hooks::leaks_released(), 0);
         }
     }
 }
