@@ -56,7 +56,7 @@
 %!   assert (value_of (text, 'EXIT') == 0, '%s', what);
 %!   % ended by the interrupt within a second (still running when it came),
 %!   % as Octave's own interrupt: not an error that try catches, the rest of
-%!   % the line not run, the session going on with the next line
+%!   % the line not run, the child going on with the next line
 %!   took = value_of (text, 'ENDED') - value_of (text, 'SIGNAL');
 %!   assert (took > 0 && took < 1, '%s', what);
 %!   assert (isempty (strfind (text, 'NEXT')), '%s', what);
