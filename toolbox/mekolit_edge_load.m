@@ -39,7 +39,7 @@ function bk = mekolit_edge_load (xy, edges, q, varargin)
 %
 % See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-narginchk (3, 5);
+call_counts ('mekolit_edge_load', nargin, 3, 5);
 normal = false;
 if ~isempty (varargin) && ischar (varargin{end})
   if ~strcmpi (varargin{end}, 'normal')

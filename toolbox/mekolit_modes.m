@@ -97,7 +97,11 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %
 % See also MEKOLIT_MASS, MEKOLIT, MEKOLIT_PLOT, MEKOLIT_SPARSE.
 
-narginchk (5, 7);
+call_counts ('mekolit_modes', nargin, 5, 7);
+if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || issparse (xy) || ~all (isfinite (xy(:)))
+  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss reell und endlich sein.');
+end
+xy = double (xy);   % single and integer coordinates as the doubles they denote
 if ~isnumeric (k) || ~isreal (k) || ~isscalar (k) || ~(k >= 1) || k ~= fix (k) || ~isfinite (k)
   error ('mekolit:modeCount', 'Die Anzahl der Eigenformen k muss eine positive ganze Zahl sein.');
 end
