@@ -286,7 +286,7 @@ TEST(MassRoutines, TotalMassRotationLumpedFormAndDensityZero)
         }
         ++checked;
     }
-    EXPECT_GE(checked, 19);
+    EXPECT_GE(checked, 29);
 }
 
 TEST(MassRoutines, QuadraticLumpingKeepsCornersPositiveWhereRowSumsWouldNot)
