@@ -63,10 +63,12 @@
 %     1416        eight-node quadrilateral, 3 x 3 Gauss points
 %     11, 111     bars with temperature: as 10, 110
 %     21 to 24    plane frames with member loads, releases, temperature:
-%                 as 20, from EI, EA in front (a released end's mass is
-%                 that of the member without the release)
+%                 as 20, from EI, EA in front; 22 and 24 with the shape
+%                 functions of the released member (the released end
+%                 rotation carries none of its mass; lumped as 20)
 %     122 to 125  space frames with member loads, releases, temperature:
-%                 as 121, from E, G, Iy, Iz, It, A, beta in front
+%                 as 121, from E, G, Iy, Iz, It, A, beta in front; 123 and
+%                 125 with the released member's shape functions, as 22
 %     3004, 13004 four-node tetrahedron, density*V/20 (2 on the diagonal,
 %                 1 between two nodes)
 %     3010, 13010 ten-node tetrahedron, 11 points (exact for the straight
@@ -75,8 +77,8 @@
 %     3020, 13020 twenty-node hexahedron, 3 x 3 x 3 Gauss points
 %                 (the thermal variants as the plain solids; either
 %                 numbering sense gives the same positive matrix)
-%   The scalar fields (2036, 3104, 3110) add nothing: a scalar field has no
-%   inertia.  Lumped: a diagonal with the same total mass in every
+%   Each scalar field (2036, 3104, 3110) adds nothing: a scalar field has
+%   no inertia.  Lumped: a diagonal with the same total mass in every
 %   direction, never negative: the row sums for bars, triangles, the
 %   four-node tetrahedron and the eight-node hexahedron, the diagonal
 %   scaling of the consistent matrix for the eight-node quadrilateral
