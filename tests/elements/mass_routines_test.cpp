@@ -309,3 +309,56 @@ TEST(MassRoutines, QuadraticLumpingKeepsCornersPositiveWhereRowSumsWouldNot)
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(L[static_cast<std::size_t>((2 * i) * 16 + 2 * i)], 4.0 * (i < 4 ? 3.0 : 16.0) / 76.0, 1e-14) << i;
 }
+
+TEST(MassRoutines, ReleasedEndRotationCarriesNoMemberMass)
+{
+    // The released frames take the released member's shape functions: the
+    // row of a released end rotation is zero (consistent form); a released
+    // space-frame end (digits 456) frees its whole rotation block.
+    struct released_case {
+        int32_t code;
+        std::vector<double> xy, ep;
+        std::vector<int32_t> zero_rows;
+    };
+    const std::vector<released_case> cases = {
+        {22, {0.3, -0.2, 2.1, 1.4}, {2.0, 5.0, 0, 0, 0, 0, 0, 1, 0}, {2}},
+        {22, {0.3, -0.2, 2.1, 1.4}, {2.0, 5.0, 0, 0, 0, 0, 0, 1, 1}, {2, 5}},
+        {24, {0.3, -0.2, 2.1, 1.4}, {2.0, 5.0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.2}, {5}},
+        {123, {0.3, -0.2, 0.5, 1.1, 0.9, 2.0}, {210, 80, 0.02, 0.05, 0.01, 0.3, 30, 0, 0, 0, 0, 0, 0, 0, 456, 0}, {3, 4, 5}},
+        {125, {0.3, -0.2, 0.5, 1.1, 0.9, 2.0},
+         {210, 80, 0.02, 0.05, 0.01, 0.3, 30, 0, 0, 0, 0, 0, 0, 0, 0, 456, 0, 0, 0, 0.1, 0, 0.1}, {9, 10, 11}},
+    };
+    for (const released_case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const element_kind* kind = element_kind_of(c.code);
+        ASSERT_NE(kind, nullptr);
+        const int32_t m = 2 * kind->ndof;
+        const std::vector<int32_t> km = {1, 2};
+        std::vector<double> M(static_cast<std::size_t>(m * m), -7.0), M0(M);
+        char msg[elem_msg_size] = "";
+        ASSERT_EQ(kind->mass(1, c.xy.data(), km.data(), c.ep.data(), 2, kind->ncoord, kind->nepar, 1.3, 0, M.data(),
+                             msg),
+                  1);
+        for (int32_t r : c.zero_rows)
+            for (int32_t s = 0; s < m; ++s) EXPECT_EQ(M[static_cast<std::size_t>(r * m + s)], 0.0) << r << "," << s;
+        // the other rows differ from the member without the release
+        std::vector<double> ep0 = c.ep;
+        for (std::size_t i = kind->ncoord == 2 ? 7 : 14; i < (kind->ncoord == 2 ? 9u : 16u); ++i) ep0[i] = 0.0;
+        ASSERT_EQ(kind->mass(1, c.xy.data(), km.data(), ep0.data(), 2, kind->ncoord, kind->nepar, 1.3, 0, M0.data(),
+                             msg),
+                  1);
+        EXPECT_NE(M, M0);
+    }
+    // both ends released: the deflection is linear, as a bar's, plus the
+    // rotary inertia of the chord's rotation (v2 - v1)/L
+    const element_kind* kind = element_kind_of(22);
+    const std::vector<double> xy = {0.5, 1.0, 3.0, 1.0}, ep = {2.0, 5.0, 0, 0, 0, 0, 0, 1, 1};
+    const std::vector<int32_t> km = {1, 2};
+    std::vector<double> M(36);
+    char msg[elem_msg_size] = "";
+    ASSERT_EQ(kind->mass(1, xy.data(), km.data(), ep.data(), 2, 2, 9, 1.3, 0, M.data(), msg), 1);
+    const double L = 2.5, rot = 1.3 * 2.0 / 5.0;
+    EXPECT_NEAR(M[1 * 6 + 1], 1.3 * L / 3 + rot / L, 1e-14);
+    EXPECT_NEAR(M[1 * 6 + 4], 1.3 * L / 6 - rot / L, 1e-14);
+    EXPECT_NEAR(M[4 * 6 + 4], 1.3 * L / 3 + rot / L, 1e-14);
+}
