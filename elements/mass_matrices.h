@@ -48,3 +48,10 @@ MEKOLIT_MASS_ROUTINE(frame3d_mass_matrix);         // code 120: 6 DOFs per node,
 MEKOLIT_MASS_ROUTINE(frame3d_rolled_mass_matrix);  // code 121: as 120, section rolled by beta
 MEKOLIT_MASS_ROUTINE(tri3_mass_matrix);            // code 1036: (u, v) per node, m = 6
 MEKOLIT_MASS_ROUTINE(quad8_mass_matrix);           // code 1416: (u, v) per node, m = 16
+MEKOLIT_MASS_ROUTINE(frame2d_released_mass_matrix);  // codes 22, 24: as 20, released member
+MEKOLIT_MASS_ROUTINE(frame3d_released_mass_matrix);  // codes 123, 125: as 121, released member
+// Elastic solids, (u, v, w) per node, density per unit volume as it is:
+MEKOLIT_MASS_ROUTINE(tet4_solid_mass_matrix);      // codes 3004, 13004: m = 12
+MEKOLIT_MASS_ROUTINE(tet10_solid_mass_matrix);     // codes 3010, 13010: m = 30
+MEKOLIT_MASS_ROUTINE(hex8_solid_mass_matrix);      // codes 3008, 13008: m = 24
+MEKOLIT_MASS_ROUTINE(hex20_solid_mass_matrix);     // codes 3020, 13020: m = 60

@@ -45,7 +45,8 @@ function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 %   sits at its nodes instead.
 %
 %   Element types: every type of mekolit except the scalar six-node
-%   triangle (2036), which has no displacements to load.
+%   triangle (2036) and the scalar tetrahedra (3104, 3110), which have no
+%   displacements to load.
 %
 %   Example (a plane frame under its own weight, steel HEB 300: 117 kg/m,
 %   forces in kN; examples/pitched_portal.m)

@@ -19,7 +19,8 @@
 %     density     scalar, or one value per element (n_elem x 1): the mass
 %                 per unit length of line elements (bars, beams, frames),
 %                 per unit volume of the plane elements, which multiply it
-%                 by their thickness t; finite and not negative.  Without
+%                 by their thickness t, and of the solids; finite and not
+%                 negative.  Without
 %                 it only 10015 and 10020 have mass (their mu in ep, which
 %                 a density does not change).
 %     point_mass  n_node x n_dof masses and rotary inertias, added to the
@@ -60,12 +61,29 @@
 %     1036        constant-strain triangle, density*t*A/12 (2 on the
 %                 diagonal, 1 between two nodes)
 %     1416        eight-node quadrilateral, 3 x 3 Gauss points
-%   The six-node scalar triangle (2036) adds nothing: a scalar field has no
-%   inertia.  Lumped: a diagonal with the same total mass in every
-%   direction, never negative: the row sums for bars and triangles, the
-%   diagonal scaling of the consistent matrix for the eight-node
-%   quadrilateral (corners 3/76, mid-sides 16/76 of a square's mass, where
-%   row sums would be negative); line beams and frames get half the
+%     11, 111     bars with temperature: as 10, 110
+%     21 to 24    plane frames with member loads, releases, temperature:
+%                 as 20, from EI, EA in front; 22 and 24 with the shape
+%                 functions of the released member (the released end
+%                 rotation carries none of its mass; lumped as 20)
+%     122 to 125  space frames with member loads, releases, temperature:
+%                 as 121, from E, G, Iy, Iz, It, A, beta in front; 123 and
+%                 125 with the released member's shape functions, as 22
+%     3004, 13004 four-node tetrahedron, density*V/20 (2 on the diagonal,
+%                 1 between two nodes)
+%     3010, 13010 ten-node tetrahedron, 11 points (exact for the straight
+%                 element)
+%     3008, 13008 eight-node hexahedron, 2 x 2 x 2 Gauss points
+%     3020, 13020 twenty-node hexahedron, 3 x 3 x 3 Gauss points
+%                 (the thermal variants as the plain solids; either
+%                 numbering sense gives the same positive matrix)
+%   Each scalar field (2036, 3104, 3110) adds nothing: a scalar field has
+%   no inertia.  Lumped: a diagonal with the same total mass in every
+%   direction, never negative: the row sums for bars, triangles, the
+%   four-node tetrahedron and the eight-node hexahedron, the diagonal
+%   scaling of the consistent matrix for the eight-node quadrilateral
+%   (corners 3/76, mid-sides 16/76 of a square's mass, where row sums would
+%   be negative), the ten-node tetrahedron and the twenty-node hexahedron; line beams and frames get half the
 %   member's mass per node and direction and, per rotation, density*L^3/78
 %   (the diagonal scaling of the bending part) plus half the rotary inertia
 %   of the section; a space frame's rotary inertias are turned into global

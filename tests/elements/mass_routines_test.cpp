@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "elements/element_table.h"
+#include "elements/solid_shape.h"
 #include "elements/space_member_axes.h"
 
 namespace {
@@ -21,13 +22,50 @@ struct element_case {
     std::vector<double> xy;  // node-major, ncoord per node
     std::vector<double> ep;
     double measure;          // length, or area (times the thickness in ep[0] for continua)
-    bool mass_from_ep;       // mu in ep (codes 10015, 10020), density not read
+    bool mass_from_ep = false;  // mu in ep (codes 10015, 10020), density not read
 };
 
 const double density = 1.7;
 
+// The plane frames whose mass carries the section of code 20 (EI, EA in
+// front), and the space frames whose mass is that of code 121 (E, G, Iy,
+// Iz, It, A, beta in front).
+bool plane_section(int32_t code)
+{
+    return code >= 20 && code <= 24;
+}
+bool rolled_section(int32_t code)
+{
+    return code >= 121 && code <= 125;
+}
+
+// The corners of the solid cases: a general tetrahedron, and a
+// parallelepiped (origin and three edge vectors) for the hexahedra.
+const double tet_corner[4][3] = {{0.1, 0.2, -0.1}, {1.3, 0.1, 0.2}, {0.2, 1.1, 0.3}, {0.3, 0.2, 0.9}};
+const double hex_origin[3] = {0.2, -0.3, 0.1}, hex_edge[3][3] = {{1.2, 0.1, 0.0}, {0.3, 0.9, 0.1}, {-0.1, 0.2, 0.7}};
+
+// A point of a solid case from the natural coordinates of its shape.
+void solid_point(bool tet, const double* r, double* x)
+{
+    for (int d = 0; d < 3; ++d) {
+        if (tet)
+            x[d] = tet_corner[0][d] + r[0] * (tet_corner[1][d] - tet_corner[0][d]) +
+                   r[1] * (tet_corner[2][d] - tet_corner[0][d]) + r[2] * (tet_corner[3][d] - tet_corner[0][d]);
+        else
+            x[d] = hex_origin[d] + 0.5 * (r[0] + 1) * hex_edge[0][d] + 0.5 * (r[1] + 1) * hex_edge[1][d] +
+                   0.5 * (r[2] + 1) * hex_edge[2][d];
+    }
+}
+
+double triple(const double a[3], const double b[3], const double c[3])
+{
+    return a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) + a[2] * (b[0] * c[1] - b[1] * c[0]);
+}
+
 // The element of each type: a line of length 2.6 in a general direction; a
-// triangle; a straight-sided quadrilateral with its mid-side nodes halfway.
+// triangle; a straight-sided quadrilateral with its mid-side nodes halfway;
+// a straight-sided tetrahedron and a parallelepiped with their mid-edge
+// nodes halfway.
 bool case_of(const element_kind& kind, element_case* c)
 {
     const double dir[3] = {3.0 / 13, 4.0 / 13, 12.0 / 13};
@@ -48,6 +86,19 @@ bool case_of(const element_kind& kind, element_case* c)
         case 120: c->ep = {210.0, 80.0, 0.02, 0.05, 0.01, 0.3}; break;
         case 121: c->ep = {210.0, 80.0, 0.02, 0.05, 0.01, 0.3, 30.0}; break;
         default: c->ep.assign(static_cast<std::size_t>(kind.nepar), 1.5);
+        }
+        // the variants: the base section in front, loads, releases and
+        // temperatures after it (a release at node 1 where the type has one)
+        if (plane_section(kind.code) && kind.code != 20) {
+            c->ep.assign(static_cast<std::size_t>(kind.nepar), 0.3);
+            c->ep[0] = 2.0;
+            c->ep[1] = 5.0;
+            if (kind.code == 22 || kind.code == 24) c->ep[7] = 1.0;
+        }
+        if (rolled_section(kind.code) && kind.code != 121) {
+            c->ep = {210.0, 80.0, 0.02, 0.05, 0.01, 0.3, 30.0};
+            c->ep.resize(static_cast<std::size_t>(kind.nepar), 0.4);
+            if (kind.code == 123 || kind.code == 125) c->ep[14] = 456.0;
         }
         c->mass_from_ep = kind.code == 10015 || kind.code == 10020;
         return static_cast<int32_t>(c->ep.size()) == kind.nepar;
@@ -75,6 +126,26 @@ bool case_of(const element_kind& kind, element_case* c)
         }
         c->ep = {0.3, 100.0, 0.25};
         c->measure = 0.3 * 0.5 * std::fabs(twice);
+        return true;
+    }
+    if (kind.ncoord == 3 && kind.ndof == 3 && (kind.nepar == 2 || kind.nepar == 4)) {
+        const bool tet = kind.nnode == 4 || kind.nnode == 10;
+        for (int32_t k = 0; k < kind.nnode; ++k) {
+            double x[3];
+            solid_point(tet, tet ? tet10_node_coords[k] : hex20_node_coords[k], x);
+            c->xy.insert(c->xy.end(), {x[0], x[1], x[2]});
+        }
+        if (tet) {
+            double a[3][3];
+            for (int i = 0; i < 3; ++i)
+                for (int d = 0; d < 3; ++d) a[i][d] = tet_corner[i + 1][d] - tet_corner[0][d];
+            c->measure = std::fabs(triple(a[0], a[1], a[2])) / 6.0;
+        } else {
+            c->measure = std::fabs(triple(hex_edge[0], hex_edge[1], hex_edge[2]));
+        }
+        c->ep = {210.0, 0.3};
+        if (kind.nepar == 4) c->ep.insert(c->ep.end(), {1e-5, 20.0});
+        c->mass_from_ep = false;
         return true;
     }
     return false;
@@ -141,12 +212,12 @@ double rigid_rotation(const element_kind& kind, const element_case& c, double mu
     }
     double energy = mu * c.measure * (q[0] + 4 * q[1] + q[2]) / 6;
     // The sections' rotary inertia.
-    if (kind.code == 20) energy += mu * (c.ep[0] / c.ep[1]) * c.measure;
-    if (kind.code == 120 || kind.code == 121) {
+    if (plane_section(kind.code)) energy += mu * (c.ep[0] / c.ep[1]) * c.measure;
+    if (kind.code == 120 || rolled_section(kind.code)) {
         double R[3][3];
         const double L = c.measure;
         space_member_axes((r[2][0] - r[0][0]) / L, (r[2][1] - r[0][1]) / L, (r[2][2] - r[0][2]) / L, R);
-        if (kind.code == 121) roll_member_axes(c.ep[6], R);
+        if (rolled_section(kind.code)) roll_member_axes(c.ep[6], R);
         const double Iy = c.ep[2], Iz = c.ep[3], A = c.ep[5];
         const double inertia[3] = {(Iy + Iz) / A, Iy / A, Iz / A};
         for (int j = 0; j < 3; ++j) {
@@ -215,7 +286,7 @@ TEST(MassRoutines, TotalMassRotationLumpedFormAndDensityZero)
         }
         ++checked;
     }
-    EXPECT_GE(checked, 11);
+    EXPECT_GE(checked, 29);
 }
 
 TEST(MassRoutines, QuadraticLumpingKeepsCornersPositiveWhereRowSumsWouldNot)
@@ -237,4 +308,57 @@ TEST(MassRoutines, QuadraticLumpingKeepsCornersPositiveWhereRowSumsWouldNot)
     EXPECT_LT(corner_row, 0.0);
     for (int i = 0; i < 8; ++i)
         EXPECT_NEAR(L[static_cast<std::size_t>((2 * i) * 16 + 2 * i)], 4.0 * (i < 4 ? 3.0 : 16.0) / 76.0, 1e-14) << i;
+}
+
+TEST(MassRoutines, ReleasedEndRotationCarriesNoMemberMass)
+{
+    // The released frames take the released member's shape functions: the
+    // row of a released end rotation is zero (consistent form); a released
+    // space-frame end (digits 456) frees its whole rotation block.
+    struct released_case {
+        int32_t code;
+        std::vector<double> xy, ep;
+        std::vector<int32_t> zero_rows;
+    };
+    const std::vector<released_case> cases = {
+        {22, {0.3, -0.2, 2.1, 1.4}, {2.0, 5.0, 0, 0, 0, 0, 0, 1, 0}, {2}},
+        {22, {0.3, -0.2, 2.1, 1.4}, {2.0, 5.0, 0, 0, 0, 0, 0, 1, 1}, {2, 5}},
+        {24, {0.3, -0.2, 2.1, 1.4}, {2.0, 5.0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0.2}, {5}},
+        {123, {0.3, -0.2, 0.5, 1.1, 0.9, 2.0}, {210, 80, 0.02, 0.05, 0.01, 0.3, 30, 0, 0, 0, 0, 0, 0, 0, 456, 0}, {3, 4, 5}},
+        {125, {0.3, -0.2, 0.5, 1.1, 0.9, 2.0},
+         {210, 80, 0.02, 0.05, 0.01, 0.3, 30, 0, 0, 0, 0, 0, 0, 0, 0, 456, 0, 0, 0, 0.1, 0, 0.1}, {9, 10, 11}},
+    };
+    for (const released_case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const element_kind* kind = element_kind_of(c.code);
+        ASSERT_NE(kind, nullptr);
+        const int32_t m = 2 * kind->ndof;
+        const std::vector<int32_t> km = {1, 2};
+        std::vector<double> M(static_cast<std::size_t>(m * m), -7.0), M0(M);
+        char msg[elem_msg_size] = "";
+        ASSERT_EQ(kind->mass(1, c.xy.data(), km.data(), c.ep.data(), 2, kind->ncoord, kind->nepar, 1.3, 0, M.data(),
+                             msg),
+                  1);
+        for (int32_t r : c.zero_rows)
+            for (int32_t s = 0; s < m; ++s) EXPECT_EQ(M[static_cast<std::size_t>(r * m + s)], 0.0) << r << "," << s;
+        // the other rows differ from the member without the release
+        std::vector<double> ep0 = c.ep;
+        for (std::size_t i = kind->ncoord == 2 ? 7 : 14; i < (kind->ncoord == 2 ? 9u : 16u); ++i) ep0[i] = 0.0;
+        ASSERT_EQ(kind->mass(1, c.xy.data(), km.data(), ep0.data(), 2, kind->ncoord, kind->nepar, 1.3, 0, M0.data(),
+                             msg),
+                  1);
+        EXPECT_NE(M, M0);
+    }
+    // both ends released: the deflection is linear, as a bar's, plus the
+    // rotary inertia of the chord's rotation (v2 - v1)/L
+    const element_kind* kind = element_kind_of(22);
+    const std::vector<double> xy = {0.5, 1.0, 3.0, 1.0}, ep = {2.0, 5.0, 0, 0, 0, 0, 0, 1, 1};
+    const std::vector<int32_t> km = {1, 2};
+    std::vector<double> M(36);
+    char msg[elem_msg_size] = "";
+    ASSERT_EQ(kind->mass(1, xy.data(), km.data(), ep.data(), 2, 2, 9, 1.3, 0, M.data(), msg), 1);
+    const double L = 2.5, rot = 1.3 * 2.0 / 5.0;
+    EXPECT_NEAR(M[1 * 6 + 1], 1.3 * L / 3 + rot / L, 1e-14);
+    EXPECT_NEAR(M[1 * 6 + 4], 1.3 * L / 6 - rot / L, 1e-14);
+    EXPECT_NEAR(M[4 * 6 + 4], 1.3 * L / 3 + rot / L, 1e-14);
 }

@@ -163,6 +163,51 @@
 %! assert (sum (bk(:, 2)), -(4 + 2 * 3 + 3 * 5), 1e-12);
 %! assert (bk(:, 3), [4^2 / 12; -4^2 / 12; 0] * -1, 1e-12);  % moments of the frame only
 
+%!test
+%! % solids: the loads sum to the weight on a skewed block of every kind
+%! % (thermal variants alike); a curved element, its volume grown by a
+%! % mid-edge node pushed out by d, weighs its curved volume (hexahedron
+%! % 8 + 4d/3, tetrahedron 1/6 + d/6); a straight ten-node tetrahedron
+%! % puts -1/20 of its weight at the corners and 1/5 at the mid-edge nodes
+%! A = [2 0.3 0.1; 0.2 1 -0.1; 0.1 0.2 0.8];
+%! g = [0.3 -9.81 1.7];
+%! for kind = {'tet4', 3004; 'tet10', 3010; 'hex8', 3008; 'hex20', 3020}.'
+%!   [xy, km] = solid_box_mesh (kind{1}, [2 1 2], @(q) q * A.', 0.2);
+%!   for code = kind{2} + [0 10000]
+%!     ep = repmat ([100 0.3 1e-5 20](1:2 + 2 * (code > 10000)), rows (km), 1);
+%!     bk = mekolit_body_load (xy, km, ep, 2.5, g);
+%!     assert (sum (bk, 1), 2.5 * det (A) * g, 1e-12 * 25 * det (A));
+%!   end
+%! end
+%! d = 0.3;
+%! hex = [-1 -1 -1; 1 -1 -1; 1 1 -1; -1 1 -1; -1 -1 1; 1 -1 1; 1 1 1; -1 1 1; 0 -1 -1; -1 0 -1; -1 -1 0; ...
+%!        1 0 -1; 1 -1 0; 0 1 -1; 1 1 0; -1 1 0; 0 -1 1; -1 0 1; 1 0 1; 0 1 1];
+%! hex(9, 2) = -1 - d;  % mid-edge node of the edge 1-2 pushed out of the face y = -1
+%! bk = mekolit_body_load (hex, 1:20, [1 0.3], 2, [0 0 -1]);
+%! assert (sum (bk(:, 3)), -2 * (8 + 4 * d / 3), 1e-13);
+%! tet = [0 0 0; 1 0 0; 0 1 0; 0 0 1; 0.5 0 0; 0.5 0.5 0; 0 0.5 0; 0 0 0.5; 0 0.5 0.5; 0.5 0 0.5];
+%! bk = mekolit_body_load (tet, 1:10, [1 0.3], 6, [0 0 -1]);
+%! assert (bk(:, 3).', [0.05 * [1 1 1 1], -0.2 * ones(1, 6)], 1e-15);
+%! tet(5, 2) = -d;  % out of the face y = 0
+%! bk = mekolit_body_load (tet, 1:10, [1 0.3], 2, [0 0 -1]);
+%! assert (sum (bk(:, 3)), -2 * (1 / 6 + d / 6), 1e-14);
+
+%!test
+%! % a solid cantilever under self weight: the root carries the weight W
+%! % and the moment W*L/2, for every kind
+%! L = 4;  rho = 2;  grav = 9.81;  W = rho * grav * L;
+%! for kind = {'tet4', 'tet10', 'hex8', 'hex20'}
+%!   [xy, km] = solid_box_mesh (kind{1}, [4 1 1], @(q) q .* [L 1 1], 0);
+%!   kr = zeros (rows (xy), 3);  kr(xy(:, 1) == 0, :) = 1;
+%!   ep = repmat ([100 0.3], rows (km), 1);
+%!   bk = mekolit_body_load (xy, km, ep, rho, [0 0 -grav]);
+%!   [~, B, f] = mekolit (xy, km, ep, kr, bk);
+%!   R = mekolit_results (mekolit_solve (B, f), xy, km, ep, kr, bk).reactions;
+%!   assert (sum (R, 1), [0 0 W], 1e-12 * W);
+%!   assert (sum (xy(:, 3) .* R(:, 1) - xy(:, 1) .* R(:, 3)), -W * L / 2, 1e-11 * W * L);
+%! end
+
+%!error <3110> mekolit_body_load ([0 0 0; 1 0 0; 0 1 0; 0 0 1; 0.5 0 0; 0.5 0.5 0; 0 0.5 0; 0 0 0.5; 0 0.5 0.5; 0.5 0 0.5], 1:10, 1, 1, [0 0 -1])
 %!error <eindeutig> mekolit_body_load ([0 0; 1 0], [1 2], [1 1 1], 1, [0 -1])
 %!error <2036> mekolit_body_load ([0 0; 2 0; 0 2; 1 0; 1 1; 0 1], 1:6, zeros (1, 0), 1, [0 -1], [], zeros (6, 1))
 %!error <g braucht 2> mekolit_body_load ([0 0; 1 0], [1 2], 1, 1, [0 -1 0])

@@ -19,6 +19,8 @@
 
 #include "elements/element_table.h"
 #include "elements/mass_matrices.h"
+#include "elements/member_loads.h"
+#include "elements/space_member_axes.h"
 #include "tests/reliability/sound_model_call.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/support/band_solve.h"
@@ -95,6 +97,56 @@ bool positive_definite(std::vector<double> a, std::size_t n)
         }
     }
     return true;
+}
+
+// The released end rotations of element e of a released frame (codes 22,
+// 24: the rotation DOF of a released end; 123, 125: the local axes named by
+// the release digits, in global DOFs), as element DOF vectors; none for
+// any other type.
+std::vector<std::vector<double>> released_rotations(const model& md, int32_t e)
+{
+    std::vector<std::vector<double>> out;
+    const double* p = md.ep.data() + static_cast<std::size_t>((e - 1) * md.n_epar);
+    const int32_t m = 2 * md.n_dof;
+    if (md.code == 22 || md.code == 24) {
+        for (int b = 0; b < 2; ++b)
+            if (p[7 + b] == 1) {
+                out.emplace_back(static_cast<std::size_t>(m), 0.0);
+                out.back()[static_cast<std::size_t>(3 * b + 2)] = 1.0;
+            }
+    }
+    if (md.code == 123 || md.code == 125) {
+        const int32_t* nodes = md.km.data() + static_cast<std::size_t>((e - 1) * md.n_enode);
+        double d[3], L = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            d[k] = md.xy[static_cast<std::size_t>((nodes[1] - 1) * md.n_coord + k)] -
+                   md.xy[static_cast<std::size_t>((nodes[0] - 1) * md.n_coord + k)];
+            L += d[k] * d[k];
+        }
+        L = std::sqrt(L);
+        double R[3][3];
+        space_member_axes(d[0] / L, d[1] / L, d[2] / L, R);
+        roll_member_axes(p[6], R);
+        for (int b = 0; b < 2; ++b) {
+            bool rel[3] = {};
+            release_digits(p[14 + b], rel);
+            for (int j = 0; j < 3; ++j)
+                if (rel[j]) {
+                    out.emplace_back(static_cast<std::size_t>(m), 0.0);
+                    for (int k = 0; k < 3; ++k) out.back()[static_cast<std::size_t>(6 * b + 3 + k)] = R[j][k];
+                }
+        }
+    }
+    return out;
+}
+
+std::vector<double> times(const std::vector<double>& a, const std::vector<double>& x)
+{
+    const std::size_t n = x.size();
+    std::vector<double> y(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) y[i] += a[i * n + j] * x[j];
+    return y;
 }
 
 double max_abs(const std::vector<double>& v)
@@ -210,6 +262,16 @@ TEST(SoundModels, ElementsWritingBothTrianglesAreSymmetricAndMassMatricesPositiv
                         for (int32_t j = i + 1; j < m; ++j)
                             EXPECT_NEAR(mass[static_cast<std::size_t>(i * m + j)],
                                         mass[static_cast<std::size_t>(j * m + i)], 1e-12 * top);
+                    // a frame's released end rotation carries none of the
+                    // member's mass: M is positive definite once q*q^T is
+                    // added for each released rotation q (in global DOFs)
+                    for (const std::vector<double>& q : released_rotations(md, e)) {
+                        EXPECT_LE(max_abs(times(mass, q)), 1e-12 * top);
+                        for (int32_t i = 0; i < m; ++i)
+                            for (int32_t j = 0; j < m; ++j)
+                                mass[static_cast<std::size_t>(i * m + j)] +=
+                                    top * q[static_cast<std::size_t>(i)] * q[static_cast<std::size_t>(j)];
+                    }
                     EXPECT_TRUE(positive_definite(mass, static_cast<std::size_t>(m)));
                 }
             }

@@ -38,6 +38,16 @@ rows = { ...
   1036,  2, 3, 2, 3,  @(X, P, w) body_continuum (X, w .* P(:, 1), @shape_tri3, 1), 0;
   1416,  2, 8, 2, 3,  @(X, P, w) body_continuum (X, w .* P(:, 1), @shape_quad8, 3), 0;
   2036,  1, 6, 2, 0,  [], 0;  % a scalar field: nothing to weigh
+  3004,  3, 4, 3, 2,  @(X, P, w) body_continuum (X, w, @(o) shape_solid ('tet4', o), 2), 0;
+  3008,  3, 8, 3, 2,  @(X, P, w) body_continuum (X, w, @(o) shape_solid ('hex8', o), 2), 0;
+  3010,  3, 10, 3, 2, @(X, P, w) body_continuum (X, w, @(o) shape_solid ('tet10', o), 4), 0;
+  3020,  3, 20, 3, 2, @(X, P, w) body_continuum (X, w, @(o) shape_solid ('hex20', o), 3), 0;
+  3104,  1, 4, 3, 1,  [], 0;  % scalar fields
+  3110,  1, 10, 3, 1, [], 0;
+  13004, 3, 4, 3, 4,  @(X, P, w) body_continuum (X, w, @(o) shape_solid ('tet4', o), 2), 0;
+  13008, 3, 8, 3, 4,  @(X, P, w) body_continuum (X, w, @(o) shape_solid ('hex8', o), 2), 0;
+  13010, 3, 10, 3, 4, @(X, P, w) body_continuum (X, w, @(o) shape_solid ('tet10', o), 4), 0;
+  13020, 3, 20, 3, 4, @(X, P, w) body_continuum (X, w, @(o) shape_solid ('hex20', o), 3), 0;
 };
 kinds = cell2struct (rows, {'code', 'ndof', 'nnode', 'ncoord', 'nepar', 'load', 'member_load'}, 2);
 end
