@@ -20,12 +20,14 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
 # Octave print figures without a display.
 TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
+# mekolit-mpi: PETSc (with MUMPS and PT-Scotch), OpenMPI, pkg-config to find PETSc
+MPI_PACKAGES := petsc-dev libopenmpi-dev openmpi-bin pkg-config
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
+.PHONY: all mpi bench-mpi demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
 
-all: module
+all: module mpi
 
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES)
@@ -39,6 +41,16 @@ module: deps toolbox/mekolit.oct toolbox/mex/mekolit.mex
 # mex/mekolit.mex stand for all.
 toolbox/mekolit.oct toolbox/mex/mekolit.mex &: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
+
+# mekolit-mpi, the distributed path (distributed/), beside the toolbox as
+# toolbox/mekolit-mpi, where mekolit_mpi finds it.
+BUILD_MPI ?= build-mpi
+mpi: deps
+	@scripts/ensure_deps.sh $(MPI_PACKAGES)
+	cmake -S . -B $(BUILD_MPI) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD_MPI) -j $(JOBS) --target mekolit-mpi
+	cp $(BUILD_MPI)/mekolit-mpi toolbox/mekolit-mpi
+octave-test: mpi
 
 demo: module
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); addpath('examples'); printf ('mekolit: %s\n', which ('mekolit')); demo_truss"
@@ -126,6 +138,7 @@ fuzz-corpus: fuzz-build
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
+	rm -rf $(BUILD_MPI) toolbox/mekolit-mpi
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the
