@@ -2,11 +2,6 @@
 // rows and columns; the vectors, which every rank holds in full, go through
 // the module's own procedures where it has them.
 //
-// Skew supports: with T the identity except, for each skew node, column u =
-// cos * e_u + sin * e_v, the module's turn of the couplings of u (in both
-// triangles, node after node) is T' K T; the rows and columns of every v are
-// then cleared with the mean on the diagonal.
-//
 // Eliminations: the module walks the eliminated DOFs one after another;
 // each moves its value times its couplings off the right-hand sides of the
 // DOFs not yet cleared, and sets its own right-hand side to value times the
@@ -17,30 +12,14 @@
 // eliminated, f = the last value times the mean on those eliminated.
 #include "distributed/constrain_petsc.h"
 
-#include <cmath>
 #include <vector>
 
 #include "assembly/assembly.h"
 #include "assembly/band_index.h"
+#include "distributed/skew_petsc.h"
 #include "host/model_checks.h"
 
 namespace {
-
-const double decimal_pi = 3.141592654;
-const double one_180th = 1.0 / 180.0;
-
-PetscErrorCode mean_abs_diagonal(Mat K, PetscInt n_eq, double* mean)
-{
-    Vec d;
-    PetscReal sum;
-    PetscFunctionBeginUser;
-    PetscCall(MatCreateVecs(K, &d, nullptr));
-    PetscCall(MatGetDiagonal(K, d));
-    PetscCall(VecNorm(d, NORM_1, &sum));
-    PetscCall(VecDestroy(&d));
-    *mean = sum / n_eq;
-    PetscFunctionReturn(0);
-}
 
 // The rows in [r0, r1) of the old DOFs marked in mark, in the new numbering.
 std::vector<PetscInt> owned_rows(const dof_layout& layout, const std::vector<unsigned char>& mark)
@@ -51,64 +30,13 @@ std::vector<PetscInt> owned_rows(const dof_layout& layout, const std::vector<uns
     return rows;
 }
 
-PetscErrorCode apply_skew(MPI_Comm comm, const fem_model& m, const dof_layout& layout, Mat* K, double* f)
-{
-    PetscFunctionBeginUser;
-    bool any = false;
-    for (int32_t i = 0; i < m.n_node && !any; ++i) any = m.skew_flag[i] == 1;
-    if (!any) PetscFunctionReturn(0);
-    double M;
-    PetscCall(mean_abs_diagonal(*K, layout.n_eq, &M));
-    const PetscInt r0 = layout.row_begin(), r1 = layout.row_end();
-    Mat T;
-    PetscCall(MatCreateAIJ(comm, r1 - r0, r1 - r0, layout.n_eq, layout.n_eq, 2, nullptr, 1, nullptr, &T));
-    PetscCall(MatSetBlockSize(T, m.n_dof));
-    std::vector<unsigned char> cleared(layout.n_eq, 0);
-    for (int32_t i = 0; i < m.n_node; ++i) {
-        const int32_t d0 = i * m.n_dof;
-        const bool skew = m.skew_flag[i] == 1;
-        double sn = 0.0, cs = 1.0;
-        if (skew) {
-            const double phi = (decimal_pi * m.skew_data[i]) * one_180th;
-            sn = std::sin(phi);
-            cs = std::cos(phi);
-            const int32_t u = d0, v = d0 + 1;
-            f[u] = cs * f[u] + sn * f[v];
-            f[v] = 0.0;
-            cleared[v] = 1;
-        }
-        if (!layout.owns(layout.new_dof(d0))) continue;
-        for (int32_t a = 0; a < m.n_dof; ++a) {
-            const PetscInt r = layout.new_dof(d0 + a);
-            if (skew && a == 0) {
-                PetscCall(MatSetValue(T, r, r, cs, INSERT_VALUES));
-            } else if (skew && a == 1) {
-                PetscCall(MatSetValue(T, r, r - 1, sn, INSERT_VALUES));
-                PetscCall(MatSetValue(T, r, r, 1.0, INSERT_VALUES));
-            } else {
-                PetscCall(MatSetValue(T, r, r, 1.0, INSERT_VALUES));
-            }
-        }
-    }
-    PetscCall(MatAssemblyBegin(T, MAT_FINAL_ASSEMBLY));
-    PetscCall(MatAssemblyEnd(T, MAT_FINAL_ASSEMBLY));
-    Mat turned;
-    PetscCall(MatPtAP(*K, T, MAT_INITIAL_MATRIX, 2.0, &turned));
-    PetscCall(MatDestroy(&T));
-    PetscCall(MatDestroy(K));
-    *K = turned;
-    const std::vector<PetscInt> rows = owned_rows(layout, cleared);
-    PetscCall(MatZeroRowsColumns(*K, static_cast<PetscInt>(rows.size()), rows.data(), M, nullptr, nullptr));
-    PetscFunctionReturn(0);
-}
-
 PetscErrorCode apply_eliminations(MPI_Comm comm, const fem_model& m, const dof_layout& layout, Mat K, double* f)
 {
     PetscFunctionBeginUser;
     (void)comm;
     const int32_t n_eq = layout.n_eq;
     double M;
-    PetscCall(mean_abs_diagonal(K, n_eq, &M));
+    PetscCall(mean_abs_diagonal_petsc(K, n_eq, &M));
     // the module's order: per node its nonzero prescribed values, its
     // supports from the highest digit down; then every tied DOF
     std::vector<unsigned char> done(n_eq, 0);
@@ -187,7 +115,7 @@ PetscErrorCode constrain_petsc(MPI_Comm comm, fem_model& m, const dof_layout& la
         clear_supported_prescriptions(m.pu, m.support_code, m.link_table, m.n_node, m.n_dof, fixed.data());
     }
     clear_prescribed_springs(m.sc, m.pu, m.link_table, n_eq);
-    if (m.n_coord == 2) PetscCall(apply_skew(comm, m, layout, K, load));
+    if (m.n_coord == 2) PetscCall(skew_petsc(m, layout, *K, load));
     PetscCall(apply_eliminations(comm, m, layout, *K, load));
     PetscCall(add_springs_petsc(m, layout, *K));
     PetscFunctionReturn(0);

@@ -11,8 +11,7 @@
 #include "distributed/dof_layout.h"
 #include "model/fem_model.h"
 
-// K: the assembled system (new numbering); replaced by the constrained one
-// (a skew support forms a new matrix). load: the whole load vector, old
+// K: the assembled system (new numbering), constrained in place. load: the whole load vector, old
 // numbering, on every rank alike; changed in place on every rank alike.
 // m.pu and m.sc are changed as by the module's steps. Collective.
 PetscErrorCode constrain_petsc(MPI_Comm comm, fem_model& m, const dof_layout& layout, Mat* K, double* load);

@@ -19,6 +19,8 @@
 // options -mekolit_solver cg|mumps   CG with GAMG (default) or MUMPS
 //         -mekolit_rtol r            relative tolerance of CG (1e-10)
 //         -mekolit_write_system      K and f into the result as well
+//         -mekolit_no_solve          stop after the constraints: K and f
+//                                    only (for checks of the system)
 //         and every option of PETSc (-ksp_*, -pc_*, -mat_partitioning_type).
 // Exit status: 0 solved; 1 model refused (the module's message on rank 0's
 // standard error and in the result); 2 wrong call; 3 solve failed; 4 an
@@ -104,10 +106,12 @@ int run(int argc, char** argv)
     const char* result_path = argv[2];
     char solver_name[16] = "cg";
     PetscReal rtol = 1e-10;
-    PetscBool write_system = PETSC_FALSE;
+    PetscBool write_system = PETSC_FALSE, no_solve = PETSC_FALSE;
     MPI_STEP(PetscOptionsGetString(nullptr, nullptr, "-mekolit_solver", solver_name, sizeof solver_name, nullptr));
     MPI_STEP(PetscOptionsGetReal(nullptr, nullptr, "-mekolit_rtol", &rtol, nullptr));
     MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_write_system", &write_system, nullptr));
+    MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_no_solve", &no_solve, nullptr));
+    if (no_solve) write_system = PETSC_TRUE;
     const std::string solver = solver_name;
     if (solver != "cg" && solver != "mumps") {
         if (rank == 0) std::fprintf(stderr, "mekolit-mpi: Unbekannter Loeser %s (cg oder mumps).\n", solver_name);
@@ -186,10 +190,11 @@ int run(int argc, char** argv)
     solve_report report;
     std::vector<double> modes;
     const int32_t n_modes = solver == "cg" ? near_null_modes(m, &modes) : 0;
-    if (n_eq > 0) {
+    if (n_eq > 0 && !no_solve) {
         MPI_STEP(solve_petsc(K, f, layout, solver, rtol, modes.data(), n_modes, &u, &report));
     } else {
         MPI_STEP(VecDuplicate(f, &u));
+        MPI_STEP(VecSet(u, 0.0));
         report.reason = KSP_CONVERGED_ATOL;
     }
     std::vector<double>().swap(modes);

@@ -47,6 +47,8 @@ function [u, info] = mekolit_mpi (np, varargin)
 %     program   the mekolit-mpi program (default: the one beside this file,
 %               or the environment variable MEKOLIT_MPI)
 %     system    true: also return K and f in info (default false)
+%     solve     false: build and constrain the system only, return u = []
+%               and K and f in info (default true)
 %     keep      true: keep the model and the result file (default false)
 %   As root, mpirun is given --allow-run-as-root; on one machine (no host
 %   file) --oversubscribe, so that np may exceed the cores.
@@ -99,15 +101,18 @@ function [u, info] = mekolit_mpi (np, varargin)
     error ('mekolit:mpiRun', 'mekolit_mpi: Der Lauf von mekolit-mpi ist fehlgeschlagen (Status %d):\n%s', ...
            status, output);
   end
-  u = r.u;
+  u = [];
+  if opts.solve
+    u = r.u;
+  end
   info = struct ('ranks', r.ranks, 'iterations', r.iterations, 'residual', r.residual, ...
                  'load_norm', r.load_norm, 'reason', r.reason, ...
                  'times', struct ('read', r.times(:, 1), 'partition', r.times(:, 2), ...
                                   'assembly', r.times(:, 3), 'constraints', r.times(:, 4), ...
                                   'solve', r.times(:, 5)), ...
                  'elements', r.elements, 'rows', r.rows, 'command', command, 'output', output);
-  if opts.system
-    n = numel (u);
+  if opts.system || ~opts.solve
+    n = numel (r.f);
     info.K = sparse (r.K(:, 1), r.K(:, 2), r.K(:, 3), n, n);
     info.f = r.f;
   end
@@ -120,7 +125,8 @@ function opts = with_defaults (opts)
     program = fullfile (here, 'mekolit-mpi');
   end
   defaults = struct ('solver', 'cg', 'tol', 1e-10, 'hostfile', '', 'workdir', tempdir (), 'petsc', '', ...
-                     'mpiargs', '', 'mpirun', 'mpirun', 'program', program, 'system', false, 'keep', false);
+                     'mpiargs', '', 'mpirun', 'mpirun', 'program', program, 'system', false, 'solve', true, ...
+                     'keep', false);
   names = fieldnames (defaults);
   for k = 1:numel (names)
     if ~isfield (opts, names{k})
@@ -154,6 +160,9 @@ function command = mpirun_command (np, opts, model_file, result_file)
   parts(end+1:end+4) = {'-mekolit_solver', opts.solver, '-mekolit_rtol', sprintf('%.17g', opts.tol)};
   if opts.system
     parts{end+1} = '-mekolit_write_system';
+  end
+  if ~opts.solve
+    parts{end+1} = '-mekolit_no_solve';
   end
   if ~isempty (opts.petsc)
     parts{end+1} = opts.petsc;
