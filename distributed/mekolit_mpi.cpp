@@ -36,6 +36,7 @@
 #include "distributed/constrain_petsc.h"
 #include "distributed/dof_layout.h"
 #include "distributed/gather_outputs.h"
+#include "distributed/idle_equations.h"
 #include "distributed/matrix_file.h"
 #include "distributed/mpi_host.h"
 #include "distributed/near_null_modes.h"
@@ -65,7 +66,7 @@ void add_warnings(std::vector<named_matrix>* out)
     int k = 0;
     for (const mpi_warning& w : mpi_host_warnings()) {
         ++k;
-        std::fprintf(stderr, "warning: %s\n", w.text.c_str());
+        std::fprintf(stderr, "mekolit-mpi: Warnung: %s\n", w.text.c_str());
         out->push_back(text_matrix("warning" + std::to_string(k) + "_id", w.id));
         out->push_back(text_matrix("warning" + std::to_string(k) + "_text", w.text));
     }
@@ -76,7 +77,7 @@ void report_failure(int rank, const char* result, const std::string& id, const s
                     std::vector<named_matrix> extra)
 {
     if (rank != 0) return;
-    std::fprintf(stderr, "error: %s\n", text.c_str());
+    std::fprintf(stderr, "mekolit-mpi: %s\n", text.c_str());
     extra.push_back(text_matrix("error_id", id));
     extra.push_back(text_matrix("error_text", text));
     add_warnings(&extra);
@@ -188,6 +189,19 @@ int run(int argc, char** argv)
     MPI_STEP(VecAssemblyBegin(f));
     MPI_STEP(VecAssemblyEnd(f));
     solve_report report;
+    // equations without stiffness end the run as mekolit_solve ends
+    std::vector<int32_t> idle;
+    MPI_STEP(idle_equations(K, layout, 10, &idle));
+    if (!idle.empty() && !no_solve) {
+        std::string text = "Das Gleichungssystem ist singulaer: vermutlich fehlt ein Auflager (kr), so dass sich "
+                           "das Tragwerk oder ein Teil davon frei bewegen kann. Gleichungen ohne Steifigkeit:";
+        for (int32_t g : idle) text += " " + std::to_string(g);
+        report_failure(rank, result_path, "mekolit:singular", text + ".", {});
+        MPI_STEP(VecDestroy(&f));
+        MPI_STEP(MatDestroy(&K));
+        model_free();
+        return 3;
+    }
     std::vector<double> modes;
     const int32_t n_modes = solver == "cg" ? near_null_modes(m, &modes) : 0;
     if (n_eq > 0 && !no_solve) {
@@ -215,10 +229,16 @@ int run(int argc, char** argv)
     named_matrix u_out;
     MPI_STEP(gather_vector(u, layout, "u", &u_out));
     int exit_code = 0;
-    if (report.reason < 0) {
+    if (report.null_pivots > 0) {
+        report_failure(rank, result_path, "mekolit:singular",
+                       "Das Gleichungssystem ist singulaer: vermutlich fehlt ein Auflager (kr), so dass sich das "
+                       "Tragwerk oder ein Teil davon frei bewegen kann.",
+                       out);
+        exit_code = 3;
+    } else if (report.reason < 0) {
         char text[200];
         std::snprintf(text, sizeof text,
-                      "mekolit-mpi: Das Gleichungssystem wurde nicht geloest (Loeser %s, Grund %d nach %d "
+                      "Das Gleichungssystem wurde nicht geloest (Loeser %s, Grund %d nach %d "
                       "Iterationen).",
                       solver.c_str(), static_cast<int>(report.reason), static_cast<int>(report.iterations));
         report_failure(rank, result_path, "mekolit:mpiNotSolved", text, out);
@@ -267,7 +287,7 @@ int main(int argc, char** argv)
         return 4;
     } catch (const mpi_refusal& refusal) {
         // memory that ran out after the ranks agreed on the model
-        std::fprintf(stderr, "error: %s\n", refusal.text.c_str());
+        std::fprintf(stderr, "mekolit-mpi: %s\n", refusal.text.c_str());
         MPI_Abort(PETSC_COMM_WORLD, 4);
         return 4;
     }

@@ -17,6 +17,11 @@ PetscErrorCode solve_petsc(Mat K, Vec f, const dof_layout& layout, const std::st
         PetscCall(KSPSetType(ksp, KSPPREONLY));
         PetscCall(PCSetType(pc, PCCHOLESKY));
         PetscCall(PCFactorSetMatSolverType(pc, MATSOLVERMUMPS));
+        // null pivots detected and counted rather than taken as tiny
+        PetscCall(PCFactorSetUpMatSolverType(pc));
+        Mat F;
+        PetscCall(PCFactorGetMatrix(pc, &F));
+        PetscCall(MatMumpsSetIcntl(F, 24, 1));
     } else {
         PetscCall(KSPSetType(ksp, KSPCG));
         PetscCall(KSPSetNormType(ksp, KSP_NORM_UNPRECONDITIONED));
@@ -60,6 +65,13 @@ PetscErrorCode solve_petsc(Mat K, Vec f, const dof_layout& layout, const std::st
     PetscCall(KSPSolve(ksp, f, *u));
     PetscCall(KSPGetConvergedReason(ksp, &report->reason));
     PetscCall(KSPGetIterationNumber(ksp, &report->iterations));
+    if (solver == "mumps" && report->reason > 0) {
+        Mat F;
+        PetscInt null_pivots = 0;
+        PetscCall(PCFactorGetMatrix(pc, &F));
+        PetscCall(MatMumpsGetInfog(F, 28, &null_pivots));
+        report->null_pivots = null_pivots;
+    }
     Vec r;
     PetscCall(VecDuplicate(f, &r));
     PetscCall(MatMult(K, *u, r));

@@ -12,6 +12,7 @@ struct solve_report {
     PetscReal residual = 0.0;        // ||f - K u||, unpreconditioned
     PetscReal load_norm = 0.0;       // ||f||
     KSPConvergedReason reason = KSP_CONVERGED_ITERATING;
+    PetscInt null_pivots = 0;        // MUMPS: pivots found zero (a singular system)
 };
 
 // Solves K u = f. solver "cg": conjugate gradients with GAMG, the columns of

@@ -53,7 +53,8 @@ function [u, info] = mekolit_mpi (np, varargin)
 %   As root, mpirun is given --allow-run-as-root; on one machine (no host
 %   file) --oversubscribe, so that np may exceed the cores.
 %
-%   A model that mekolit refuses ends with mekolit's message and identifier;
+%   A model that mekolit refuses ends with mekolit's message (after the
+%   name 'mekolit_mpi: ') and identifier;
 %   a solve that does not converge ends with 'mekolit:mpiNotSolved'; a run
 %   that fails otherwise with 'mekolit:mpiRun' and what it printed.
 %
@@ -91,11 +92,11 @@ function [u, info] = mekolit_mpi (np, varargin)
   for k = 1:numel (names)
     if strncmp (names{k}, 'warning', 7) && numel (names{k}) > 3 && strcmp (names{k}(end-2:end), '_id')
       text = r.([names{k}(1:end-3) '_text']);
-      warning (char (r.(names{k})), '%s', char (text));
+      warning (char (r.(names{k})), 'mekolit_mpi: %s', char (text));
     end
   end
   if isfield (r, 'error_id')
-    error (char (r.error_id), '%s', char (r.error_text));
+    error (char (r.error_id), 'mekolit_mpi: %s', char (r.error_text));
   end
   if status ~= 0
     error ('mekolit:mpiRun', 'mekolit_mpi: Der Lauf von mekolit-mpi ist fehlgeschlagen (Status %d):\n%s', ...
