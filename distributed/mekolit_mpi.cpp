@@ -10,7 +10,9 @@
 //         old numbering), iterations, residual (||f - K u||), load_norm
 //         (||f||), reason (the solver's), ranks, times (ranks x 5 seconds:
 //         read and check, partition, assembly, constraints, solve),
-//         elements and rows (per rank), warning<k>_id and warning<k>_text
+//         elements and rows (per rank), memory (ranks x 2 MiB: peak
+//         resident, peak virtual), nnz (stored entries of K), warning<k>_id
+//         and warning<k>_text
 //         (the module's warnings, as character codes); with
 //         -mekolit_write_system also K (nnz x 3: 1-based row, column and
 //         value in the old numbering) and f (the constrained load vector).
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,21 @@ void report_failure(int rank, const char* result, const std::string& id, const s
         std::fprintf(stderr, "mekolit-mpi: Die Ergebnisdatei %s kann nicht geschrieben werden.\n", result);
 }
 
+// Peak resident and peak virtual memory of this process in MiB.
+void peak_memory(double out[2])
+{
+    out[0] = out[1] = 0.0;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        long kib = 0;
+        if (std::sscanf(line, "VmHWM: %ld", &kib) == 1) out[0] = kib / 1024.0;
+        if (std::sscanf(line, "VmPeak: %ld", &kib) == 1) out[1] = kib / 1024.0;
+    }
+    std::fclose(status);
+}
+
 named_matrix scalar(const std::string& name, double value)
 {
     named_matrix m;
@@ -123,12 +141,12 @@ int run(int argc, char** argv)
     //    agree before anything collective, so a refusal ends every rank.
     double times[5] = {0, 0, 0, 0, 0};
     double t = MPI_Wtime();
-    std::vector<named_matrix> matrices;
+    matrix_file file;
     std::string why, why_id;
-    int32_t sound = read_matrix_file(model_path, &matrices, &why);
+    int32_t sound = read_matrix_file(model_path, &file, &why);
     if (!sound) why_id = "mekolit:mpiModelFile";
     if (sound) {
-        const std::vector<host_input> inputs = matrices_as_inputs(matrices);
+        const std::vector<host_input> inputs = matrices_as_inputs(file.matrices);
         try {
             read_model(mpi_host(), static_cast<int>(inputs.size()), inputs.data(), 0);
         } catch (const mpi_refusal& refusal) {
@@ -137,7 +155,7 @@ int run(int argc, char** argv)
             why = refusal.text;
         }
     }
-    std::vector<named_matrix>().swap(matrices);
+    close_matrix_file(&file);
     int32_t all_sound = 0;
     MPI_Allreduce(&sound, &all_sound, 1, MPI_INT32_T, MPI_MIN, PETSC_COMM_WORLD);
     if (!all_sound) {
@@ -226,6 +244,12 @@ int run(int argc, char** argv)
                               static_cast<double>(layout.row_end() - layout.row_begin())};
     out.push_back(gather_per_rank(PETSC_COMM_WORLD, "elements", &counts[0], 1));
     out.push_back(gather_per_rank(PETSC_COMM_WORLD, "rows", &counts[1], 1));
+    double memory[2];
+    peak_memory(memory);
+    out.push_back(gather_per_rank(PETSC_COMM_WORLD, "memory", memory, 2));
+    MatInfo matrix_info;
+    MPI_STEP(MatGetInfo(K, MAT_GLOBAL_SUM, &matrix_info));
+    out.push_back(scalar("nnz", matrix_info.nz_used));
     named_matrix u_out;
     MPI_STEP(gather_vector(u, layout, "u", &u_out));
     int exit_code = 0;
@@ -277,6 +301,10 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The ranks are the parallelism: the partitioner keeps to one thread per
+    // rank (left to itself it starts one per core in every rank, which on a
+    // loaded machine costs seconds), unless the caller says otherwise.
+    setenv("SCOTCH_PTHREAD_NUMBER", "1", 0);
     if (PetscInitialize(&argc, &argv, nullptr, nullptr) != 0) return 4;
     int code;
     try {

@@ -28,7 +28,9 @@ function [u, info] = mekolit_mpi (np, varargin)
 %                  converged), times (struct of np x 1 seconds per rank:
 %                  read, partition, assembly, constraints, solve),
 %                  elements and rows (np x 1: elements computed and matrix
-%                  rows held by each rank), command (the command that ran),
+%                  rows held by each rank), memory (np x 2 MiB per rank:
+%                  peak resident, peak virtual), nnz (entries of the
+%                  distributed matrix), command (the command that ran),
 %                  output (what the run printed); with opts.system also K
 %                  (the constrained sparse matrix as mekolit-mpi holds it)
 %                  and f (the constrained load vector).
@@ -111,7 +113,8 @@ function [u, info] = mekolit_mpi (np, varargin)
                  'times', struct ('read', r.times(:, 1), 'partition', r.times(:, 2), ...
                                   'assembly', r.times(:, 3), 'constraints', r.times(:, 4), ...
                                   'solve', r.times(:, 5)), ...
-                 'elements', r.elements, 'rows', r.rows, 'command', command, 'output', output);
+                 'elements', r.elements, 'rows', r.rows, 'memory', r.memory, 'nnz', r.nnz, ...
+                 'command', command, 'output', output);
   if opts.system || ~opts.solve
     n = numel (r.f);
     info.K = sparse (r.K(:, 1), r.K(:, 2), r.K(:, 3), n, n);
@@ -190,7 +193,7 @@ function write_model (path, args)
     a = args{k};
     name = sprintf ('input%d', k);
     fwrite (fid, numel (name), 'int64');
-    fwrite (fid, name, 'char');
+    fwrite (fid, [name, char(zeros(1, mod (-numel (name), 8)))], 'char');   % doubles 8-byte aligned
     numeric = isnumeric (a) || islogical (a);
     cls = 0;
     if numeric
@@ -227,6 +230,7 @@ function r = read_result (path)
   for k = 1:count
     n = fread (fid, 1, 'int64');
     name = fread (fid, [1 n], 'char=>char');
+    fread (fid, mod (-n, 8), 'char');
     fread (fid, 2, 'int32');
     dims = fread (fid, [1 2], 'int64');
     r.(name) = reshape (fread (fid, prod (dims), 'double'), dims);
