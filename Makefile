@@ -119,6 +119,16 @@ bench-toolbox: module toolbox-deps
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
 
+# mekolit-mpi at size (bench/bench_mpi.m, its own section of
+# bench/results.md): the system on four ranks against mekolit_csc, strong
+# scaling at 1, 2, 4 and 8 ranks on a plate of BENCH_MPI_DOFS DOFs, and the
+# same plate under a per-rank limit of BENCH_MPI_LIMIT_MIB MiB of virtual
+# memory on 1 and 4 ranks (0: 95 % of the matrix). About 6 GB at 8 ranks for 3e6 DOFs.
+BENCH_MPI_DOFS      ?= 3000000
+BENCH_MPI_LIMIT_MIB ?= 0
+bench-mpi: module mpi
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_mpi('$(CURDIR)/toolbox', 'bench/results.md', $(BENCH_MPI_DOFS), $(BENCH_MPI_LIMIT_MIB));"
+
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_FUZZ=ON >/dev/null

@@ -221,7 +221,7 @@ int run(int argc, char** argv)
         return 3;
     }
     std::vector<double> modes;
-    const int32_t n_modes = solver == "cg" ? near_null_modes(m, &modes) : 0;
+    const int32_t n_modes = solver == "cg" ? near_null_modes(m, layout, &modes) : 0;
     if (n_eq > 0 && !no_solve) {
         MPI_STEP(solve_petsc(K, f, layout, solver, rtol, modes.data(), n_modes, &u, &report));
     } else {

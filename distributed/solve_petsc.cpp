@@ -28,17 +28,13 @@ PetscErrorCode solve_petsc(Mat K, Vec f, const dof_layout& layout, const std::st
         PetscCall(PCSetType(pc, PCGAMG));
         PetscCall(KSPSetTolerances(ksp, rtol, PETSC_DEFAULT, PETSC_DEFAULT, 10000));
         if (n_modes > 0) {
-            const PetscInt r0 = layout.row_begin(), r1 = layout.row_end();
+            const PetscInt rows = layout.row_end() - layout.row_begin();
             for (int32_t k = 0; k < n_modes; ++k) {
                 Vec v;
                 PetscCall(MatCreateVecs(K, &v, nullptr));
                 PetscScalar* a;
                 PetscCall(VecGetArray(v, &a));
-                const double* column = modes + static_cast<int64_t>(k) * layout.n_eq;
-                for (int32_t g = 0; g < layout.n_eq; ++g) {
-                    const PetscInt r = layout.new_dof(g);
-                    if (r >= r0 && r < r1) a[r - r0] = column[g];
-                }
+                for (PetscInt r = 0; r < rows; ++r) a[r] = modes[static_cast<int64_t>(k) * rows + r];
                 PetscCall(VecRestoreArray(v, &a));
                 basis.push_back(v);
             }

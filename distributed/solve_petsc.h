@@ -16,8 +16,8 @@ struct solve_report {
 };
 
 // Solves K u = f. solver "cg": conjugate gradients with GAMG, the columns of
-// modes (n_modes columns of n_eq values in the old numbering, column-major)
-// as its near-null space when n_modes > 0; "mumps": a direct factorization
+// modes (n_modes columns of this rank's rows, column-major, as
+// near_null_modes forms them) as its near-null space when n_modes > 0; "mumps": a direct factorization
 // by MUMPS (Cholesky). rtol is the relative tolerance of CG; the options
 // database (-ksp_*, -pc_*, ...) has the last word. u is created here.
 // Collective.
