@@ -121,13 +121,15 @@ bench-toolbox: module toolbox-deps
 
 # mekolit-mpi at size (bench/bench_mpi.m, its own section of
 # bench/results.md): the system on four ranks against mekolit_csc, strong
-# scaling at 1, 2, 4 and 8 ranks on a plate of BENCH_MPI_DOFS DOFs, and the
-# same plate under a per-rank limit of BENCH_MPI_LIMIT_MIB MiB of virtual
-# memory on 1 and 4 ranks (0: 95 % of the matrix). About 6 GB at 8 ranks for 3e6 DOFs.
-BENCH_MPI_DOFS      ?= 3000000
-BENCH_MPI_LIMIT_MIB ?= 0
+# scaling at 1, 2, 4 and 8 ranks on a plate of BENCH_MPI_DOFS DOFs, and a
+# plate of BENCH_MPI_LIMIT_DOFS under a per-rank limit of BENCH_MPI_LIMIT_MIB
+# MiB of virtual memory on 1 and 4 ranks (0: 95 % of its matrix). Each part
+# stays within about 6 GB.
+BENCH_MPI_DOFS       ?= 3000000
+BENCH_MPI_LIMIT_DOFS ?= 5000000
+BENCH_MPI_LIMIT_MIB  ?= 0
 bench-mpi: module mpi
-	$(OCTAVE_RUN) --eval "addpath('bench'); bench_mpi('$(CURDIR)/toolbox', 'bench/results.md', $(BENCH_MPI_DOFS), $(BENCH_MPI_LIMIT_MIB));"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_mpi('$(CURDIR)/toolbox', 'bench/results.md', $(BENCH_MPI_DOFS), $(BENCH_MPI_LIMIT_DOFS), $(BENCH_MPI_LIMIT_MIB));"
 
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)

@@ -1,16 +1,17 @@
-function bench_mpi (toolbox, results, target_dofs, limit_mib)
+function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
 % BENCH_MPI  mekolit_mpi at size: the system at four ranks, strong scaling,
 % and a model beyond one rank's memory limit.
 %
-%   bench_mpi (toolbox, results, target_dofs, limit_mib)
+%   bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
 %     toolbox      folder with mekolit_mpi, mekolit-mpi and the oct-files
 %     results      markdown file whose section "Distributed solve
 %                  (mekolit-mpi)" is written (replaced when present)
 %     target_dofs  DOFs of the scaling model (a square plate of eight-node
 %                  quadrilaterals, clamped on one side, loaded on the other)
-%     limit_mib    the per-rank limit of virtual memory (ulimit -v) for the
-%                  run beyond one rank's memory, tried on one rank and on
-%                  four; 0: 95 % of the matrix's own size
+%     limit_dofs   DOFs of the plate for the run beyond one rank's memory
+%     limit_mib    the per-rank limit of virtual memory (ulimit -v) for
+%                  that run, tried on one rank and on four; 0: 95 % of the
+%                  matrix's own size
 %   That run uses CG with block Jacobi and ICC(0) on each rank: GAMG's
 %   hierarchy takes about as much again as the matrix, so on four ranks a
 %   rank would need more than the whole matrix.
@@ -91,11 +92,17 @@ function bench_mpi (toolbox, results, target_dofs, limit_mib)
     printf ('%s', lines{end});
     fflush (stdout);
   end
-  matrix_mib = (nnz_K * 12 + n_eq * 8) / 2^20;
   lines{end+1} = add ('\nThe matrix: %d stored entries, about %.0f MiB as AIJ (8-byte values, 4-byte columns).\n', ...
-                      nnz_K, matrix_mib);
+                      nnz_K, (nnz_K * 12 + n_eq * 8) / 2^20);
 
-  % 3. beyond one rank's memory
+  % 3. beyond one rank's memory: a plate of limit_dofs, its matrix's size
+  %    from its own entries (a run that stops after the constraints)
+  clear u u1;
+  [xy, km, ep, kr, bk] = plate (limit_dofs);
+  n_eq = numel (bk);
+  [~, info] = mekolit_mpi (4, xy, km, ep, kr, bk, struct ('solve', false));
+  matrix_mib = (info.nnz * 12 + n_eq * 8) / 2^20;
+  info = [];
   wrapper = [tempname() '_limited.sh'];
   fid = fopen (wrapper, 'w');
   fprintf (fid, '#!/bin/sh\nulimit -v %d || exit 9\nexec %s "$@"\n', round (limit_mib * 1024), ...
@@ -106,19 +113,20 @@ function bench_mpi (toolbox, results, target_dofs, limit_mib)
     limit_mib = round (0.95 * matrix_mib);
   end
   lines{end+1} = add ('\n### Beyond one rank''s memory\n\n');
-  lines{end+1} = add (['The same model with `ulimit -v %d` (MiB of virtual memory) for every rank; the ' ...
-                       'matrix alone takes about %.0f MiB. CG with block Jacobi and ICC(0) on each rank ' ...
+  lines{end+1} = add (['The plate with %d elements, %d DOFs, and `ulimit -v %d` (MiB of virtual memory) for ' ...
+                       'every rank; the matrix alone takes about %.0f MiB. CG with block Jacobi and ICC(0) on each rank ' ...
                        '(GAMG''s hierarchy takes about as much again as the matrix), tolerance 1e-8.\n\n'], ...
-                      limit_mib, matrix_mib);
+                      rows (km), n_eq, limit_mib, matrix_mib);
   for np = [1 4]
     try
       tic;
       [u, info] = mekolit_mpi (np, xy, km, ep, kr, bk, struct ('tol', 1e-8, 'program', wrapper, ...
                                                                'petsc', '-pc_type bjacobi -sub_pc_type icc'));
-      lines{end+1} = add (['- %d ranks: solved in %.0f s (solve %.0f s, %d iterations), largest rank ' ...
-                           'peak %.0f MiB resident, %.0f MiB virtual; u equal to the unlimited run''s ' ...
-                           'to %.1e (relative).\n'], np, toc, max (info.times.solve), info.iterations, ...
-                          max (info.memory(:, 1)), max (info.memory(:, 2)), norm (u - u1) / norm (u1));
+      lines{end+1} = add (['- %d ranks: solved in %.0f s (assembly %.1f s, solve %.0f s, %d iterations, ' ...
+                           'relative residual %.1e), largest rank peak %.0f MiB resident, %.0f MiB ' ...
+                           'virtual.\n'], np, toc, max (info.times.assembly), max (info.times.solve), ...
+                          info.iterations, info.residual / info.load_norm, max (info.memory(:, 1)), ...
+                          max (info.memory(:, 2)));
     catch err
       lines{end+1} = add ('- %d rank(s): did not run within the limit (%s).\n', np, ...
                           first_line (err.message));

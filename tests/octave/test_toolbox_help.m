@@ -16,7 +16,7 @@
 
 %!test
 %! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber', ...
-%!          'mekolit_version', 'mekolit_results', 'mekolit_edge_load', 'mekolit_csc', 'mekolit_modes'}
+%!          'mekolit_version', 'mekolit_results', 'mekolit_edge_load', 'mekolit_csc', 'mekolit_modes', 'mekolit_mpi'}
 %!   h = help (fn{1});
 %!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
 %!   assert (! isempty (strfind (h, 'Example')), fn{1});
