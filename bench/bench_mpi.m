@@ -12,7 +12,9 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
 %     limit_mib    the per-rank limit of virtual memory (ulimit -v) for
 %                  that run, tried on one rank and on four; 0: 95 % of the
 %                  matrix's own size
-%   That run uses CG with block Jacobi and ICC(0) on each rank: GAMG's
+%   The limit is set by each rank for itself (-mekolit_memory_limit_mib,
+%   RLIMIT_AS as ulimit -v sets it): under a shell's ulimit -v, starting
+%   the program failed here now and then with E2BIG. That run uses CG with block Jacobi and ICC(0) on each rank: GAMG's
 %   hierarchy takes about as much again as the matrix, so on four ranks a
 %   rank would need more than the whole matrix.
 %
@@ -103,25 +105,17 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
   [~, info] = mekolit_mpi (4, xy, km, ep, kr, bk, struct ('solve', false));
   matrix_mib = (info.nnz * 12 + n_eq * 8) / 2^20;
   info = [];
-  wrapper = [tempname() '_limited.sh'];
-  fid = fopen (wrapper, 'w');
-  fprintf (fid, '#!/bin/sh\nulimit -v %d || exit 9\nexec %s "$@"\n', round (limit_mib * 1024), ...
-           fullfile (toolbox, 'mekolit-mpi'));
-  fclose (fid);
-  system (['chmod +x ' wrapper]);
-  if limit_mib <= 0
-    limit_mib = round (0.95 * matrix_mib);
-  end
   lines{end+1} = add ('\n### Beyond one rank''s memory\n\n');
-  lines{end+1} = add (['The plate with %d elements, %d DOFs, and `ulimit -v %d` (MiB of virtual memory) for ' ...
-                       'every rank; the matrix alone takes about %.0f MiB. CG with block Jacobi and ICC(0) on each rank ' ...
+  lines{end+1} = add (['The plate with %d elements, %d DOFs, each rank''s address space limited to %d MiB ' ...
+                       '(`-mekolit_memory_limit_mib`, the limit of `ulimit -v`, set by the rank itself); the ' ...
+                       'matrix alone takes about %.0f MiB. CG with block Jacobi and ICC(0) on each rank ' ...
                        '(GAMG''s hierarchy takes about as much again as the matrix), tolerance 1e-8.\n\n'], ...
                       rows (km), n_eq, limit_mib, matrix_mib);
   for np = [1 4]
     try
       tic;
-      [u, info] = mekolit_mpi (np, xy, km, ep, kr, bk, struct ('tol', 1e-8, 'program', wrapper, ...
-                                                               'petsc', '-pc_type bjacobi -sub_pc_type icc'));
+      petsc = sprintf ('-pc_type bjacobi -sub_pc_type icc -mekolit_memory_limit_mib %d', limit_mib);
+      [u, info] = mekolit_mpi (np, xy, km, ep, kr, bk, struct ('tol', 1e-8, 'petsc', petsc));
       lines{end+1} = add (['- %d ranks: solved in %.0f s (assembly %.1f s, solve %.0f s, %d iterations, ' ...
                            'relative residual %.1e), largest rank peak %.0f MiB resident, %.0f MiB ' ...
                            'virtual.\n'], np, toc, max (info.times.assembly), max (info.times.solve), ...
@@ -133,7 +127,6 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
     end
     printf ('%s', lines{end});
   end
-  delete (wrapper);
 
   body = [add('\n`make bench-mpi` (bench/bench_mpi.m), %s.\n\n', datestr (now (), 'yyyy-mm-dd')), lines{:}];
   write_section (results, '## Distributed solve (mekolit-mpi)', body);

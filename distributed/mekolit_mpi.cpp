@@ -23,11 +23,15 @@
 //         -mekolit_write_system      K and f into the result as well
 //         -mekolit_no_solve          stop after the constraints: K and f
 //                                    only (for checks of the system)
+//         -mekolit_memory_limit_mib n  each rank's address space limited to
+//                                    n MiB (as ulimit -v), for tests of
+//                                    models beyond one rank's memory
 //         and every option of PETSc (-ksp_*, -pc_*, -mat_partitioning_type).
 // Exit status: 0 solved; 1 model refused (the module's message on rank 0's
 // standard error and in the result); 2 wrong call; 3 solve failed; 4 an
 // error of PETSc or MPI (the run is aborted on every rank).
 #include <petscksp.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -131,6 +135,16 @@ int run(int argc, char** argv)
     MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_write_system", &write_system, nullptr));
     MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_no_solve", &no_solve, nullptr));
     if (no_solve) write_system = PETSC_TRUE;
+    PetscInt limit_mib = 0;
+    MPI_STEP(PetscOptionsGetInt(nullptr, nullptr, "-mekolit_memory_limit_mib", &limit_mib, nullptr));
+    if (limit_mib > 0) {
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(limit_mib) << 20;
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            if (rank == 0) std::fprintf(stderr, "mekolit-mpi: Die Speichergrenze kann nicht gesetzt werden.\n");
+            return 2;
+        }
+    }
     const std::string solver = solver_name;
     if (solver != "cg" && solver != "mumps") {
         if (rank == 0) std::fprintf(stderr, "mekolit-mpi: Unbekannter Loeser %s (cg oder mumps).\n", solver_name);
