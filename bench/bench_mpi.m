@@ -105,6 +105,9 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
   [~, info] = mekolit_mpi (4, xy, km, ep, kr, bk, struct ('solve', false));
   matrix_mib = (info.nnz * 12 + n_eq * 8) / 2^20;
   info = [];
+  if limit_mib <= 0
+    limit_mib = round (0.95 * matrix_mib);
+  end
   lines{end+1} = add ('\n### Beyond one rank''s memory\n\n');
   lines{end+1} = add (['The plate with %d elements, %d DOFs, each rank''s address space limited to %d MiB ' ...
                        '(`-mekolit_memory_limit_mib`, the limit of `ulimit -v`, set by the rank itself); the ' ...
