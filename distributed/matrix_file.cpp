@@ -117,12 +117,13 @@ int32_t write_matrix_file(const char* path, const std::vector<named_matrix>& mat
         const int64_t length = static_cast<int64_t>(m.name.size());
         const std::size_t pad = static_cast<std::size_t>(padded(length) - length);
         const int32_t cls = m.cls;
+        // an empty vector may hold no memory at all: nothing handed to fwrite then
         sound = sound && std::fwrite(&length, 8, 1, file) == 1 &&
-                std::fwrite(m.name.data(), 1, m.name.size(), file) == m.name.size() &&
-                std::fwrite(zeros, 1, pad, file) == pad && std::fwrite(&cls, 4, 1, file) == 1 &&
+                (m.name.empty() || std::fwrite(m.name.data(), 1, m.name.size(), file) == m.name.size()) &&
+                (pad == 0 || std::fwrite(zeros, 1, pad, file) == pad) && std::fwrite(&cls, 4, 1, file) == 1 &&
                 std::fwrite(&m.flags, 4, 1, file) == 1 && std::fwrite(&m.rows, 8, 1, file) == 1 &&
                 std::fwrite(&m.cols, 8, 1, file) == 1 &&
-                std::fwrite(m.values.data(), 8, m.values.size(), file) == m.values.size();
+                (m.values.empty() || std::fwrite(m.values.data(), 8, m.values.size(), file) == m.values.size());
     }
     sound = std::fclose(file) == 0 && sound;
     return sound ? 1 : 0;
