@@ -96,6 +96,27 @@
 %! % the cantilever's tip: P L^3 / (3 EI)
 %! assert (u(end - 1), -n^3 / (3 * 2.1e3), 1e-6 * n^3 / (3 * 2.1e3));
 
+%!test
+%! % a host file naming this machine, as on a cluster, with the model in a
+%! % folder of its own: the same displacements as on one machine
+%! folder = tempname ();
+%! mkdir (folder);
+%! [~, name] = system ('hostname');
+%! hosts = fullfile (folder, 'hosts');
+%! fid = fopen (hosts, 'w');
+%! fprintf (fid, '%s slots=2\n', strtrim (name));
+%! fclose (fid);
+%! xy = [0 0; 1 0; 0 1; 1 1];
+%! args = {xy, [1 2 3; 2 4 3], repmat([210e9 0.3 0.01], 2, 1), [1 1; 0 1; 0 0; 0 0], [0 0; 0 0; 0 -1e3; 1e3 0]};
+%! [u, info] = mekolit_mpi (2, args{:}, mpi_opts ('hostfile', hosts, 'workdir', folder));
+%! assert (info.ranks, 2);
+%! assert (~isempty (strfind (info.command, '--hostfile')));
+%! assert (isempty (strfind (info.command, '--oversubscribe')));
+%! assert (u, mekolit_mpi (1, args{:}, mpi_opts ()), 1e-12 * norm (u));
+%! assert (numel (glob (fullfile (folder, '*.bin'))), 0);   % nothing left behind
+%! confirm_recursive_rmdir (false, 'local');
+%! rmdir (folder, 's');
+
 %!function [id, message] = refusal (fn, args)
 %!  % the identifier and the message after the entry's name
 %!  id = '';
