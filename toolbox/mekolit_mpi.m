@@ -55,6 +55,10 @@ function [u, info] = mekolit_mpi (np, varargin)
 %   As root, mpirun is given --allow-run-as-root; on one machine (no host
 %   file) --oversubscribe, so that np may exceed the cores.
 %
+%   A structure that can move as a mechanism without an equation that has no
+%   stiffness at all may pass CG unnoticed (u then grows without bound);
+%   'mumps' reports it as singular.
+%
 %   A model that mekolit refuses ends with mekolit's message (after the
 %   name 'mekolit_mpi: ') and identifier;
 %   a solve that does not converge ends with 'mekolit:mpiNotSolved'; a run
