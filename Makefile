@@ -35,12 +35,14 @@ TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 # the virtual X server and software OpenGL for Octave's qt graphics; the
 # readers the tests check the .vtu and .msh files with (VTK, meshio, gmsh)
 TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio python3-scipy python3-gmsh
+# mekolit-mpi: PETSc (with MUMPS and PT-Scotch), OpenMPI, pkg-config to find PETSc
+MPI_PACKAGES := petsc-dev libopenmpi-dev openmpi-bin pkg-config
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
 
-.PHONY: all demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean
+.PHONY: all mpi bench-mpi demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean
 
-all: module
+all: module mpi
 
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(SOLVE_PACKAGES)
@@ -54,6 +56,16 @@ module: deps toolbox/mekolit.oct toolbox/mex/mekolit.mex
 # mex/mekolit.mex stand for all.
 toolbox/mekolit.oct toolbox/mex/mekolit.mex &: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
+
+# mekolit-mpi, the distributed path (distributed/), beside the toolbox as
+# toolbox/mekolit-mpi, where mekolit_mpi finds it.
+BUILD_MPI ?= build-mpi
+mpi: deps
+	@scripts/ensure_deps.sh $(MPI_PACKAGES)
+	cmake -S . -B $(BUILD_MPI) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD_MPI) -j $(JOBS) --target mekolit-mpi
+	cp $(BUILD_MPI)/mekolit-mpi toolbox/mekolit-mpi
+octave-test: mpi
 
 demo: module toolbox-deps
 	$(OCTAVE_GL_RUN) --eval "addpath('toolbox'); addpath('examples'); printf ('mekolit: %s\n', which ('mekolit')); demo_truss; square_hole_sparse"
@@ -143,6 +155,18 @@ bench-toolbox: module toolbox-deps
 bench-solve: module
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solve('$(CURDIR)/toolbox', 'bench/results.md', '$(BENCH_SOLVE_SIZES)', '$(BENCH_SOLVE_ONLY)');"
 
+# mekolit-mpi at size (bench/bench_mpi.m, its own section of
+# bench/results.md): the system on four ranks against mekolit_csc, strong
+# scaling at 1, 2, 4 and 8 ranks on a plate of BENCH_MPI_DOFS DOFs, and a
+# plate of BENCH_MPI_LIMIT_DOFS under a per-rank limit of BENCH_MPI_LIMIT_MIB
+# MiB of virtual memory on 1 and 4 ranks (0: 95 % of its matrix). Each part
+# stays within about 6 GB.
+BENCH_MPI_DOFS       ?= 3000000
+BENCH_MPI_LIMIT_DOFS ?= 5000000
+BENCH_MPI_LIMIT_MIB  ?= 0
+bench-mpi: module mpi
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_mpi('$(CURDIR)/toolbox', 'bench/results.md', $(BENCH_MPI_DOFS), $(BENCH_MPI_LIMIT_DOFS), $(BENCH_MPI_LIMIT_MIB));"
+
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_FUZZ=ON >/dev/null
@@ -162,6 +186,7 @@ fuzz-corpus: fuzz-build
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
+	rm -rf $(BUILD_MPI) toolbox/mekolit-mpi
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the
