@@ -225,10 +225,11 @@ int run(int argc, char** argv)
     std::vector<int32_t> idle;
     MPI_STEP(idle_equations(K, layout, 10, &idle));
     if (!idle.empty() && !no_solve) {
-        std::string text = "Das Gleichungssystem ist singulaer: vermutlich fehlt ein Auflager (kr), so dass sich "
-                           "das Tragwerk oder ein Teil davon frei bewegen kann. Gleichungen ohne Steifigkeit:";
+        std::string text = "Das Tragwerk ist kinematisch: die Gleichungen";
         for (int32_t g : idle) text += " " + std::to_string(g);
-        report_failure(rank, result_path, "mekolit:singular", text + ".", {});
+        text += " haben keine Steifigkeit (Knoten, die kein Element verbindet und kein Auflager haelt, oder "
+                "Freiheitsgrade ohne Element).";
+        report_failure(rank, result_path, "mekolit:mechanism", text, {});
         MPI_STEP(VecDestroy(&f));
         MPI_STEP(MatDestroy(&K));
         model_free();
@@ -268,9 +269,10 @@ int run(int argc, char** argv)
     MPI_STEP(gather_vector(u, layout, "u", &u_out));
     int exit_code = 0;
     if (report.null_pivots > 0) {
-        report_failure(rank, result_path, "mekolit:singular",
-                       "Das Gleichungssystem ist singulaer: vermutlich fehlt ein Auflager (kr), so dass sich das "
-                       "Tragwerk oder ein Teil davon frei bewegen kann.",
+        report_failure(rank, result_path, "mekolit:mechanism",
+                       "Das Tragwerk ist kinematisch: es kann sich ohne Verformung bewegen (Mechanismus oder "
+                       "Starrkoerperbewegung). Vermutlich fehlt ein Auflager (kr), ein Stab oder eine Verbindung, "
+                       "oder ein Gelenk ist zu viel.",
                        out);
         exit_code = 3;
     } else if (report.reason < 0) {

@@ -57,7 +57,7 @@ function [u, info] = mekolit_mpi (np, varargin)
 %
 %   A structure that can move as a mechanism without an equation that has no
 %   stiffness at all may pass CG unnoticed (u then grows without bound);
-%   'mumps' reports it as singular.
+%   'mumps' finds it and ends with mekolit:mechanism.
 %
 %   A model that mekolit refuses ends with mekolit's message (after the
 %   name 'mekolit_mpi: ') and identifier;

@@ -24,11 +24,16 @@
 %!  where = sprintf ('%s at %d ranks', m.name, np);
 %!  assert (isempty (u), where);
 %!  assert (isequal (size (info.K), size (K)), where);
-%!  % per stored entry of either, relative to mekolit_csc's value
+%!  % per stored entry of either, relative to mekolit_csc's value, or to
+%!  % the largest of its column where the sum cancels (a hexahedron's
+%!  % entry of 23 among column entries of 5e5 comes out 2e-12 apart when
+%!  % the element contributions are added in another order)
 %!  [i, j] = find (info.K - K);
 %!  ref = full (K(sub2ind (size (K), i, j)));
 %!  got = full (info.K(sub2ind (size (K), i, j)));
-%!  bad = abs (got - ref) > 1e-14 * abs (ref);
+%!  column = full (max (abs (K), [], 1)).';
+%!  scale = max (abs (ref), 1e-3 * column(j));
+%!  bad = abs (got - ref) > 1e-14 * scale;
 %!  assert (~any (bad), sprintf ('%s: %d entries differ, first (%d, %d)', where, nnz (bad), ...
 %!                               [i(find (bad, 1)), j(find (bad, 1))]));
 %!  assert (all (abs (info.f - f) <= 1e-14 * abs (f)), where);
@@ -172,7 +177,7 @@
 %!              [0 0; 0 0; 0 0; 1 -1]};
 %! refused = {[0 0; 1 0; 0 1], [1 2; 2 4], [1; 1], [1 1; 0 0; 0 1], [0 0; 0 -1; 0 0]};
 %! cases = {refused, '', 1, 'liegt nicht zwischen 1 und 3'
-%!          mechanism, '-mekolit_solver mumps', 3, 'singulaer'};
+%!          mechanism, '-mekolit_solver mumps', 3, 'kinematisch'};
 %! program = fullfile (fileparts (which ('mekolit_mpi')), 'mekolit-mpi');
 %! for k = 1:rows (cases)
 %!   [args, options, expected, text] = cases{k, :};
@@ -202,10 +207,10 @@
 %! bk = [0 0; 0 0; 1 -1; 0 0];
 %! loose = {xy, [1 2; 2 3; 3 1; 3 4], ep(1:4), [1 1; 0 1; 0 0; 0 0], bk};
 %! cases = {
-%!   'no stiffness, cg', loose, mpi_opts(), 'mekolit:singular', 'Gleichungen ohne Steifigkeit: 8.'
-%!   'no stiffness, mumps', loose, mpi_opts('solver', 'mumps'), 'mekolit:singular', 'ohne Steifigkeit: 8.'
+%!   'no stiffness, cg', loose, mpi_opts(), 'mekolit:mechanism', 'die Gleichungen 8 haben keine Steifigkeit'
+%!   'no stiffness, mumps', loose, mpi_opts('solver', 'mumps'), 'mekolit:mechanism', 'Gleichungen 8 haben keine'
 %!   'mechanism, mumps', {xy, square, ep, [1 1; 0 0; 0 0; 0 0], bk}, mpi_opts('solver', 'mumps'), ...
-%!      'mekolit:singular', 'singulaer'
+%!      'mekolit:mechanism', 'kinematisch'
 %!   'two iterations', {xy, square, ep, [1 1; 0 1; 0 0; 0 0], bk}, ...
 %!      mpi_opts('petsc', '-ksp_max_it 2 -ksp_rtol 1e-14'), 'mekolit:mpiNotSolved', 'nach 2 Iterationen'
 %! };
