@@ -53,6 +53,12 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_rolled);     // code 121
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane);         // code 1036
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane);        // code 1416
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar);        // code 2036
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_plane);         // code 1066
+MEKOLIT_ELEMENT_ROUTINE(elem_quad4_plane);        // code 1044
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_scalar);        // code 2033
+MEKOLIT_ELEMENT_ROUTINE(elem_quad4_scalar);       // code 2044
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_field);         // code 2066
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_scalar);       // code 2088
 
 // Extension point for element types outside the table: same contract. This
 // module's own writes nothing and returns 0.

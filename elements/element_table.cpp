@@ -5,6 +5,10 @@
 
 namespace {
 
+// The plane elastic types read t, E, nu, and with 4 the state, with 6 the
+// state, alpha and dT (plane_law.h).
+constexpr uint32_t plane_more_epar = (1u << 4) | (1u << 6);
+
 // One row per element type, in increasing code order. The codes differ and
 // no two rows need the same model dimensions, so the order of the rows
 // decides no look-up.
@@ -17,9 +21,15 @@ const element_kind element_table[] = {
     {110, elem_bar3d, 3, 2, 3, 1, false, nullptr, bar3d_result, "space bar"},
     {120, elem_frame3d, 6, 2, 3, 6, true, nullptr, frame3d_result, "space frame"},
     {121, elem_frame3d_rolled, 6, 2, 3, 7, true, nullptr, frame3d_rolled_result, "space frame with rolled section"},
-    {1036, elem_tri3_plane, 2, 3, 2, 3, false, nullptr, tri3_result, "constant-strain triangle"},
-    {1416, elem_quad8_plane, 2, 8, 2, 3, true, nullptr, quad8_result, "eight-node quadrilateral"},
+    {1036, elem_tri3_plane, 2, 3, 2, 3, false, nullptr, tri3_result, "constant-strain triangle", plane_more_epar},
+    {1044, elem_quad4_plane, 2, 4, 2, 3, true, nullptr, quad4_plane_result, "four-node quadrilateral", plane_more_epar},
+    {1066, elem_tri6_plane, 2, 6, 2, 3, true, nullptr, tri6_plane_result, "six-node plane triangle", plane_more_epar},
+    {1416, elem_quad8_plane, 2, 8, 2, 3, true, nullptr, quad8_result, "eight-node quadrilateral", plane_more_epar},
+    {2033, elem_tri3_scalar, 1, 3, 2, 2, true, nullptr, tri3_scalar_result, "three-node scalar triangle"},
     {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, tri6_result, "six-node scalar triangle"},
+    {2044, elem_quad4_scalar, 1, 4, 2, 2, true, nullptr, quad4_scalar_result, "four-node scalar quadrilateral"},
+    {2066, elem_tri6_field, 1, 6, 2, 2, true, nullptr, tri6_field_result, "six-node scalar triangle, curved"},
+    {2088, elem_quad8_scalar, 1, 8, 2, 2, true, nullptr, quad8_scalar_result, "eight-node scalar quadrilateral"},
     {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, beam1d_result, "line beam with mass"},
     {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass"},
 };
@@ -43,10 +53,19 @@ const element_kind* element_kind_of(int32_t code)
     return nullptr;
 }
 
+int32_t element_params_read(const element_kind& kind, int32_t n_epar)
+{
+    int32_t read = kind.nepar;
+    for (int32_t p = kind.nepar + 1; p <= n_epar && p < 32; ++p)
+        if (kind.more_epar & (1u << p)) read = p;
+    return read;
+}
+
 int32_t element_type_of(int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar)
 {
     for (const element_kind& kind : element_table)
-        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode && kind.nepar == n_epar)
+        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode
+            && (kind.nepar == n_epar || (n_epar >= 0 && n_epar < 32 && (kind.more_epar & (1u << n_epar)) != 0)))
             return kind.code;
     return 0;
 }

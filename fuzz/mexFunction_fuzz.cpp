@@ -305,8 +305,8 @@ void run_results_checked(const std::vector<call_codec::input>& inputs, bool must
             std::size_t rows, cols;
         };
         const size_row sizes[] = {{"displacements", nn, nd}, {"reactions", nn, nd},   {"spring_forces", nn, nd},
-                                  {"axial", ne, 1},          {"end_forces", ne, 12},  {"stress", ne, 24},
-                                  {"nodal_stress", nn, 3},   {"von_mises", nn, 1},    {"flux", ne, 12},
+                                  {"axial", ne, 1},          {"end_forces", ne, 12},  {"stress", ne, 32},
+                                  {"nodal_stress", nn, 4},   {"von_mises", nn, 1},    {"flux", ne, 16},
                                   {"nodal_flux", nn, 2}};
         if (!plhs[0]) finding("results: no output");
         for (const size_row& f : sizes) {

@@ -86,10 +86,14 @@ int32_t block_parts(int32_t n_elem, int32_t block, int64_t n)
     return parts > 1 ? static_cast<int32_t>(parts) : 1;
 }
 
-// The plane-stress equivalent stress of (sx, sy, txy).
+// The equivalent stress of (sx, sy, txy, s4), s4 the stress across the
+// plane (sz or the hoop stress); with s4 = 0 exactly the plane-stress
+// sqrt(sx^2 - sx*sy + sy^2 + 3*txy^2).
 double von_mises(const double* s)
 {
-    return std::sqrt(s[0] * s[0] - s[0] * s[1] + s[1] * s[1] + 3.0 * (s[2] * s[2]));
+    const double plane = s[0] * s[0] - s[0] * s[1] + s[1] * s[1] + 3.0 * (s[2] * s[2]);
+    if (s[3] == 0.0) return std::sqrt(plane);
+    return std::sqrt(plane + s[3] * s[3] - s[3] * (s[0] + s[1]));
 }
 
 }  // namespace
@@ -123,11 +127,11 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     double* rows = doubles(host, static_cast<int64_t>(block) * elem_result_size);
     double* axial = doubles(host, n_elem);
     double* end_forces = doubles(host, static_cast<int64_t>(n_elem) * 12);
-    double* stress = doubles(host, static_cast<int64_t>(n_elem) * 24);
-    double* flux = doubles(host, static_cast<int64_t>(n_elem) * 12);
+    double* stress = doubles(host, static_cast<int64_t>(n_elem) * 32);
+    double* flux = doubles(host, static_cast<int64_t>(n_elem) * 16);
     int32_t* stress_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
     int32_t* flux_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
-    double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * 3);
+    double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * 4);
     double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * 2);
     for (int32_t e0 = 0; e0 < n_elem; e0 += block) {
         const int32_t count = n_elem - e0 < block ? n_elem - e0 : block;
@@ -135,10 +139,10 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
                         scratch, forces, shape, nodal_force, rows);
         copy_section(rows, e0, count, n_elem, result_axial, 1, 1, axial);
         copy_section(rows, e0, count, n_elem, result_end_forces, 1, 12, end_forces);
-        copy_section(rows, e0, count, n_elem, result_stress, 8, 3, stress);
-        copy_section(rows, e0, count, n_elem, result_flux, 6, 2, flux);
-        nodal_sum(rows, e0, count, m.n_enode, m.km, result_stress, 3, 8, stress_uses, stress_mean);
-        nodal_sum(rows, e0, count, m.n_enode, m.km, result_flux, 2, 6, flux_uses, flux_mean);
+        copy_section(rows, e0, count, n_elem, result_stress, 8, 4, stress);
+        copy_section(rows, e0, count, n_elem, result_flux, 8, 2, flux);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, result_stress, 4, 8, stress_uses, stress_mean);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, result_flux, 2, 8, flux_uses, flux_mean);
     }
     host.release(scratch);
     host.release(forces);
@@ -159,12 +163,12 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     host.release(nodal_force);
 
     // 5. Stresses and gradients averaged at the nodes.
-    nodal_mean(stress_uses, n_node, 3, stress_mean);
+    nodal_mean(stress_uses, n_node, 4, stress_mean);
     nodal_mean(flux_uses, n_node, 2, flux_mean);
     host.release(stress_uses);
     host.release(flux_uses);
     double* mises = doubles(host, n_node);
-    for (int32_t i = 0; i < n_node; ++i) mises[i] = von_mises(stress_mean + 3 * static_cast<int64_t>(i));
+    for (int32_t i = 0; i < n_node; ++i) mises[i] = von_mises(stress_mean + 4 * static_cast<int64_t>(i));
 
     // 6. The outputs, the fields of one struct; the store goes.
     out->count = 10;
@@ -174,10 +178,10 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     out->array[2] = {"spring_forces", layout_dense, n_node, n_dof, by_columns(host, spring_force, n_node, n_dof)};
     out->array[3] = {"axial", layout_dense, n_elem, 1, axial};
     out->array[4] = {"end_forces", layout_dense, n_elem, 12, end_forces};
-    out->array[5] = {"stress", layout_dense, n_elem, 8, stress, 3};
-    out->array[6] = {"nodal_stress", layout_dense, n_node, 3, by_columns(host, stress_mean, n_node, 3)};
+    out->array[5] = {"stress", layout_dense, n_elem, 8, stress, 4};
+    out->array[6] = {"nodal_stress", layout_dense, n_node, 4, by_columns(host, stress_mean, n_node, 4)};
     out->array[7] = {"von_mises", layout_dense, n_node, 1, mises};
-    out->array[8] = {"flux", layout_dense, n_elem, 6, flux, 2};
+    out->array[8] = {"flux", layout_dense, n_elem, 8, flux, 2};
     out->array[9] = {"nodal_flux", layout_dense, n_node, 2, by_columns(host, flux_mean, n_node, 2)};
     host.release(u_global);
     host.release(reaction);
