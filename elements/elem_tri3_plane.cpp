@@ -2,8 +2,8 @@
 // translations u, v each; parameters t (thickness), E, nu, and optionally the
 // state and alpha, dT (plane_law.h). In plane stress it writes the upper
 // triangle of the 6 x 6 stiffness t*A*Bt*D*B in closed form; plane strain
-// and axisymmetry (at the centroid's radius) are integrated at the centroid
-// by plane_elastic_matrices, both triangles. A thermal strain adds its load
+// and axisymmetry are integrated by plane_elastic_matrices on three points
+// (exact for both), both triangles. A thermal strain adds its load
 // to the element vector. The area enters as |A|, so the node order
 // (clockwise or not) does not matter. Returns 0, writing nothing, when
 // |4*A*(1 - nu*nu)| is below 1e-8 or not a number (collinear nodes, nu = 1),

@@ -75,10 +75,17 @@ void plane_node_point(int32_t nnode, int32_t k, double* a, double* b)
 int32_t plane_rule(int32_t nnode, double* a, double* b, double* w)
 {
     switch (nnode) {
-    case 3:
-        a[0] = b[0] = 1.0 / 3.0;
-        w[0] = 0.5;
-        return 1;
+    case 3: {
+        // (2/3, 1/6, 1/6) in area coordinates and its turns: exact for
+        // the quadratic integrands of the axisymmetric triangle
+        const double p[3][2] = {{1.0 / 6.0, 1.0 / 6.0}, {2.0 / 3.0, 1.0 / 6.0}, {1.0 / 6.0, 2.0 / 3.0}};
+        for (int g = 0; g < 3; ++g) {
+            a[g] = p[g][0];
+            b[g] = p[g][1];
+            w[g] = 1.0 / 6.0;
+        }
+        return 3;
+    }
     case 6: {
         // Two orbits of three points each: (p, p, 1 - 2p) in area coordinates.
         const double p[2] = {0.44594849091596488632, 0.091576213509770743460};

@@ -25,7 +25,7 @@ void plane_node_point(int32_t nnode, int32_t k, double* a, double* b);
 
 // The integration rule of the nnode-node elements into a, b, w
 // (plane_max_points each); returns the number of points. Triangles: 3 nodes
-// the centroid, 6 nodes the six-point rule exact for polynomials of degree
+// the three-point rule exact for polynomials of degree 2, 6 nodes the six-point rule exact for polynomials of degree
 // 4 (weights sum to the reference area 1/2); quadrilaterals: 4 nodes 2 x 2
 // Gauss, 8 nodes the 3 x 3 rule of gauss_3x3.
 int32_t plane_rule(int32_t nnode, double* a, double* b, double* w);
