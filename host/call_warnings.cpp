@@ -152,4 +152,7 @@ void issue_warnings(const host_api& host, const call_warnings& warnings)
     if (warnings.non_finite[0] != '\0') host.warning("mekolit:nonFinite", warnings.non_finite);
     if (warnings.skipped[0] != '\0') host.warning("mekolit:elementSkipped", warnings.skipped);
     if (warnings.untyped[0] != '\0') host.warning("mekolit:noElementType", warnings.untyped);
+    if (warnings.quad_order[0] != '\0') host.warning("mekolit:quadNodeOrder", warnings.quad_order);
+    if (warnings.midside[0] != '\0') host.warning("mekolit:midsideNodes", warnings.midside);
+    if (warnings.coincident[0] != '\0') host.warning("mekolit:coincidentNodes", warnings.coincident);
 }

@@ -4,6 +4,7 @@
 // outputs' contents.
 #include "assembly/assembly.h"
 #include "host/call_warnings.h"
+#include "host/mesh_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
@@ -26,6 +27,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     // 3. Values the model reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings);
+    note_mesh_warnings(host, m, &warnings);
 
     // 4. The system: the loads, then every element (the band is fresh
     //    zero-filled memory, no clearing pass).
