@@ -16,8 +16,8 @@
 %! r = mekolit_results (u, xy, km, ep, kr, bk);
 %! assert (fieldnames (r), {'displacements'; 'reactions'; 'spring_forces'; 'axial'; 'end_forces'; ...
 %!                          'stress'; 'nodal_stress'; 'von_mises'; 'flux'; 'nodal_flux'});
-%! assert (size (r.stress), [3 8 3]);
-%! assert (size (r.flux), [3 6 2]);
+%! assert (size (r.stress), [3 8 4]);
+%! assert (size (r.flux), [3 8 2]);
 %! assert (size (r.end_forces), [3 12]);
 %! assert (r.reactions, [2 6; 0 0; 0 0; 0 0], 1e-10);
 %! assert (r.end_forces(:, 1:4), [2 6 -2 -4; 2 4 -2 -2; 2 2 -2 0], 1e-10);

@@ -113,9 +113,9 @@ check (s == 1 && isequal (size (K), [4 * m + 4, 8]), 'a band of 10 MiB');
                      [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
 r = mekolit_results (K(:, 1), 2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, ...
                      [10 2 0 0 0] .* ones (5, 1), [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
-check (isequal (size (r.reactions), [4 2]) && isequal (size (r.stress), [5 8 3]), 'results, truss');
+check (isequal (size (r.reactions), [4 2]) && isequal (size (r.stress), [5 8 4]), 'results, truss');
 r = mekolit_results (0.01 * q, q, 1:8, [1 100 0.25], zeros (8, 2), zeros (8, 2));
-check (isequal (size (r.stress), [1 8 3]) && abs (r.stress(1, 1, 1) - 100 / 0.9375 * 0.0125) < 1e-12, ...
+check (isequal (size (r.stress), [1 8 4]) && abs (r.stress(1, 1, 1) - 100 / 0.9375 * 0.0125) < 1e-12, ...
        'results, eight-node quadrilateral');
 try
   mekolit_results (zeros (3, 1), xy, km, ep, kr, bk);
