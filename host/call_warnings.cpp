@@ -149,10 +149,11 @@ void note_skipped_elements(const fem_model& m, const skipped_elements& skipped, 
 
 void issue_warnings(const host_api& host, const call_warnings& warnings)
 {
-    if (warnings.non_finite[0] != '\0') host.warning("mekolit:nonFinite", warnings.non_finite);
-    if (warnings.skipped[0] != '\0') host.warning("mekolit:elementSkipped", warnings.skipped);
-    if (warnings.untyped[0] != '\0') host.warning("mekolit:noElementType", warnings.untyped);
+    // the mesh first, then what follows from it
     if (warnings.quad_order[0] != '\0') host.warning("mekolit:quadNodeOrder", warnings.quad_order);
     if (warnings.midside[0] != '\0') host.warning("mekolit:midsideNodes", warnings.midside);
     if (warnings.coincident[0] != '\0') host.warning("mekolit:coincidentNodes", warnings.coincident);
+    if (warnings.non_finite[0] != '\0') host.warning("mekolit:nonFinite", warnings.non_finite);
+    if (warnings.skipped[0] != '\0') host.warning("mekolit:elementSkipped", warnings.skipped);
+    if (warnings.untyped[0] != '\0') host.warning("mekolit:noElementType", warnings.untyped);
 }

@@ -106,9 +106,11 @@ void note_coincident(const host_api& host, const fem_model& m, call_warnings* wa
     if (count == 0) return;
     const int32_t listed = static_cast<int32_t>(std::min<int64_t>(count, examined_pairs));
 
-    // Drop the pairs an element joins (such an element is degenerate and
-    // reported as skipped).
+    // Keep the pairs of nodes that elements use (a node no element uses is
+    // no crack) and that no element joins (such an element is degenerate
+    // and reported as skipped).
     bool joined[examined_pairs] = {};
+    unsigned char* in_use = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(m.n_node), 1));
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     for (int32_t e = 0; e < m.n_elem; ++e) {
         const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
@@ -117,6 +119,8 @@ void note_coincident(const host_api& host, const fem_model& m, call_warnings* wa
         if (kind != nullptr && kind->nnode > used) used = kind->nnode;
         if (used > m.n_enode) used = m.n_enode;
         const int32_t* row = m.km + static_cast<int64_t>(e) * m.n_enode;
+        for (int32_t a = 0; a < used; ++a)
+            if (row[a] >= 1 && row[a] <= m.n_node) in_use[row[a] - 1] = 1;
         for (int32_t a = 0; a < used; ++a)
             for (int32_t b = a + 1; b < used; ++b) {
                 const int32_t i = std::min(row[a], row[b]) - 1, j = std::max(row[a], row[b]) - 1;
@@ -132,6 +136,9 @@ void note_coincident(const host_api& host, const fem_model& m, call_warnings* wa
                 if (lo < listed && pairs[2 * lo] == i && pairs[2 * lo + 1] == j) joined[lo] = true;
             }
     }
+    for (int32_t k = 0; k < listed; ++k)
+        joined[k] = joined[k] || !in_use[pairs[2 * k]] || !in_use[pairs[2 * k + 1]];
+    host.release(in_use);
     int32_t open = 0;
     for (int32_t k = 0; k < listed; ++k) open += !joined[k];
     if (open == 0) return;

@@ -4,8 +4,9 @@
 //                            1 2 4 3 around);
 //   mekolit:midsideNodes     six- and eight-node elements with a mid-side
 //                            node far from the middle of its edge;
-//   mekolit:coincidentNodes  nodes on one another (closer than 1e-9 times
-//                            the model's size) that no element joins.
+//   mekolit:coincidentNodes  nodes of the elements on one another (closer
+//                            than 1e-9 times the model's size) that no
+//                            element joins.
 #pragma once
 
 #include "host/call_warnings.h"

@@ -84,10 +84,10 @@
 %   110    space bar                                3     3      2      1     EA
 %   120    space frame                              3     6      2      6     E G Iy Iz It A
 %   121    space frame, section rolled by beta      3     6      2      7     E G Iy Iz It A beta
-%   1036   constant-strain triangle                 2     2      3    3,4,6   t E nu [st [al dT]]
-%   1044   four-node quadrilateral, 2 x 2 Gauss     2     2      4    3,4,6   t E nu [st [al dT]]
-%   1066   six-node triangle, curved sides          2     2      6    3,4,6   t E nu [st [al dT]]
-%   1416   eight-node quadrilateral                 2     2      8    3,4,6   t E nu [st [al dT]]
+%   1036   constant-strain triangle                 2     2      3      3     t E nu (4: +st, 6: +st al dT)
+%   1044   four-node quadrilateral, 2 x 2 Gauss     2     2      4      3     t E nu (4: +st, 6: +st al dT)
+%   1066   six-node triangle, curved sides          2     2      6      3     t E nu (4: +st, 6: +st al dT)
+%   1416   eight-node quadrilateral                 2     2      8      3     t E nu (4: +st, 6: +st al dT)
 %   2033   three-node triangle, scalar field        2     1      3      2     k s
 %   2036   six-node triangle, scalar field          2     1      6      0     (none)
 %   2044   four-node quadrilateral, scalar field    2     1      4      2     k s

@@ -44,6 +44,7 @@
 %!   'coincident nodes no element joins', [0 0; 1 0; 0 1; 1 0; 1 1], [1 2 3; 4 5 3], [1 100 0.3], 2, 'mekolit:coincidentNodes';
 %!   'coincident within 1e-10 of size', [0 0; 1 0; 0 1; 1 1e-10; 1 1], [1 2 3; 4 5 3], [1 100 0.3], 2, 'mekolit:coincidentNodes';
 %!   'apart by 1e-8 of size',        [0 0; 1 0; 0 1; 1 1e-8; 1 1], [1 2 3; 4 5 3], [1 100 0.3], 2, '';
+%!   'a loose node on a node of the mesh', [0 0; 1 0; 0 1; 1 0], [1 2 3], [1 100 0.3], 2, '';
 %!   'joined by a bar',              [0 0; 1 0; 0 1; 1 0; 1 1], [1 2 3; 4 5 3; 2 4 4], [1 100 0.3], 2, ''};
 %! for c = 1:rows (cases)
 %!   [name, xy, km, ep, nd, id] = cases{c, :};
@@ -75,11 +76,12 @@
 %! [X, Y] = meshgrid (0:30, 0:30);
 %! xy = [X(:), Y(:)];
 %! xy = [xy; xy(1:7, :)];                               % seven nodes twice
-%! km = [1 2 32];
+%! km = [(1:960)', (2:961)'; (962:967)', (963:968)'];  % bars, the copies apart
+%! ep = ones (rows (km), 1);
 %! state = warning ('off', 'all');
 %! warning ('on', 'mekolit:coincidentNodes');
 %! lastwarn ('');
-%! [s, B, f] = mekolit_csc (xy, km, [1 100 0.3], zeros (rows (xy), 2), zeros (rows (xy), 2));
+%! [s, B, f] = mekolit_csc (xy, km, ep, zeros (rows (xy), 2), zeros (rows (xy), 2));
 %! [msg, id] = lastwarn ();
 %! warning (state);
 %! assert (id, 'mekolit:coincidentNodes');

@@ -32,7 +32,7 @@
 %! u = [0 0; 0.002 0; 0 0];               % ex = 1e-3 only
 %! r = mekolit_results (u, xyt, [1 2 3], [1 1000 0], zeros (3, 2), zeros (3, 2));
 %! s = 1000 / (1 - 0) * 1e-3;
-%! assert (squeeze (r.stress(1, 1:3, :)), repmat ([s 0 0], 3, 1), 1e-12);
+%! assert (squeeze (r.stress(1, 1:3, :)), repmat ([s 0 0 0], 3, 1), 1e-12);
 %! assert (all (isnan (r.stress(1, 4:8, 1))));
 %! assert (r.von_mises, s * ones (3, 1), 1e-12);
 
