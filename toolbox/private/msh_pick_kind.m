@@ -4,12 +4,12 @@ function [want, sel] = msh_pick_kind (elems, type, drop, file)
 %   [want, sel] = msh_pick_kind (elems, type, drop, file)
 %
 %   elems  element blocks (fields type, nodes) as the readers return them
-%   type   'tri3', 'tri6', 'quad8', or '' for the one kind the file holds
+%   type   'tri3', 'tri6', 'quad4', 'quad8', or '' for the one kind the file holds
 %   drop   true: surface elements of other types are left out; false: they
 %          make the file refused, since the mesh would have holes
-%   want   the gmsh type read (2, 9 or 16)
+%   want   the gmsh type read (2, 9, 3 or 16)
 %   sel    indices of the blocks of that type, in file order
-kinds = {'tri3', 2; 'tri6', 9; 'quad8', 16};
+kinds = {'tri3', 2; 'tri6', 9; 'quad4', 3; 'quad8', 16};
 types = [elems.type];
 counts = arrayfun (@(b) size (b.nodes, 1), elems);
 [~, dims] = msh_element_type (types);
@@ -32,12 +32,12 @@ if isempty (type)
   if ~any (want == [kinds{:, 2}])
     error ('mekolit:mshType', ...
            ['Der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 3- und 6-knotige ' ...
-            'Dreiecke (Typ 2, 9) und 8-knotige Vierecke (Typ 16, Mesh.SecondOrderIncomplete = 1).'], want);
+            'Dreiecke (Typ 2, 9) und 4- und 8-knotige Vierecke (Typ 3, 16, Mesh.SecondOrderIncomplete = 1).'], want);
   end
 else
   k = find (strcmpi (kinds(:, 1), type), 1);
   if isempty (k)
-    error ('mekolit:mshType', 'Unbekannte Elementart %s; moeglich sind tri3, tri6 und quad8.', num2str (type));
+    error ('mekolit:mshType', 'Unbekannte Elementart %s; moeglich sind tri3, tri6, quad4 und quad8.', num2str (type));
   end
   want = kinds{k, 2};
   if ~any (types == want)

@@ -14,6 +14,8 @@ xy = xy(:, 1:2);
 switch size (km, 2)
   case 6
     sub = [km(:, [1 4 6]); km(:, [4 2 5]); km(:, [6 5 3]); km(:, [4 5 6])];
+  case 4
+    sub = [km(:, [1 2 4]); km(:, [1 4 3])];
   case 8
     ring = km(:, [1 5 2 8 4 6 3 7]);
     m = size (km, 1);

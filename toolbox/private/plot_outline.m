@@ -5,6 +5,8 @@ switch size (km, 2)
     F = km(:, [1 5 2 8 4 6 3 7]);
   case 6
     F = km(:, [1 4 2 5 3 6]);
+  case 4
+    F = km(:, [1 2 4 3]);                % the corners of the eight-node order
   otherwise
     F = km;
 end
