@@ -169,117 +169,21 @@
 %!   end
 %! end
 
-%!function edges = ring_edges (xy, nnode, on)
-%!  % the edges along the nodes on, in the order of their angle
-%!  nodes = find (on);
-%!  [~, k] = sort (atan2 (xy(nodes, 2), xy(nodes, 1)));
-%!  nodes = nodes(k);
-%!  if nnode == 6 || nnode == 8
-%!    edges = [nodes(1:2:end-2), nodes(3:2:end), nodes(2:2:end-1)];
-%!  else
-%!    edges = [nodes(1:end-1), nodes(2:end)];
-%!  end
-%!endfunction
-
-%!function [err, bore] = cylinder (code, nnode, n, state)
-%!  % The thick cylinder a = 1, b = 2 under the pressure p = 1 at its
-%!  % bore, E = 1000, nu = 0.3, held at ez = 0: a quarter of its section in
-%!  % plane strain, or a slice 0.5 high in axisymmetry. err: the largest
-%!  % error of the radial displacement at the nodes over the largest
-%!  % displacement; bore: the hoop and axial stress at the bore (nodal means).
-%!  a = 1;  b = 2;  p = 1;  E = 1000;  nu = 0.3;
-%!  if state == 1
-%!    map = @(s, t) [(a + (b - a) * s) .* cos(pi/2*t), (a + (b - a) * s) .* sin(pi/2*t)];
-%!    [xy, km] = plane_mesh (nnode, n, 2 * n, map);
-%!  else
-%!    [xy, km] = plane_mesh (nnode, n, n, @(s, t) [a + (b - a) * s, 0.5 * t]);
-%!  end
-%!  nn = rows (xy);
-%!  r = hypot (xy(:, 1), xy(:, 2));
-%!  kr = zeros (nn, 2);
-%!  if state == 1
-%!    kr(abs (xy(:, 2)) < 1e-12, 2) = 1;
-%!    kr(abs (xy(:, 1)) < 1e-12, 1) = 1;
-%!    bk = mekolit_edge_load (xy, ring_edges (xy, nnode, abs (r - a) < 1e-9), -p, 'normal', 'km', km);
-%!  else
-%!    kr(abs (xy(:, 2)) < 1e-12 | abs (xy(:, 2) - 0.5) < 1e-12, 2) = 1;
-%!    on = abs (xy(:, 1) - a) < 1e-12;
-%!    nodes = find (on);
-%!    [~, k] = sort (xy(nodes, 2));
-%!    nodes = nodes(k);
-%!    if nnode == 6 || nnode == 8
-%!      edges = [nodes(1:2:end-2), nodes(3:2:end), nodes(2:2:end-1)];
-%!    else
-%!      edges = [nodes(1:end-1), nodes(2:end)];
-%!    end
-%!    bk = mekolit_edge_load (xy, edges, -p, 'normal', 'km', km, 'axisymmetric');
-%!  end
-%!  ep = repmat ([1 E nu state], rows (km), 1);
-%!  et = repmat ([code nnode 0 0 0], rows (km), 1);
-%!  z = zeros (nn, 2);
-%!  [status, B, f] = mekolit (xy, km, ep, kr, bk, z, z, z, et);
-%!  u = reshape (mekolit_solve (B, f), 2, []).';
-%!  ur = (u(:, 1) .* xy(:, 1) + u(:, 2) .* xy(:, 2)) ./ r;
-%!  if state == 2
-%!    ur = u(:, 1);
-%!    r = xy(:, 1);
-%!  end
-%!  exact = (1 + nu) / E * p * a^2 / (b^2 - a^2) * ((1 - 2 * nu) * r + b^2 ./ r);
-%!  err = max (abs (ur - exact)) / max (abs (exact));
-%!  res = mekolit_results (u, xy, km, ep, kr, bk, z, z, z, et);
-%!  at = find (abs (r - a) < 1e-9 & abs (xy(:, 2)) < 1e-9, 1);
-%!  if state == 1
-%!    bore = [res.nodal_stress(at, 2), res.nodal_stress(at, 4)];   % at (a, 0) hoop is sy
-%!  else
-%!    bore = [res.nodal_stress(at, 4), res.nodal_stress(at, 2)];
-%!  end
-%!endfunction
-
 %!test
 %! % The thick cylinder under internal pressure (the closed form of the
-%! % thick-walled cylinder): radial displacement converges at the element's
-%! % order (2 for three- and four-node elements, 3 or better for six- and
-%! % eight-node ones) in plane strain and axisymmetry; at the bore the
-%! % hoop stress tends to p*(b^2 + a^2)/(b^2 - a^2) = 5/3 and the axial
-%! % stress to 2*nu*p*a^2/(b^2 - a^2) = 0.2.
-%! cases = {1036, 3, 2; 1044, 4, 2; 1066, 6, 3; 1416, 8, 3};
-%! for state = 1:2
-%!   for c = 1:rows (cases)
-%!     [code, nnode, order] = cases{c, :};
-%!     e = zeros (1, 3);
-%!     for k = 1:3
-%!       [e(k), bore] = cylinder (code, nnode, 2^(k + (order == 2)), state);
-%!     end
-%!     rate = log2 (e(2:3) ./ e(1:2));
-%!     rate = -rate;
-%!     assert (rate(2) > order - 0.3, 'code %d state %d: rates %g %g', code, state, rate);
-%!     if order == 3
-%!       assert (abs (bore - [5/3, 0.2]) < [0.02, 0.02], 'code %d state %d: bore %g %g', code, state, bore);
-%!     end
+%! % thick-walled cylinder) in plane strain and axisymmetry: the radial
+%! % displacement converges at the element's order (2 for three- and
+%! % four-node elements, 3 or better for six- and eight-node ones); at the
+%! % bore the hoop stress tends to p*(b^2 + a^2)/(b^2 - a^2) = 5/3 and the
+%! % axial stress to 2*nu*p*a^2/(b^2 - a^2) = 0.2. Conduction with a source
+%! % on the quarter annulus: the curved six-node triangle and the eight-node
+%! % quadrilateral at h^3 or better, the linear elements at h^2.
+%! rows = plane_convergence ();
+%! assert (numel (rows), 12);
+%! for i = 1:numel (rows)
+%!   w = rows(i);
+%!   assert (w.rate(2) > w.order - 0.3, 'code %d state %d: rates %g %g', w.code, w.state, w.rate);
+%!   if w.state > 0 && w.order == 3
+%!     assert (all (abs (w.bore - [5/3, 0.2]) < 0.02), 'code %d state %d: bore %g %g', w.code, w.state, w.bore);
 %!   end
-%! end
-
-%!test
-%! % Conduction with a source on a quarter annulus a = 1, b = 2 with curved
-%! % sides: -k*laplace(u) = s, k = 2.5, s = 3, u = 0 at r = a and r = b;
-%! % u = -s*r^2/(4k) + A*ln(r) + C. The curved six-node triangle and the
-%! % eight-node quadrilateral converge at h^3 or better, the linear
-%! % elements at h^2.
-%! k = 2.5;  s = 3;  a = 1;  b = 2;
-%! A = s * (b^2 - a^2) / (4 * k * log (b / a));  C = s * a^2 / (4 * k) - A * log (a);
-%! exact = @(r) -s * r.^2 / (4 * k) + A * log (r) + C;
-%! map = @(p, q) [(a + (b - a) * p) .* cos(pi/2*q), (a + (b - a) * p) .* sin(pi/2*q)];
-%! for c = {2033, 3, 2; 2044, 4, 2; 2066, 6, 3; 2088, 8, 3}.'
-%!   [code, nnode, order] = c{:};
-%!   e = zeros (1, 3);
-%!   for m = 1:3
-%!     [xy, km] = plane_mesh (nnode, 2^m, 2^m, map);
-%!     r = hypot (xy(:, 1), xy(:, 2));
-%!     kr = double (abs (r - a) < 1e-9 | abs (r - b) < 1e-9);
-%!     [status, B, f] = mekolit (xy, km, repmat ([k s], rows (km), 1), kr, zeros (rows (xy), 1));
-%!     u = mekolit_solve (B, f);
-%!     e(m) = max (abs (u - exact (r)));
-%!   end
-%!   rate = -log2 (e(2:3) ./ e(1:2));
-%!   assert (rate(2) > order - 0.3, 'code %d: rates %g %g', code, rate);
 %! end
