@@ -1,6 +1,8 @@
 # mekolit: the few targets a user types.
 #   make demo   build the module and run the plane truss example in Octave
-#               (mekolit is the oct-file toolbox/mekolit.oct)
+#               (mekolit is the oct-file toolbox/mekolit.oct), then the heat
+#               in a plate of 1e5 elements: its picture and a .vtu file
+#               (the lines "picture:" and "for ParaView:" say where)
 #   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
 #   make examples  run every script in examples/ without a display; each writes its PNG
 #   make fuzz   fuzz the entry point for FUZZ_SECONDS seconds (default 600)
@@ -13,6 +15,10 @@ OCTAVE      ?= octave --no-gui --quiet --no-window-system
 # Octave as the targets run it: without the harmless line Octave 7.3 prints
 # at exit ("error: ignoring const execution_exception& ..."), exit code kept.
 OCTAVE_RUN  := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE)
+# Octave with its OpenGL graphics (qt) on a virtual X server, which prints
+# figures of 1e5 elements in seconds without a display.
+OCTAVE_GL   ?= xvfb-run -a octave --no-gui --quiet
+OCTAVE_GL_RUN := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE_GL)
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
@@ -20,6 +26,9 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 # gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
 # Octave print figures without a display.
 TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
+# the virtual X server and software OpenGL for Octave's qt graphics; the
+# readers the tests check the .vtu and .msh files with (VTK, meshio, gmsh)
+TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio python3-scipy python3-gmsh
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
 
@@ -40,8 +49,8 @@ module: deps toolbox/mekolit.oct toolbox/mex/mekolit.mex
 toolbox/mekolit.oct toolbox/mex/mekolit.mex &: $(SOURCES) toolbox/make_mekolit.m
 	cd toolbox && $(OCTAVE_RUN) --eval "make_mekolit"
 
-demo: module
-	$(OCTAVE_RUN) --eval "addpath('toolbox'); addpath('examples'); printf ('mekolit: %s\n', which ('mekolit')); demo_truss"
+demo: module toolbox-deps
+	$(OCTAVE_GL_RUN) --eval "addpath('toolbox'); addpath('examples'); printf ('mekolit: %s\n', which ('mekolit')); demo_truss; square_hole_sparse"
 
 unit: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -59,11 +68,11 @@ toolbox-deps:
 examples: module toolbox-deps
 	@for f in $(EXAMPLES); do \
 	  echo "== $$f"; \
-	  $(OCTAVE_RUN) --eval "warning ('off', 'Octave:gnuplot-graphics'); addpath ('toolbox'); addpath ('examples'); $$(basename $$f .m)" || exit 1; \
+	  $(OCTAVE_GL_RUN) --eval "warning ('off', 'Octave:gnuplot-graphics'); addpath ('toolbox'); addpath ('examples'); $$(basename $$f .m)" || exit 1; \
 	done
 
 octave-test: module toolbox-deps
-	$(OCTAVE_RUN) --eval "addpath('tests/octave'); run_octave_tests"
+	$(OCTAVE_GL_RUN) --eval "addpath('tests/octave'); run_octave_tests"
 
 valgrind-check: module
 	tests/octave/valgrind_check.sh
@@ -99,12 +108,14 @@ bench: deps
 	printf '```\n' >> bench/results.md
 
 # The toolbox at size: mekolit_read_msh and mekolit_plot timed on gmsh
-# meshes of about 1e5 elements, and the peak memory of mekolit_sparse on a
+# meshes of about 1e5 elements, mekolit_plot, mekolit_vtk and
+# mekolit_write_msh up to 1e6 elements, and the peak memory of mekolit_sparse on a
 # band of BENCH_SPARSE_GIB GiB; the rows go to the section "Toolbox at size"
 # of bench/results.md (make bench rewrites that file: run this after it).
 BENCH_SPARSE_GIB ?= 1
 bench-toolbox: module toolbox-deps
-	$(OCTAVE_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
+	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
+	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_export('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
 
 fuzz-build:

@@ -1,4 +1,4 @@
-// The consistent mass matrix of the model, assembled like the stiffness: the
+// The mass matrix of the model, assembled like the stiffness: the
 // same blocks of elements, the same scatter in element order onto
 // representatives, only through the mass routines and without loads; on the
 // threads of the element pass when the call has them, with the same sums to
@@ -13,15 +13,16 @@
 
 namespace {
 
-// An element that added no mass, reported on the caller's thread: types
-// without a mass routine are no fault; degenerate elements and elements
-// without any routine are noted as the stiffness notes them.
+// An element that added no mass, reported on the caller's thread unless it
+// is massless by its type or its density (massless_silently); degenerate
+// elements and elements without any routine are noted as the stiffness notes
+// them.
 void report_massless(const element_slot& slot, int32_t e, int32_t derived, const double* xy, const int32_t* km,
-                     const int32_t* et, int32_t n_enode, int32_t n_coord, skipped_elements* skipped)
+                     const int32_t* et, int32_t n_enode, int32_t n_coord, const mass_options* options,
+                     skipped_elements* skipped)
 {
+    if (massless_silently(slot, e, derived, et, options)) return;
     const int32_t code = et[e * 5] != 0 ? et[e * 5] : derived;
-    const element_kind* kind = element_kind_of(code);
-    if (kind != nullptr && kind->mass == nullptr) return;
     if (slot.msg[0] != '\0') trace_point("Element wird nicht verwendet!", slot.msg);
     if (skipped != nullptr) note_skipped(skipped, e + 1, code, slot.msg, xy, km, n_enode, n_coord);
 }
@@ -30,13 +31,15 @@ void report_massless(const element_slot& slot, int32_t e, int32_t derived, const
 // scattered in element order.
 int32_t mass_in_order(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord, int32_t n_dof,
                       int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                      const double* ep, const int32_t* link_table, bool ties, skipped_elements* skipped)
+                      const double* ep, const int32_t* link_table, bool ties, const mass_options* options,
+                      skipped_elements* skipped)
 {
     element_block block;
     if (!element_block_alloc(&block, n_dof * n_enode)) {
         trace_point(400, 410);
         return 0;
     }
+    block.mass = options;
     const band_matrix_sink sink = {mass_band, n_eq, band_width};
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     const int32_t n = block.n;
@@ -47,7 +50,7 @@ int32_t mass_in_order(double* mass_band, int32_t n_eq, int32_t band_width, int32
             const int32_t e = first + k;
             const element_slot& slot = block.slot[k];
             if (slot.result == 0) {
-                report_massless(slot, e, derived, xy, km, et, n_enode, n_coord, skipped);
+                report_massless(slot, e, derived, xy, km, et, n_enode, n_coord, options, skipped);
                 continue;
             }
             const double* mass = block.ke + static_cast<int64_t>(k) * n * n;
@@ -68,20 +71,22 @@ int32_t mass_in_order(double* mass_band, int32_t n_eq, int32_t band_width, int32
 int32_t mass_on_threads(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord,
                         int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km,
                         const int32_t* et, const double* ep, const int32_t* link_table, bool ties,
-                        skipped_elements* skipped, int32_t threads)
+                        const mass_options* options, skipped_elements* skipped, int32_t threads)
 {
     element_pass pass;
     if (!element_pass_alloc(&pass, threads, n_elem, n_eq, n_dof * n_enode)) {
         trace_point(400, 410);
         return 0;
     }
+    for (int32_t t = 0; t < pass.threads; ++t) pass.block[t].mass = options;
     element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, n_eq, xy, km, et, ep, link_table};
     m.compute = compute_mass_block;
     element_pass_run(&pass, m, ties, false, band_matrix_sink{mass_band, n_eq, band_width});
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     for (int32_t e = 0; e < n_elem; ++e)
         if (pass.failed[e] != 0)
-            report_massless(element_pass_recompute(&pass, m, e), e, derived, xy, km, et, n_enode, n_coord, skipped);
+            report_massless(element_pass_recompute(&pass, m, e), e, derived, xy, km, et, n_enode, n_coord, options,
+                            skipped);
     element_pass_free(&pass);
     return 1;
 }
@@ -90,7 +95,8 @@ int32_t mass_on_threads(double* mass_band, int32_t n_eq, int32_t band_width, int
 
 int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord,
                       int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km,
-                      const int32_t* et, const double* ep, const int32_t* link_table, skipped_elements* skipped)
+                      const int32_t* et, const double* ep, const int32_t* link_table, skipped_elements* skipped,
+                      const mass_options* options)
 {
     // The band arrives zero-filled; ties decide the scatter's look-ups, the
     // size of the model the threads.
@@ -99,7 +105,7 @@ int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32
     const int32_t threads = n_eq > 0 ? element_pass_threads(n_elem, n_dof * n_enode, n_eq, band_width) : 1;
     if (threads > 1)
         return mass_on_threads(mass_band, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km, et, ep,
-                               link_table, ties, skipped, threads);
+                               link_table, ties, options, skipped, threads);
     return mass_in_order(mass_band, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km, et, ep, link_table,
-                         ties, skipped);
+                         ties, options, skipped);
 }

@@ -59,18 +59,26 @@ int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t
                                int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                                const double* ep, const int32_t* link_table, skipped_elements* skipped = nullptr);
 
-// Adds every element's consistent mass matrix (elements whose type has a
-// mass routine; the others add nothing) into mass_band, fresh zero-filled
-// memory of the band layout, onto representatives, in element order like
-// assemble_system (on the threads of the element pass when the call has
-// them, with the same sums). Degenerate elements and elements without any routine are
-// counted into skipped when it is not null (it arrives zero-filled); types
-// without a mass routine are not. Returns 1, or 0 when the element buffers
-// could not be had; then mass_band was not changed.
+// Adds every element's mass matrix (elements whose type has a mass routine,
+// with the density and form of options, none when it is null; the others
+// add nothing) into mass_band, fresh zero-filled memory of the band layout,
+// onto representatives, in element order like assemble_system (on the
+// threads of the element pass when the call has them, with the same sums).
+// Degenerate elements and elements without any routine are counted into
+// skipped when it is not null (it arrives zero-filled); types without a mass
+// routine and elements of density 0 are not. Returns 1, or 0 when the
+// element buffers could not be had; then mass_band was not changed.
+struct mass_options;
 int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord,
                       int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km,
                       const int32_t* et, const double* ep, const int32_t* link_table,
-                      skipped_elements* skipped = nullptr);
+                      skipped_elements* skipped = nullptr, const mass_options* options = nullptr);
+
+// Adds the point masses (n_node*n_dof, node-major, point_mass[i*n_dof + a]
+// for DOF a of node i) to the diagonal of the mass band, on the
+// representative of each DOF, in DOF order; zeros add nothing.
+void add_point_masses(double* mass_band, int32_t n_eq, int32_t band_width, const double* point_mass,
+                      const int32_t* link_table);
 
 // Takes the DOFs with known motion out of an assembled mass band: skew nodes
 // (n_coord 2, scratch not null) turned as apply_skew_supports turns the

@@ -74,7 +74,19 @@ void compute_mass_block(element_block* block, int32_t first, int32_t count, cons
         slot.element = first + k;
         slot.ndof = n_dof;
         slot.nnode = n_enode;
-        slot.result = element_mass(first + k + 1, xy, km, et, ep, n_enode, n_coord, n_dof, n_epar, &slot.ndof,
-                                   &slot.nnode, mass, slot.msg);
+        slot.result = element_mass(first + k + 1, xy, km, et, ep, n_enode, n_coord, n_dof, n_epar,
+                                   element_density(block->mass, first + k),
+                                   block->mass != nullptr ? block->mass->lumped : 0, &slot.ndof, &slot.nnode, mass,
+                                   slot.msg);
     }
+}
+
+bool massless_silently(const element_slot& slot, int32_t e, int32_t derived, const int32_t* et,
+                       const mass_options* options)
+{
+    const int32_t code = et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived;
+    const element_kind* kind = element_kind_of(code);
+    if (kind == nullptr) return false;
+    if (kind->mass == nullptr) return true;
+    return slot.msg[0] == '\0' && element_density(options, e) == 0.0;
 }

@@ -16,6 +16,23 @@ struct element_slot {
     char msg[elem_msg_size];
 };
 
+// What the mass of the elements reads besides the model (mekolit_mass's
+// options): the density, one value for every element (count 1) or one per
+// element (count n_elem), none at all (count 0, density 0 everywhere); and
+// whether the lumped form is asked for.
+struct mass_options {
+    const double* density;
+    int32_t density_count;
+    int32_t lumped;
+};
+
+// The density of element e (0-based).
+inline double element_density(const mass_options* options, int32_t e)
+{
+    if (options == nullptr || options->density_count == 0) return 0.0;
+    return options->density[options->density_count == 1 ? 0 : e];
+}
+
 // Buffers for up to capacity elements of n = n_dof*n_enode DOFs each:
 // ke holds capacity*n*n doubles, fe capacity*n (in the same memory as ke),
 // slot capacity entries.
@@ -25,6 +42,7 @@ struct element_block {
     double* ke;
     double* fe;
     element_slot* slot;
+    const mass_options* mass = nullptr;  // what compute_mass_block reads
 };
 
 // Obtains the buffers for elements of n DOFs (n*n must fit the signed 32-bit
@@ -46,9 +64,18 @@ void compute_element_block(element_block* block, int32_t first, int32_t count, c
                            const int32_t* km, const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof,
                            int32_t n_enode, int32_t n_epar);
 
-// compute_element_block for the elements' consistent mass matrices through
-// the mass dispatch (element_mass): the matrices go into ke, fe stays zero;
-// an element whose type has no mass routine has result 0 and an empty msg.
+// compute_element_block for the elements' mass matrices through the mass
+// dispatch (element_mass) with the density and form of block->mass (none
+// when it is null): the matrices go into ke, fe stays zero; an element whose
+// type has no mass routine has result 0 and an empty msg.
 void compute_mass_block(element_block* block, int32_t first, int32_t count, const double* xy, const int32_t* km,
                         const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof, int32_t n_enode,
                         int32_t n_epar);
+
+// Whether an element whose mass routine returned 0 (slot) is left out of
+// the skipped elements: its type has a routine but no mass routine, or it
+// has no mass at all (density 0 for a type whose mass comes from the
+// density, which reports nothing). Degenerate elements and elements without
+// any routine are reported.
+bool massless_silently(const element_slot& slot, int32_t e, int32_t derived, const int32_t* et,
+                       const mass_options* options);

@@ -53,6 +53,16 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_rolled);     // code 121
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane);         // code 1036
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane);        // code 1416
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_scalar);        // code 2036
+MEKOLIT_ELEMENT_ROUTINE(elem_bar2d_thermal);      // code 11
+MEKOLIT_ELEMENT_ROUTINE(elem_bar3d_thermal);      // code 111
+MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_member_load); // code 21
+MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_released);   // code 22
+MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_thermal);    // code 23
+MEKOLIT_ELEMENT_ROUTINE(elem_frame2d_general);    // code 24
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_member_load); // code 122
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_released);   // code 123
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_thermal);    // code 124
+MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_general);    // code 125
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_plane);         // code 1066
 MEKOLIT_ELEMENT_ROUTINE(elem_quad4_plane);        // code 1044
 MEKOLIT_ELEMENT_ROUTINE(elem_tri3_scalar);        // code 2033

@@ -49,6 +49,7 @@ MEKOLIT_RESULT_ROUTINE(frame3d_rolled_result); // code 121
 MEKOLIT_RESULT_ROUTINE(tri3_result);    // code 1036
 MEKOLIT_RESULT_ROUTINE(quad8_result);   // code 1416
 MEKOLIT_RESULT_ROUTINE(tri6_result);    // code 2036
+MEKOLIT_RESULT_ROUTINE(frame3d_released_result); // codes 123, 125
 MEKOLIT_RESULT_ROUTINE(tri6_plane_result);   // code 1066
 MEKOLIT_RESULT_ROUTINE(quad4_plane_result);  // code 1044
 MEKOLIT_RESULT_ROUTINE(tri3_scalar_result);  // code 2033

@@ -1,35 +1,50 @@
-// Consistent mass matrices of the line beam (code 10015) and the plane frame
-// (code 10020).
+// The mass routines of the element table's mass column, one per type; the
+// contract (arguments, layout, result, consistent and lumped forms) is that
+// of mass_routine in element_table.h.
 //
-// The element routines of these codes deliver the stiffness alone; the
-// assembly never adds a mass matrix. These functions compute it on request
-// into a buffer of the caller's that holds exactly the element's m*m doubles,
-// row-major with row length m, both triangles, in element DOF order.
+// Line beam and plane frame with mass in ep (codes 10015, 10020): mu, the
+// mass per unit length, is the element's second parameter (beam: EI, mu)
+// resp. third (frame: EI, EA, mu); the density of the call is not read.
+// Every other routine takes its mass from the density: per unit length for
+// the line beams (codes 15, 17; the foundation carries no mass), bars and
+// frames, per unit volume for the plane elements, which
+// multiply it by their thickness t (their first parameter).
 //
-// e is the 1-based element number; xy, km and ep are the model arrays with
-// their strides n_coord, n_enode and n_epar, as for the element routines.
-// The mass per unit length mu is the element's second parameter (beam:
-// EI, mu) resp. third parameter (frame: EI, EA, mu).
-//
-// Both are defined in mass_matrices.cpp; the pieces they share with the
-// stiffness routines are in hermite_beam.h and plane_member.h.
-//
-// Result: 1 when mass holds the matrix; 0 for a degenerate element (length
-// below 1e-8 or not a number), whose report is written into elem_msg
-// (elem_msg_size bytes) like the element routines', and mass is left
-// untouched.
+// Sections of the frames (codes 20, 120, 121): with the density rho*A per
+// unit length, the rotary inertia of the section per unit length is
+// density*I/A for the bending rotations (code 20: I/A = EI/EA; codes 120,
+// 121: Iy/A about local y, Iz/A about local z) and density*(Iy + Iz)/A for
+// the rotation about the member axis (the polar moment of the section, not
+// the torsion constant It); with A (resp. EA) not positive the section adds
+// no rotary inertia. Lumped, a frame node gets half the member's mass in
+// every direction and, about each axis, the diagonal scaling of the
+// bending rotation (density*L^3/78) plus half the section's rotary inertia
+// (density*I/A*L/2); codes 120 and 121 turn that local diagonal to global
+// axes and keep its diagonal (the sum of the three rotary inertias is kept).
 #pragma once
 
 #include <cstdint>
 
 #include "elements/element.h"
 
+// Declares one mass routine with the contract's signature.
+#define MEKOLIT_MASS_ROUTINE(name)                                                                   \
+    int32_t name(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,  \
+                 int32_t n_coord, int32_t n_epar, double density, int32_t lumped, double* mass,       \
+                 char* elem_msg)
+
 // Line beam, DOFs (w1, phi1, w2, phi2) with phi = dw/dx: m = 4. Like the
 // stiffness, the matrix becomes T*M*T, T = diag(1, -1, 1, -1), for an
 // element whose local node 1 lies at the larger x.
-int32_t beam1d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                           int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg);
-
+MEKOLIT_MASS_ROUTINE(beam1d_mass_matrix);   // code 10015
 // Plane frame in global axes, DOFs (u1, v1, phi1, u2, v2, phi2): m = 6.
-int32_t frame2d_mass_matrix(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                            int32_t n_coord, int32_t n_epar, double* mass, char* elem_msg);
+MEKOLIT_MASS_ROUTINE(frame2d_mass_matrix);  // code 10020
+
+MEKOLIT_MASS_ROUTINE(beam1d_density_mass_matrix);  // codes 15, 17: as 10015, mu = density
+MEKOLIT_MASS_ROUTINE(bar2d_mass_matrix);           // code 10: (u, v) per node, m = 4
+MEKOLIT_MASS_ROUTINE(bar3d_mass_matrix);           // code 110: (u, v, w) per node, m = 6
+MEKOLIT_MASS_ROUTINE(frame2d_section_mass_matrix); // code 20: (u, v, phi) per node, m = 6
+MEKOLIT_MASS_ROUTINE(frame3d_mass_matrix);         // code 120: 6 DOFs per node, m = 12
+MEKOLIT_MASS_ROUTINE(frame3d_rolled_mass_matrix);  // code 121: as 120, section rolled by beta
+MEKOLIT_MASS_ROUTINE(tri3_mass_matrix);            // code 1036: (u, v) per node, m = 6
+MEKOLIT_MASS_ROUTINE(quad8_mass_matrix);           // code 1416: (u, v) per node, m = 16

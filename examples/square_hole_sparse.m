@@ -50,22 +50,20 @@ area = 1 - pi * 0.2^2;
 fprintf ('heat through the outer edge %.6f, produced %.6f (area of the plate)\n', ...
          sum (reaction(held)), area);
 
-% The picture: the mean temperature of the nodes in each pixel of a
-% 300 x 300 raster (a contour plot of 1e5 elements would take the plotting
-% program longer than the whole computation); pixels in the hole, where no
-% node lies, are white.
-px = 300;
-ix = min (px, floor (xy(:, 1) * px) + 1);
-iy = min (px, floor (xy(:, 2) * px) + 1);
-T = accumarray ([iy, ix], -u, [px, px]) ./ accumarray ([iy, ix], 1, [px, px]);
-top = max (T(:));
-step = top / 64;
-T(isnan (T)) = -step / 2;                   % below every temperature: white
+% The picture, drawn by mekolit_plot: the temperature rise over all 1e5
+% elements as filled bands, the element edges left out (only the outline
+% of the plate and the hole), so that the field shows.
+picture = fullfile (here, 'square_hole_sparse.png');
 figure ('visible', 'off');
-imagesc ([0 1], [0 1], T);
-colormap ([1 1 1; jet(64)]);
-caxis ([-step, top]);
-axis xy equal tight;
-colorbar ();
-title (sprintf ('temperature in a plate with a hole, %d six-node triangles', size (km, 1)));
-print ('-dpng', '-r100', fullfile (here, 'square_hole_sparse.png'));
+clock3 = tic ();
+mekolit_plot (xy, km, [], 'field', -u, 'name', 'temperature rise', ...
+              'title', sprintf ('temperature in a plate with a hole, %d six-node triangles', size (km, 1)), ...
+              'file', picture);
+fprintf ('picture (mekolit_plot, %.1f s): %s\n', toc (clock3), picture);
+
+% The same field for ParaView: File > Open, the .vtu, Apply, colour by
+% "field" (the full mesh with its six-node triangles).
+vtu = fullfile (tempdir (), 'square_hole_sparse.vtu');
+clock4 = tic ();
+mekolit_vtk (vtu, xy, km, -u);
+fprintf ('for ParaView (mekolit_vtk, %.2f s): %s\n', toc (clock4), vtu);

@@ -36,7 +36,10 @@ inline bool known(const std::string& text)
                            msg::skew_flag_count,   msg::skew_flag_value, msg::skew_data_count,
                            msg::skew_needs_two_dofs, msg::node_number,   msg::et_node_count,
                            msg::et_type_fit,       msg::results_outputs, msg::u_size,
-                           msg::mass_outputs};
+                           msg::mass_outputs,
+                           msg::mass_options_struct, msg::mass_lumped,  msg::mass_sparse,
+                           msg::density_class,     msg::density_size,    msg::density_value,
+                           msg::point_mass_class,  msg::point_mass_size, msg::point_mass_value};
     for (const refusal& m : plain)
         if (matches(m.text, text)) return true;
     const input_messages* inputs[] = {&msg::xy, &msg::km, &msg::ep, &msg::bk, &msg::sc, &msg::li, &msg::pu, &msg::et};

@@ -129,7 +129,8 @@ void mass_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 
 // The same call through mekolit_mass (two outputs where mekolit has three):
 // the model is read by the same protocol, so the call fails with mekolit's
-// message, or runs where mekolit ran, its mass band in the size of
+// message (unless its last input is a struct, the options), or runs where
+// mekolit ran, its mass band in the size of
 // mekolit's band with nothing beyond the last equation.
 void check_mass_call(const call_codec::call& c, const outcome& stiffness)
 {
@@ -162,8 +163,10 @@ void check_mass_call(const call_codec::call& c, const outcome& stiffness)
         if (!stiffness.failed && !stiffness.host_exit && stiffness.band.size() != n_eq * w)
             finding("mass band and stiffness band differ in size");
     }
-    // Same protocol, same outcome (the output count aside).
-    if (!host_exit && !stiffness.host_exit && c.nlhs == 3) {
+    // Same protocol, same outcome (the output count aside); a struct as the
+    // last input is mekolit_mass's options, read after the model before it.
+    const bool options = !c.inputs.empty() && c.inputs.back().cls == mxSTRUCT_CLASS;
+    if (!host_exit && !stiffness.host_exit && c.nlhs == 3 && !options) {
         if (r.failed != stiffness.failed || (r.failed && r.message != stiffness.message))
             finding("mass call and stiffness call end differently:", r.message + " / " + stiffness.message);
     }

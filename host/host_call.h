@@ -30,6 +30,9 @@ enum input_class : int32_t {
 // One input as the host holds it: rows x cols values of class cls,
 // column-major at data (a real array of more dimensions counts as rows x the
 // product of the others). complex and sparse inputs are refused unread.
+// A struct input (class_other) is described by its fields as well: is_struct
+// set, and for a 1 x 1 struct its n_fields fields, field_name[k] with the
+// value field[k] (a field not set counts as an empty double matrix).
 struct host_input {
     int64_t rows;
     int64_t cols;
@@ -37,6 +40,10 @@ struct host_input {
     bool complex;
     bool sparse;
     const void* data;
+    bool is_struct = false;
+    int32_t n_fields = 0;
+    const char* const* field_name = nullptr;
+    const host_input* field = nullptr;
 };
 
 // What differs between hosts. Every operation may end the call (an error
@@ -103,6 +110,8 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
 // displacements u (the first input) and the model after it.
 void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
 
-// mekolit_mass: status (1 x 1) and the consistent mass matrix (layout_band,
-// n_eq x band_width, the layout and width of mekolit's band system).
+// mekolit_mass: status (1 x 1) and the mass matrix (layout_band, n_eq x
+// band_width, the layout and width of mekolit's band system; or, asked for
+// by the options struct that may follow the model inputs, layout_sparse
+// with mekolit_csc's pattern).
 void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

@@ -10,6 +10,11 @@
 //   mekolit:skew         skew supports that the model cannot carry
 //   mekolit:bandTooLarge a band beyond the index range
 //   mekolit:memory       out of memory
+//   mekolit:massOption   mekolit_mass: an unknown field, a struct of more
+//                        elements, lumped or sparse not true or false
+//   mekolit:massDensity  mekolit_mass: opts.density of the wrong class,
+//                        size, or negative or not finite
+//   mekolit:pointMass    mekolit_mass: opts.point_mass likewise
 #pragma once
 
 // A refusal: identifier and text.
@@ -45,6 +50,26 @@ inline constexpr refusal node_number = {"mekolit:element",
 inline constexpr refusal et_node_count = {"mekolit:element",
     "Element %d: Knotenanzahl %d der Matrix der Elementtypen et ist groesser als %d."};
 inline constexpr refusal et_type_fit = {"mekolit:element", "Element %d: Elementtyp %d passt nicht zu den Modelldimensionen."};
+
+// mekolit_mass: the options struct after the model inputs
+inline constexpr refusal mass_options_struct = {"mekolit:massOption",
+    "Die Optionen von mekolit_mass muessen eine einzelne Struktur (1 x 1) sein."};
+inline constexpr refusal mass_option_name = {"mekolit:massOption",
+    "Unbekanntes Feld opts.%s fuer mekolit_mass: erlaubt sind density, point_mass, lumped und sparse."};
+inline constexpr refusal mass_lumped = {"mekolit:massOption", "Die Option opts.lumped muss true oder false sein."};
+inline constexpr refusal mass_sparse = {"mekolit:massOption", "Die Option opts.sparse muss true oder false sein."};
+inline constexpr refusal density_class = {"mekolit:massDensity",
+    "Die Dichte opts.density muss eine reelle numerische Matrix sein."};
+inline constexpr refusal density_size = {"mekolit:massDensity",
+    "Die Dichte opts.density muss ein Skalar oder ein Vektor mit %d Werten (einer je Element) sein."};
+inline constexpr refusal density_value = {"mekolit:massDensity",
+    "Die Dichte opts.density ist negativ oder nicht endlich (Wert Nr. %d)."};
+inline constexpr refusal point_mass_class = {"mekolit:pointMass",
+    "Die Punktmassen opts.point_mass muessen eine reelle numerische Matrix sein."};
+inline constexpr refusal point_mass_size = {"mekolit:pointMass",
+    "Die Punktmassen opts.point_mass muessen %d Zeilen (Knoten) und %d Spalten (Freiheitsgrade je Knoten) haben."};
+inline constexpr refusal point_mass_value = {"mekolit:pointMass",
+    "Die Punktmasse opts.point_mass an Knoten %d, Freiheitsgrad %d ist negativ oder nicht endlich."};
 
 // mekolit_results
 inline constexpr refusal results_outputs = {"mekolit:outputs", "Ein Ausgabewert wird von mekolit_results erzeugt."};

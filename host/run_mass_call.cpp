@@ -1,15 +1,22 @@
 // The mass matrix of mekolit_mass, one complete run: the output count; the
-// model read as mekolit reads it (read_model.h); mekolit's band width; the
-// mass assembly; the DOFs of known motion taken out; the warnings; the
+// options struct when it is the last input; the model read as mekolit reads
+// it (read_model.h) from the inputs before it; the options checked against
+// the model; then either the band (mekolit's band width, the mass assembly,
+// the point masses, the DOFs of known motion taken out) or the sparse matrix
+// (mekolit_csc's pattern, the same sums, the same steps); the warnings; the
 // outputs' contents.
 #include "assembly/assembly.h"
+#include "assembly/sparse/csc.h"
+#include "elements/element_table.h"
 #include "host/call_warnings.h"
 #include "host/host_call.h"
+#include "host/mass_call_options.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
+#include "model/mem_alloc.h"
 
 namespace {
 
@@ -20,33 +27,19 @@ bool any_skew_node(const int32_t* skew_flag, int32_t n_node)
     return false;
 }
 
-}  // namespace
-
-void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
+// The band: status and the filled band into out->array[1].
+int32_t band_mass(const host_api& host, fem_model& m, const mass_call_options& o, skipped_elements* skipped,
+                  output_array* band)
 {
-    // 1. Two outputs; the model, its elements checked and its DOFs tied.
-    if (nlhs != 2) refuse(host, msg::mass_outputs);
-    read_model(host, nrhs, inputs, 0);
-    fem_model& m = model;
-
-    // 2. The band width of the stiffness, so that both matrices share one
-    //    layout; within the index range.
     set_band_width(host, &m);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
-
-    // 3. Parameters the mass reads that are not finite.
-    call_warnings warnings;
-    note_non_finite(m, &warnings, false);
-
-    // 4. The mass of every element with a mass routine.
     double* mass_band = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) * band_width, 8));
-    skipped_elements skipped = {};
     const int32_t status = assemble_mass(mass_band, n_eq, band_width, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                         m.n_epar, m.xy, m.km, m.et, m.ep, m.link_table, &skipped);
-
-    // 5. DOFs of known motion keep no mass, only on an assembled matrix.
+                                         m.n_epar, m.xy, m.km, m.et, m.ep, m.link_table, skipped, &o.elements);
+    // Point masses and the DOFs of known motion, only on an assembled matrix.
     if (status != 0) {
+        if (o.point_mass != nullptr) add_point_masses(mass_band, n_eq, band_width, o.point_mass, m.link_table);
         double* scratch = nullptr;
         if (m.n_coord == 2 && any_skew_node(m.skew_flag, m.n_node))
             scratch = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq), 8));
@@ -54,17 +47,97 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
                        m.skew_flag, m.skew_data, m.pu, scratch);
         if (scratch != nullptr) host.release(scratch);
     }
+    *band = {nullptr, layout_band, n_eq, band_width, mass_band};
+    return status;
+}
 
-    // 6. Elements that added nothing.
+// The sparse matrix: mekolit_csc's pattern and arithmetic (run_csc_call.cpp).
+int32_t sparse_mass(const host_api& host, fem_model& m, const mass_call_options& o, skipped_elements* skipped,
+                    output_array* sparse)
+{
+    const int32_t n_eq = m.n_eq;
+    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
+    dof_elements lists;
+    if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
+        refuse(host, msg::out_of_memory);
+    csc_matrix M = {n_eq, nullptr, nullptr, nullptr};
+    M.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
+    if (!csc_column_counts(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
+                           derived, M.col_start)) {
+        dof_elements_free(&lists);
+        refuse(host, msg::out_of_memory);
+    }
+    const std::size_t stored = static_cast<std::size_t>(M.col_start[n_eq]);
+    M.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
+    if (!csc_fill_rows(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq, derived,
+                       M.col_start, M.row_index)) {
+        dof_elements_free(&lists);
+        refuse(host, msg::out_of_memory);
+    }
+    dof_elements_free(&lists);
+
+    M.values = static_cast<double*>(host.obtain(stored > 0 ? stored : 1, 8));
+    double* scratch = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
+    int32_t counted_eq = 0;
+    const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
+                                                  m.n_epar, m.n_node, &counted_eq);
+    const int32_t status = assemble_csc(M, scratch, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km,
+                                        m.et, m.ep, m.link_table, key_span, skipped, &o.elements);
+    if (status != 0) {
+        if (!csc_mirror_lower(M)) refuse(host, msg::out_of_memory);
+        unsigned char* cleared = static_cast<unsigned char*>(mem_calloc(n_eq, 1));
+        if (cleared == nullptr) refuse(host, msg::out_of_memory);
+        constrain_mass_csc(M, o.point_mass, m.n_node, m.n_coord, m.n_dof, m.support_code, m.link_table, m.skew_flag,
+                           m.skew_data, m.pu, scratch, cleared);
+        csc_compact(M, cleared);
+        mem_free(cleared);
+    } else {
+        for (int32_t c = 0; c <= n_eq; ++c) M.col_start[c] = 0;
+    }
+    host.release(scratch);
+    *sparse = {nullptr, layout_sparse, n_eq, n_eq, M.values};
+    sparse->col_start = M.col_start;
+    sparse->row_index = M.row_index;
+    return status;
+}
+
+}  // namespace
+
+void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
+{
+    // 1. Two outputs; the options struct when it comes last; the model from
+    //    the inputs before it, its elements checked and its DOFs tied; the
+    //    options against the model.
+    if (nlhs != 2) refuse(host, msg::mass_outputs);
+    const bool with_options = has_mass_options(nrhs, inputs);
+    const int model_inputs = with_options ? nrhs - 1 : nrhs;
+    read_model(host, model_inputs, inputs, 0);
+    fem_model& m = model;
+    mass_call_options options = read_mass_options(host, with_options ? &inputs[nrhs - 1] : nullptr, m);
+
+    // 2. Parameters the mass reads that are not finite.
+    call_warnings warnings;
+    note_non_finite(m, &warnings, false);
+
+    // 3. The mass of every element with a mass routine, the point masses,
+    //    the DOFs of known motion: as a band or sparse.
+    skipped_elements skipped = {};
+    output_array matrix;
+    const int32_t status = options.sparse ? sparse_mass(host, m, options, &skipped, &matrix)
+                                          : band_mass(host, m, options, &skipped, &matrix);
+    close_input(host, options.density);
+    if (options.point_mass != nullptr) host.release(options.point_mass);
+
+    // 4. Elements that added nothing.
     note_skipped_elements(m, skipped, &warnings);
 
-    // 7. The outputs; the store goes, then the warnings.
+    // 5. The outputs; the store goes, then the warnings.
     double* status_value = static_cast<double*>(host.obtain(1, 8));
     status_value[0] = static_cast<double>(status);
     out->count = 2;
     out->as_struct = false;
     out->array[0] = {nullptr, layout_dense, 1, 1, status_value};
-    out->array[1] = {nullptr, layout_band, n_eq, band_width, mass_band};
+    out->array[1] = matrix;
     model_free();
     issue_warnings(host, warnings);
 }

@@ -76,14 +76,24 @@
 %
 %   code   element                              n_coord n_dof n_enode n_epar  ep row
 %   10     plane bar                                2     2      2      1     EA
+%   11     plane bar with temperature               2     2      2      3     EA alpha dT
 %   15     line beam, linear line load              1     2      2      3     EI q1 q2
 %   17     line beam on elastic foundation          1     2      2      4     EI q1 q2 kb
 %   10015  line beam (consistent-mass variant)      1     2      2      2     EI mu
 %   20     plane frame, transverse line load        2     3      2      4     EI EA q1 q2
 %   10020  plane frame (consistent-mass variant)    2     3      2      3     EI EA mu
+%   21     plane frame with member load             2     3      2      7     EI EA px1 py1 px2 py2 mode
+%   22     plane frame, member load, end releases   2     3      2      9     ... mode r1 r2
+%   23     plane frame with temperature             2     3      2      6     EI EA alpha dT dTy h
+%   24     plane frame, all of 21 to 23             2     3      2      13    ... r1 r2 alpha dT dTy h
 %   110    space bar                                3     3      2      1     EA
+%   111    space bar with temperature               3     3      2      3     EA alpha dT
 %   120    space frame                              3     6      2      6     E G Iy Iz It A
 %   121    space frame, section rolled by beta      3     6      2      7     E G Iy Iz It A beta
+%   122    space frame (121) with member load       3     6      2      14    ... beta px1 py1 pz1 px2 py2 pz2 mode
+%   123    space frame, member load, end releases   3     6      2      16    ... mode r1 r2
+%   124    space frame (121) with temperature       3     6      2      13    ... beta alpha dT dTy hy dTz hz
+%   125    space frame, all of 122 to 124           3     6      2      22    ... r1 r2 alpha dT dTy hy dTz hz
 %   1036   constant-strain triangle                 2     2      3      3     t E nu (4: +st, 6: +st al dT)
 %   1044   four-node quadrilateral, 2 x 2 Gauss     2     2      4      3     t E nu (4: +st, 6: +st al dT)
 %   1066   six-node triangle, curved sides          2     2      6      3     t E nu (4: +st, 6: +st al dT)
@@ -95,7 +105,10 @@
 %   2088   eight-node quadrilateral, scalar field   2     1      8      2     k s
 %
 %   DOFs per node: plane bar, CST, Q8: u v.  Line beams: w phi (phi = dw/dx,
-%   x along the beam axis, the load q acts in +w).  Plane frame: u v phi.
+%   x along the beam axis; w, the load q and the nodal force in bk(:, 1)
+%   all point the same way, +w, and a positive M sags the beam under a
+%   load in -w; with x to the right and +w up, as in the usual drawing,
+%   a downward load is negative).  Plane frame: u v phi.
 %   Space bar: u v w.  Space frame: u v w and the rotations about x, y, z.
 %   q1, q2 are line-load intensities at local nodes 1 and 2 (linear between);
 %   the plane-frame load acts perpendicular to the member, along the member
@@ -115,6 +128,36 @@
 %   unit coefficient and source, see below).  The mass variants assemble the stiffness only; mu is
 %   the mass per unit length, whose consistent mass matrix mekolit_mass
 %   returns (same inputs) and mekolit_modes uses for the frequencies.
+%   The other types get their mass from a density (mekolit_mass (..., opts)).
+%
+%   Member loads, releases and temperature (codes 11, 21 to 24, 111, 122
+%   to 125): the load runs linearly from (px1, py1[, pz1]) at node 1 to
+%   (px2, py2[, pz2]) at node 2, as force per length; mode says how:
+%     0  global x, y (z) components per length of the member (self
+%        weight, wind on a member's length);
+%     1  global components per length of the member's projection across
+%        each component: py per horizontal length, px per vertical length
+%        (snow on a rafter: py = -s over the plan length); in space each
+%        component per length of the projection onto the plane normal to
+%        it;
+%     2  local components: along the member (x from node 1 to node 2) and
+%        across it (plane: y, the axis turned by +90 degrees, the
+%        direction of code 20's load; space: the member's y and z).
+%   Global loads act alike whichever way a member is numbered.  Any other
+%   mode skips the element with the warning mekolit:elementSkipped.
+%   Releases: plane frames r1, r2 = 1 release the moment at node 1, node 2
+%   (any other value keeps the end rigid); space frames r1, r2 name the
+%   released DOFs of that end by the digits 4 (torsion T), 5 (My), 6 (Mz),
+%   e.g. 56 for a pin: the member's stiffness and loads are condensed, it
+%   transmits nothing there, and mekolit_results reports zero.  A node
+%   whose every member end is released has a free rotation: fix it in kr.
+%   Temperature: alpha the expansion coefficient, dT the uniform change,
+%   dTy the temperature on the member's +y side less that on its -y side
+%   over the depth h (space: hy; dTz over hz likewise along local z): the
+%   free strain alpha*dT and curvature -alpha*dTy/h; the element vector
+%   holds their fixed-end forces (a restrained member: N = -EA*alpha*dT)
+%   and mekolit_results the member forces net of them.  Self weight of any
+%   model: mekolit_body_load.
 %
 %   Space frame axes: local x runs from node 1 to node 2; code 120 takes
 %   local y = (global z) x (local x), normalised, so y is horizontal, and
@@ -275,7 +318,7 @@
 %
 % See also MAKE_MEKOLIT, MEKOLIT_CSC, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
 %   MEKOLIT_MASS, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_RENUMBER,
-%   MEKOLIT_VERSION.
+%   MEKOLIT_VERSION, MEKOLIT_BODY_LOAD.
 
 % The module itself is the compiled mekolit.oct under Octave (Octave
 % prefers it to a MEX file of the same name, and shows this help for it)

@@ -1,36 +1,79 @@
-% MEKOLIT_MASS  Banded consistent mass matrix of a finite-element model.
+% MEKOLIT_MASS  Mass matrix of a finite-element model, banded or sparse.
 %
 %   [status, Mb] = mekolit_mass (xy, km, ep, kr, bk)
 %   [status, Mb] = mekolit_mass (xy, km, ep, kr, bk, sc, li, pu, et, sf, sd)
 %   [status, Mb] = mekolit_mass (n_coord, n_dof, n_enode, n_epar, n_elem, n_node, ...
 %                                xy, km, ep, kr, bk, sc, li, pu, et, sf, sd)
+%   [status, M]  = mekolit_mass (..., opts)
 %
 %   mekolit_mass takes exactly the inputs of mekolit, in the same call forms,
 %   tests them in the same order with the same messages, and returns the
-%   consistent mass matrix of the model in the band layout and band width
-%   of mekolit's stiffness B, so that the two belong to the same equations:
+%   mass matrix of the model in the band layout and band width of
+%   mekolit's stiffness B, so that the two belong to the same equations:
 %   Mb(r, 1) is the diagonal entry M(r, r) and Mb(r, j+1) the entry M(r, r+j);
 %   mekolit_sparse (Mb) gives the full sparse matrix.  Exactly two outputs
 %   must be requested.  mekolit_modes solves the eigenproblem of both.
+%
+%   opts, a struct after any number of the optional inputs (it is told
+%   apart by its class), with any of the fields
+%     density     scalar, or one value per element (n_elem x 1): the mass
+%                 per unit length of line elements (bars, beams, frames),
+%                 per unit volume of the plane elements, which multiply it
+%                 by their thickness t; finite and not negative.  Without
+%                 it only 10015 and 10020 have mass (their mu in ep, which
+%                 a density does not change).
+%     point_mass  n_node x n_dof masses and rotary inertias, added to the
+%                 diagonal of each DOF (on the DOF that carries a tied
+%                 group); finite and not negative.
+%     lumped      true for the lumped (diagonal) form, default false (the
+%                 consistent form).
+%     sparse      true for M as a sparse n_eq x n_eq matrix, both
+%                 triangles, with the pattern and constraint steps of
+%                 mekolit_csc (no band-width limit); its values are those of
+%                 mekolit_sparse (Mb) bit for bit.
 %
 %   status  1, or 0 when the element buffers could not be had (Mb is then
 %           all zero).
 %   Mb      n_eq x w  the band of the mass matrix (w as mekolit gives it).
 %
 % WHICH ELEMENTS HAVE MASS
-%   Only the consistent-mass variants carry mass, with mu the mass per
-%   unit length in ep:
-%     10015  line beam          ep = [EI mu]       DOFs w, dw/dx
-%     10020  plane frame        ep = [EI EA mu]    DOFs u, v, phi
-%   the line beam with the cubic beam shape functions (mu*L/420 times the
-%   pattern 156, 22L, 54, -13L, 4L^2, ...), the plane frame with the same
-%   bending part and the linear axial part (140, 70), turned into global
-%   axes.  The rotation of a line beam is the global slope dw/dx whatever
-%   the node order of the element.  Every other element type (bars, the
-%   plain beams and frames, the beam on a foundation, space frames,
-%   triangles, quadrilaterals) adds nothing to the mass matrix, without a
-%   warning: a model may mix them, their mass is then simply not counted.
-%   Degenerate elements and elements without any type warn as in mekolit.
+%   Every element type with inertia: the consistent matrix is the integral
+%   of density*N'*N with the element's own shape functions, so that a
+%   rigid translation t gives t'*M*t = the element's mass.
+%     10, 110     bars: linear in every direction, density*L/6*[2 1; 1 2]
+%     15, 17      line beams: the cubic beam shape functions,
+%                 density*L/420*(156, 22L, 54, -13L, 4L^2, ...); the elastic
+%                 foundation of 17 has no mass
+%     10015       line beam with mu in ep = [EI mu], the same pattern
+%     20          plane frame: axial linear, bending cubic, and the rotary
+%                 inertia of the section density*I/A per unit length with
+%                 I/A = EI/EA (none for EA <= 0)
+%     10020       plane frame with mu in ep = [EI EA mu], without rotary
+%                 inertia
+%     120, 121    space frames: axial linear; bending in both planes cubic
+%                 with the rotary inertia density*Iy/A and density*Iz/A;
+%                 torsion linear with the polar inertia density*(Iy+Iz)/A
+%                 (the polar moment of the section, not the torsion
+%                 constant It, which is smaller than Iy+Iz for most
+%                 sections); none for A <= 0.  A rigid rotation gives the
+%                 exact moment of inertia of the member.
+%     1036        constant-strain triangle, density*t*A/12 (2 on the
+%                 diagonal, 1 between two nodes)
+%     1416        eight-node quadrilateral, 3 x 3 Gauss points
+%   The six-node scalar triangle (2036) adds nothing: a scalar field has no
+%   inertia.  Lumped: a diagonal with the same total mass in every
+%   direction, never negative: the row sums for bars and triangles, the
+%   diagonal scaling of the consistent matrix for the eight-node
+%   quadrilateral (corners 3/76, mid-sides 16/76 of a square's mass, where
+%   row sums would be negative); line beams and frames get half the
+%   member's mass per node and direction and, per rotation, density*L^3/78
+%   (the diagonal scaling of the bending part) plus half the rotary inertia
+%   of the section; a space frame's rotary inertias are turned into global
+%   axes and their diagonal kept.  The rotation of a line beam is the
+%   global slope dw/dx whatever the node order of the element.  Elements
+%   of density 0 (and, without a density, all but 10015 and 10020) add
+%   nothing, without a warning; degenerate elements and elements without
+%   any type warn as in mekolit.
 %
 % DOFS WITHOUT MASS
 %   The mass of a DOF whose motion is known drops out: its row, column and
@@ -39,14 +82,24 @@
 %   tied group), the tied DOFs of li other than their group's highest one
 %   (whose equation carries the group and its mass), and the DOF across
 %   the skew direction of a skew node, whose first two DOFs are turned as
-%   in mekolit.  Nodal loads bk and springs sc do not enter the mass; bk
-%   is needed in the matrix form for n_dof (its column count).
+%   in mekolit (point masses are added before the turn).  Nodal loads bk
+%   and springs sc do not enter the mass; bk is needed in the matrix form
+%   for n_dof (its column count).
 %
 % WHEN A CALL IS REFUSED
 %   As for mekolit (help mekolit lists every message with its identifier);
 %   the one message of its own:
 %   mekolit:outputs     "Zwei Ausgabewerte werden von mekolit_mass erzeugt."
 %                       fewer or more than two outputs requested.
+%   mekolit:massOption  "Unbekanntes Feld opts.<name> fuer mekolit_mass: ...",
+%                       "Die Optionen von mekolit_mass muessen eine einzelne
+%                       Struktur (1 x 1) sein.", "Die Option opts.lumped
+%                       (opts.sparse) muss true oder false sein."
+%   mekolit:massDensity opts.density not real numeric, of the wrong size,
+%                       negative, NaN or Inf (the message names the value).
+%   mekolit:pointMass   opts.point_mass not real numeric, not n_node x n_dof,
+%                       negative, NaN or Inf (the message names node and DOF).
+%   The model's inputs are tested first, then the options.
 %   Warnings: mekolit:elementSkipped, mekolit:noElementType as in mekolit;
 %   mekolit:nonFinite for a parameter in ep or a prescribed value in pu
 %   that is NaN or Inf.
@@ -62,6 +115,9 @@
 %   free = 3:2*(n+1);                     % w and dw/dx of node 1 are held
 %   omega = sqrt (min (eig (full (K(free, free)), full (M(free, free)))))
 %   % 1.8751^2 * sqrt (EI/(mu*L^4)) = 3.588; mekolit_modes does all this
+%   % The same with the plain line beam (code 15) and a density, sparse:
+%   ep15 = repmat ([EI 0 0], n, 1);
+%   [~, M15] = mekolit_mass (xy, km, ep15, kr, bk, struct ('density', mu, 'sparse', true));
 %
 % See also MEKOLIT, MEKOLIT_MODES, MEKOLIT_SPARSE.
 

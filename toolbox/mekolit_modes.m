@@ -1,14 +1,30 @@
-function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
+function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 % MEKOLIT_MODES  Lowest natural frequencies and mode shapes of a supported structure.
 %
 %   omega = mekolit_modes (xy, km, ep, kr, k)
 %   [omega, phi] = mekolit_modes (xy, km, ep, kr, k)
 %   [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li)
 %   [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
+%   [omega, phi] = mekolit_modes (xy, km, ep, kr, k, opts)
 %
 %   The free vibration K*x = omega^2*M*x of the model, with K from mekolit
-%   and the consistent mass M from mekolit_mass, solved on the free DOFs
-%   (neither fixed in kr nor tied to another DOF in li).
+%   (or mekolit_csc) and the mass M from mekolit_mass, solved on the free
+%   DOFs: those that mekolit does not eliminate (neither fixed in kr nor
+%   given a value in pu, nor tied to another DOF in li, nor across the
+%   direction of a skew node).
+%
+%   opts  a struct with any of the fields
+%           density, point_mass, lumped   the mass as for mekolit_mass
+%                    (help mekolit_mass): the density of the elements (per
+%                    unit length of line elements, per unit volume of plane
+%                    ones), point masses n_node x n_dof, the lumped form
+%           sc, li, pu, et, skew_flag, skew_data   the optional inputs of
+%                    mekolit by name: springs enter the stiffness, DOFs with
+%                    a prescribed value in pu are held (their value plays
+%                    no part in a modal analysis), skew supports need both
+%                    skew_flag and skew_data
+%           sparse   true: sparse matrices and eigs; false: the band and eig
+%                    on full matrices; absent: chosen by size (below)
 %
 %   xy, km, ep, kr, li, et   the model as for mekolit (help mekolit); kr is
 %            n_node x n_dof and its columns give n_dof (a vector kr,
@@ -27,17 +43,11 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %            shape is positive.  Fixed DOFs are 0; the DOFs of a tied group
 %            all hold the group's motion.
 %
-%   Springs, prescribed displacements and skew supports are not inputs of
-%   this function; for a model with them, call mekolit and mekolit_mass
-%   with all inputs and solve the eigenproblem of their two matrices
-%   (mekolit_sparse) on the DOFs that mekolit does not eliminate (help
-%   mekolit_mass lists them; their mass rows are zero).
-%
-%   Only the consistent-mass variants carry mass: code 10015 (line beam,
-%   ep = [EI mu]) and code 10020 (plane frame, ep = [EI EA mu]), mu the
-%   mass per unit length; every other element adds stiffness but no mass
-%   (help mekolit_mass).  DOFs without any mass have no mode of their own;
-%   k may be at most the number of free DOFs with mass.
+%   Without opts.density only the consistent-mass variants carry mass: code
+%   10015 (line beam, ep = [EI mu]) and code 10020 (plane frame,
+%   ep = [EI EA mu]), mu the mass per unit length; with it every element
+%   type with inertia (help mekolit_mass).  DOFs without any mass have no
+%   mode of their own; k may be at most the number of free DOFs with mass.
 %
 %   Accuracy: the lowest frequencies converge fast under refinement, but a
 %   slender beam's stiffness gets badly conditioned on very fine meshes
@@ -46,16 +56,21 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %   cantilever of 1000 elements is off by about 2e-5.
 %
 %   Small models (up to 400 free DOFs, or k above half of them) are solved
-%   with eig on full matrices, larger ones with eigs on the sparse
-%   matrices (mekolit_sparse) through a sparse Cholesky factor of K, both
-%   as the inverse problem M*x = K*x/omega^2, whose largest values are the
-%   lowest frequencies.
+%   with eig on full matrices from the band, larger ones with eigs on the
+%   sparse matrices of mekolit_csc and mekolit_mass (opts.sparse), shifted
+%   and inverted about 0 through a sparse Cholesky factor of K with a
+%   fill-reducing order; both as the inverse problem M*x = K*x/omega^2,
+%   whose largest values are the lowest frequencies.  A building of 2,541
+%   nodes and 15,246 DOFs takes a few seconds for ten modes
+%   (examples/building_modes.m).
 %
 %   Refusals (err.identifier):
 %     mekolit:modeCount   k is not a positive integer, or larger than the
 %                         number of free DOFs with mass.
-%     mekolit:noMass      no free DOF carries mass (no element of code 10015
-%                         or 10020, or mu = 0).
+%     mekolit:noMass      no free DOF carries mass (no density, point mass,
+%                         or element of code 10015 or 10020 with mu > 0).
+%     mekolit:modeOption  an unknown field of opts, opts not 1 x 1, or
+%                         opts.sparse not true or false.
 %     mekolit:singular    the supports do not hold the structure: the
 %                         message names the rigid-body motion that is
 %                         still free (e.g. "Verschiebung in x-Richtung",
@@ -72,13 +87,16 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, li, et)
 %     [omega, phi] = mekolit_modes (xy, km, repmat ([5 0.3], n, 1), kr, 3);
 %     omega.' / sqrt (5 / (0.3 * 2^4))    % 3.516  22.03  61.70
 %     mekolit_plot (xy, km, phi, 'mode', 2, 'omega', omega);
+%   A space-frame cantilever with a density and a point mass at its tip:
+%     n = 20;  xy = [linspace(0, 4, n+1).' zeros(n+1, 2)];  km = [(1:n).' (2:n+1).'];
+%     ep = repmat ([2.1e11 8.1e10 8e-6 2e-6 1e-7 2e-3], n, 1);   % E G Iy Iz It A
+%     kr = zeros (n+1, 6);  kr(1, :) = 1;
+%     pm = zeros (n+1, 6);  pm(end, 1:3) = 50;
+%     omega = mekolit_modes (xy, km, ep, kr, 4, struct ('density', 15.7, 'point_mass', pm));
 %
 % See also MEKOLIT_MASS, MEKOLIT, MEKOLIT_PLOT, MEKOLIT_SPARSE.
 
 narginchk (5, 7);
-if nargin < 6
-  li = [];
-end
 if ~isnumeric (k) || ~isreal (k) || ~isscalar (k) || ~(k >= 1) || k ~= fix (k) || ~isfinite (k)
   error ('mekolit:modeCount', 'Die Anzahl der Eigenformen k muss eine positive ganze Zahl sein.');
 end
@@ -94,26 +112,34 @@ if n_dof ~= fix (n_dof) || n_dof < 1
          'Die Randbedingungsmatrix kr muss n_node x n_dof sein (%d Knoten): ihre Spalten geben n_dof.', n_node);
 end
 
-% The two matrices of the same equations.
-z = zeros (n_node, n_dof);
-args = {xy, km, ep, kr, z};
-if nargin > 5
-  if isempty (li)
-    li = z;
+% The model's inputs by name: the options struct, or the old li and et.
+[model, mass_opts, use_sparse] = modes_options (varargin, nargin - 5);
+args = modes_inputs (xy, km, ep, kr, model, n_node, n_dof);
+[free, rep] = modes_free_dofs (kr, model.li, n_node, n_dof, model.pu, model.skew_flag, size (xy, 2));
+
+% The two matrices of the same equations: band or sparse.
+if isempty (use_sparse)
+  sparse_path = numel (free) > 400 && k <= numel (free) / 2;
+else
+  sparse_path = use_sparse;
+end
+if sparse_path
+  [status, K, ~] = mekolit_csc (args{:});
+  mass_opts.sparse = true;
+  [status_m, M] = mekolit_mass (args{:}, mass_opts);
+else
+  [status, B, ~] = mekolit (args{:});
+  if isempty (mass_opts)
+    [status_m, Mb] = mekolit_mass (args{:});
+  else
+    [status_m, Mb] = mekolit_mass (args{:}, mass_opts);
   end
-  args = [args, {z, li}];
+  K = mekolit_sparse (B);
+  M = mekolit_sparse (Mb);
 end
-if nargin > 6
-  args = [args, {z, et}];
-end
-[status, B, ~] = mekolit (args{:});
-[status_m, Mb] = mekolit_mass (args{:});
 if status == 0 || status_m == 0
   error ('mekolit:memory', 'Nicht genuegend Speicher fuer die Elementmatrizen.');
 end
-[free, rep] = modes_free_dofs (kr, li, n_node, n_dof);
-K = mekolit_sparse (B);
-M = mekolit_sparse (Mb);
 K = K(free, free);
 M = M(free, free);
 
@@ -121,29 +147,34 @@ M = M(free, free);
 n_mass = nnz (diag (M) > 0);
 if n_mass == 0
   error ('mekolit:noMass', ...
-         ['Das Modell hat keine Masse an freien Freiheitsgraden: nur die Elementtypen ' ...
-          '10015 und 10020 tragen Masse (mu in ep).']);
+         ['Das Modell hat keine Masse an freien Freiheitsgraden: opts.density (Dichte der ' ...
+          'Elemente) oder opts.point_mass angeben; ohne sie tragen nur die Elementtypen ' ...
+          '10015 und 10020 Masse (mu in ep).']);
 end
 if k > n_mass
   error ('mekolit:modeCount', ...
          'Das Modell hat nur %d freie Freiheitsgrade mit Masse; k = %d Eigenformen sind zu viele.', n_mass, k);
 end
-[R, Q] = stiffness_positive (K, free, xy, n_dof);
+% The one test for free motions that no support stops, then the factor.
+modes_free_motion (K, free, xy, n_dof, model);
+[R, Q] = stiffness_factor (K, free);
 
 % The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
 n = numel (free);
-if n <= 400 || k > n / 2
+if ~sparse_path || k > n / 2
   [V, D] = eig (full ((M + M.') / 2), full ((K + K.') / 2));
   [mu, order] = sort (diag (D), 'descend');
   V = V(:, order(1:k));
   mu = mu(1:k);
 else
-  % With K = Q*R'*R*Q' (Cholesky with a fill-reducing order), y = R*Q'*x
-  % turns it into the symmetric standard problem C*y = mu*y,
-  % C = R'\(Q'*M*Q)/R.
-  opts = struct ('issym', true, 'maxit', 1000);
+  % Shift-invert about 0 on the sparse factor: with K = Q*R'*R*Q'
+  % (Cholesky with a fill-reducing order), y = R*Q'*x turns it into the
+  % symmetric standard problem C*y = mu*y, C = R'\(Q'*M*Q)/R.
+  % A fixed start vector, so that a call gives the same shapes every time
+  % (also within a pair of equal frequencies).
+  eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
   C = @(y) R' \ (Q' * (M * (Q * (R \ y))));
-  [Y, D] = eigs (C, n, k, 'la', opts);
+  [Y, D] = eigs (C, n, k, 'la', eig_opts);
   [mu, order] = sort (diag (D), 'descend');
   V = Q * (R \ Y(:, order));
 end
@@ -168,19 +199,82 @@ X = X(rep, :);                          % tied DOFs move with their group
 phi = permute (reshape (X, n_dof, n_node, k), [2 1 3]);
 end
 
-function [R, Q] = stiffness_positive (K, free, xy, n_dof)
-% The Cholesky factor of K, R'*R = Q'*K*Q; or ends with a message when
-% the supports leave a rigid-body motion free
-% (naming it), when K is singular otherwise (a mechanism; naming the
-% equations without stiffness) or indefinite.  The tests are free of the
-% units and of the mesh size: a fine mesh of a slender beam is badly
-% conditioned without being singular.
-names = modes_rigid_motion (K, free, xy, n_dof);
+function [model, mass_opts, use_sparse] = modes_options (extra, count)
+% The optional inputs: li (and et) by position, or one options struct.
+model = struct ('sc', [], 'li', [], 'pu', [], 'et', [], 'skew_flag', [], 'skew_data', []);
+mass_opts = [];
+use_sparse = [];
+if count == 1 && isstruct (extra{1})
+  opts = extra{1};
+  if numel (opts) ~= 1
+    error ('mekolit:modeOption', 'Die Optionen von mekolit_modes muessen eine einzelne Struktur (1 x 1) sein.');
+  end
+  mass_opts = struct ();
+  names = fieldnames (opts);
+  for i = 1:numel (names)
+    name = names{i};
+    switch name
+      case {'sc', 'li', 'pu', 'et', 'skew_flag', 'skew_data'}
+        model.(name) = opts.(name);
+      case {'density', 'point_mass', 'lumped'}
+        mass_opts.(name) = opts.(name);
+      case 'sparse'
+        v = opts.sparse;
+        if ~((islogical (v) || isnumeric (v)) && isscalar (v) && (v == 0 || v == 1))
+          error ('mekolit:modeOption', 'Die Option opts.sparse muss true oder false sein.');
+        end
+        use_sparse = logical (v);
+      otherwise
+        error ('mekolit:modeOption', ...
+               ['Unbekanntes Feld opts.%s fuer mekolit_modes: erlaubt sind density, point_mass, ' ...
+                'lumped, sparse, sc, li, pu, et, skew_flag und skew_data.'], name);
+    end
+  end
+  return;
+end
+if count >= 1
+  model.li = extra{1};
+end
+if count >= 2
+  model.et = extra{2};
+end
+end
+
+function args = modes_inputs (xy, km, ep, kr, model, n_node, n_dof)
+% The inputs of mekolit for the model: zero loads, and the optional ones up
+% to the last one given (those before it zero; et of code 0).
+z = zeros (n_node, n_dof);
+names = {'sc', 'li', 'pu', 'et', 'skew_flag', 'skew_data'};
+defaults = {z, z, z, zeros(size (km, 1), 5), zeros(n_node, 1), zeros(n_node, 3)};
+args = {xy, km, ep, kr, z};
+given = cellfun (@(name) ~isempty (model.(name)), names);
+for i = 1:max ([0, find(given)])
+  v = model.(names{i});
+  if isempty (v)
+    v = defaults{i};
+  end
+  args{end+1} = v;
+end
+end
+
+function modes_free_motion (K, free, xy, n_dof, model)
+% The test for free motions that no support stops: ends the call with
+% mekolit:singular, naming the rigid-body motion that is still free.  The
+% one place of this test: the stiffness K on the free DOFs, their numbers,
+% the coordinates, the DOFs per node and the model's inputs by name.
+names = modes_rigid_motion (K, free, xy, n_dof, model.skew_flag, model.skew_data);
 if ~isempty (names)
   error ('mekolit:singular', ...
          ['Das Tragwerk ist nicht ausreichend gelagert: es kann sich als starrer Koerper ' ...
           'bewegen (%s). Fuer Eigenformen fehlt ein Auflager (kr).'], strjoin (names, ', '));
 end
+end
+
+function [R, Q] = stiffness_factor (K, free)
+% The Cholesky factor of K, R'*R = Q'*K*Q; or ends with a message when K is
+% singular (a mechanism; naming the equations without stiffness) or
+% indefinite.  The tests are free of the units and of the mesh size: a fine
+% mesh of a slender beam is badly conditioned without being singular.
 [R, p, Q] = chol (K);
 if p == 0
   return;

@@ -29,6 +29,13 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %   of the model's size (rounded to 1, 2 or 5 times a power of ten); the
 %   title names the factor.  Draws into the current axes; with a figure
 %   made by figure ('visible', 'off') it runs without a display.
+%   Meshes of 1e5 elements and more are drawn and printed in seconds by
+%   Octave's OpenGL graphics (qt or fltk): without a display, start Octave
+%   under a virtual X server, xvfb-run octave (Debian: xvfb, xauth and
+%   libgl1-mesa-dri); gnuplot, Octave's toolkit without any display,
+%   prints such meshes far more slowly.  Above 20000 elements a field is
+%   drawn with its colours interpolated between the element corners rather
+%   than cut into exact bands.
 %
 %   Options:
 %     'scale'   displacement scale factor (0 draws the undeformed model)
@@ -36,6 +43,14 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     'field'   one value per node (e.g. a stress) drawn as filled contours
 %               on the undeformed plane mesh of triangles or quadrilaterals
 %     'levels'  number of contour bands of a field (default 12)
+%     'clim'    [lo hi]: the range of the colour scale of a field (default
+%               its smallest and largest value); values beyond show in the
+%               end colours
+%     'name'    what the field is, the label of its colour bar (default
+%               'field', or the stress shown)
+%     'edges'   true or false: draw every element's edges (default: true
+%               up to 5000 elements); without them only the outline of the
+%               mesh is drawn, so that a fine mesh does not hide its field
 %     'mode'    the mode j of an n_node x n_dof x k u to draw (default 1)
 %     'omega'   the angular frequencies of mekolit_modes: the title then
 %               names omega(j) and the frequency omega(j)/(2*pi)
@@ -66,7 +81,8 @@ if nargin < 3
   u = [];
 end
 opt = struct ('scale', [], 'dof', [], 'field', [], 'levels', 12, 'title', [], 'file', '', ...
-              'diagram', '', 'stress', '', 'mode', [], 'omega', []);
+              'diagram', '', 'stress', '', 'mode', [], 'omega', [], 'edges', [], 'clim', [], ...
+              'name', '');
 if mod (numel (varargin), 2) ~= 0
   error ('mekolit:plotOption', 'Optionen von mekolit_plot kommen paarweise: Name, Wert.');
 end
@@ -121,6 +137,7 @@ if ~isempty (opt.field) && (numel (opt.field) ~= n_node || n_enode < 3)
   error ('mekolit:plotField', ...
          'Die Option field braucht einen Wert je Knoten eines ebenen Netzes (%d Knoten).', n_node);
 end
+style = plot_style (opt, size (km, 1));
 
 ax = gca ();
 hold (ax, 'on');
@@ -132,21 +149,24 @@ elseif ~isempty (opt.stress)
   else
     v = r.nodal_stress(:, k);
   end
-  plot_field (ax, xy, km, v, opt.levels);
   label = strrep (names{k}, '_', ' ');
   if k < 4
     label = ['stress ' label];
   end
+  if isempty (opt.name)
+    style.name = label;
+  end
+  plot_field (ax, xy, km, v, opt.levels, style);
 elseif ~isempty (opt.field)
-  label = plot_field (ax, xy, km, double (opt.field(:)), opt.levels);
+  label = plot_field (ax, xy, km, double (opt.field(:)), opt.levels, style);
 elseif n_enode >= 3 && n_dof == 1
-  label = plot_field (ax, xy, km, U(:, 1), opt.levels);
+  label = plot_field (ax, xy, km, U(:, 1), opt.levels, style);
 else
   s = plot_scale (xy, km, U, n_coord, opt.scale);
   if n_enode == 2
     plot_line_model (ax, xy, km, U, s, n_coord);
   else
-    plot_plane_mesh (ax, xy, km, U, s);
+    plot_plane_mesh (ax, xy, km, U, s, style.edges);
   end
   if isempty (U) || s == 0
     label = 'model';
@@ -172,7 +192,7 @@ end
 title (ax, label);
 hold (ax, 'off');
 if ~isempty (opt.file)
-  print (ancestor (ax, 'figure'), '-dpng', '-r100', opt.file);
+  plot_print (ancestor (ax, 'figure'), opt.file, size (km, 1));
 end
 if nargout == 0
   clear ax;

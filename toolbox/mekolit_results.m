@@ -40,7 +40,9 @@
 %   end_forces     m x 12  member end forces in local member axes: the
 %                  forces and moments that the nodes exert on the member,
 %                  node 1 then node 2, each in the element's DOF order,
-%                  the fixed-end parts of line loads included; NaN-padded:
+%                  the fixed-end parts of line and member loads included,
+%                  net of a free thermal strain, exactly 0 at a released
+%                  end's released DOFs; NaN-padded:
 %                    plane bar    N1 N2                 (N1 = -N2 = -axial)
 %                    line beam    V1 M1 V2 M2           (along w; M about the
 %                                  local axis from node 1 to node 2, so it

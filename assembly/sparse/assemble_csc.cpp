@@ -16,8 +16,10 @@ namespace {
 
 // An element that added nothing, reported on the caller's thread.
 void report_failed(const element_slot& slot, int32_t e, int32_t derived, const double* xy, const int32_t* km,
-                   const int32_t* et, int32_t n_enode, int32_t n_coord, skipped_elements* skipped)
+                   const int32_t* et, int32_t n_enode, int32_t n_coord, skipped_elements* skipped,
+                   const mass_options* mass)
 {
+    if (mass != nullptr && massless_silently(slot, e, derived, et, mass)) return;
     if (slot.msg[0] != '\0') trace_point("Element wird nicht verwendet!", slot.msg);
     if (skipped != nullptr)
         note_skipped(skipped, e + 1, et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived,
@@ -25,25 +27,26 @@ void report_failed(const element_slot& slot, int32_t e, int32_t derived, const d
 }
 
 int32_t assemble_in_order(const csc_matrix& K, double* load_vector, const element_pass_model& m, bool ties,
-                          skipped_elements* skipped)
+                          skipped_elements* skipped, const mass_options* mass)
 {
     element_block block;
     if (!element_block_alloc(&block, m.n_dof * m.n_enode)) {
         trace_point(400, 410);
         return 0;
     }
+    block.mass = mass;
     const csc_columns_sink sink = {K.col_start, K.row_index, K.values, load_vector, 0, K.n};
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     const int32_t n = block.n;
     trace_point(0, 0, 0);
     for (int32_t first = 0; first < m.n_elem; first += block.capacity) {
         const int32_t count = m.n_elem - first < block.capacity ? m.n_elem - first : block.capacity;
-        compute_element_block(&block, first, count, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
+        m.compute(&block, first, count, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
         for (int32_t k = 0; k < count; ++k) {
             const int32_t e = first + k;
             const element_slot& slot = block.slot[k];
             if (slot.result == 0) {
-                report_failed(slot, e, derived, m.xy, m.km, m.et, m.n_enode, m.n_coord, skipped);
+                report_failed(slot, e, derived, m.xy, m.km, m.et, m.n_enode, m.n_coord, skipped, mass);
                 continue;
             }
             const double* ke = block.ke + static_cast<int64_t>(k) * n * n;
@@ -61,20 +64,21 @@ int32_t assemble_in_order(const csc_matrix& K, double* load_vector, const elemen
 }
 
 int32_t assemble_on_threads(const csc_matrix& K, double* load_vector, const element_pass_model& m, bool ties,
-                            skipped_elements* skipped, int32_t threads)
+                            skipped_elements* skipped, const mass_options* mass, int32_t threads)
 {
     element_pass pass;
     if (!element_pass_alloc(&pass, threads, m.n_elem, m.n_eq, m.n_dof * m.n_enode)) {
         trace_point(400, 410);
         return 0;
     }
+    for (int32_t t = 0; t < pass.threads; ++t) pass.block[t].mass = mass;
     trace_point(0, 0, 0);
     element_pass_run(&pass, m, ties, false, csc_sink{K.col_start, K.row_index, K.values, load_vector});
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     for (int32_t e = 0; e < m.n_elem; ++e)
         if (pass.failed[e] != 0)
             report_failed(element_pass_recompute(&pass, m, e), e, derived, m.xy, m.km, m.et, m.n_enode, m.n_coord,
-                          skipped);
+                          skipped, mass);
     trace_point(1000, 0, 0);
     element_pass_free(&pass);
     return 1;
@@ -84,12 +88,14 @@ int32_t assemble_on_threads(const csc_matrix& K, double* load_vector, const elem
 
 int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped)
+                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped,
+                     const mass_options* mass)
 {
     bool ties = false;
     for (int32_t g = 0; g < K.n && !ties; ++g) ties = link_table[g] > g;
-    const element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, K.n, xy, km, et, ep, link_table};
+    element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, K.n, xy, km, et, ep, link_table};
+    if (mass != nullptr) m.compute = compute_mass_block;
     const int32_t threads = K.n > 0 ? element_pass_threads(n_elem, n_dof * n_enode, K.n, key_span) : 1;
-    if (threads > 1) return assemble_on_threads(K, load_vector, m, ties, skipped, threads);
-    return assemble_in_order(K, load_vector, m, ties, skipped);
+    if (threads > 1) return assemble_on_threads(K, load_vector, m, ties, skipped, mass, threads);
+    return assemble_in_order(K, load_vector, m, ties, skipped, mass);
 }

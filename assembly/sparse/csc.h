@@ -87,10 +87,26 @@ int32_t csc_fill_rows(const dof_elements& lists, const int32_t* km, const int32_
 // an element over the DOFs, the band width, which decides the threads as
 // for the band). Elements that add nothing are counted into skipped when it
 // is not null. Returns 1, or 0 when the element buffers could not be had
-// (then nothing was changed).
+// (then nothing was changed). With mass not null, the elements' mass
+// matrices of those options instead (as assemble_mass adds them to the band,
+// load_vector then only receives zeros), and the elements that are massless
+// by their type or density are not counted.
+struct mass_options;
 int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped);
+                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped,
+                     const mass_options* mass = nullptr);
+
+// The mass steps on the compressed columns, as on the band (add_point_masses,
+// then constrain_mass): point masses (null for none) added to the diagonals
+// of the representatives, skew nodes of plane models turned with
+// csc_apply_skew_supports, then the DOFs of known motion cleared (cleared
+// marks, zero diagonal) for csc_compact. scratch: n doubles the skew turn
+// may change.
+void constrain_mass_csc(const csc_matrix& M, const double* point_mass, int32_t n_node, int32_t n_coord,
+                        int32_t n_dof, const int32_t* support_code, const int32_t* link_table,
+                        const int32_t* skew_flag, const double* skew_data, const double* pu, double* scratch,
+                        unsigned char* cleared);
 
 // Copies every lower-triangle entry (s, r), s > r, to its mirror (r, s).
 // Returns 1, or 0 when its scratch could not be had.

@@ -62,7 +62,26 @@ host_input mex_input(const mxArray* input)
     const bool sparse = mxIsSparse(input);
     // Values are read only from a real, full numeric input.
     const void* data = cls != class_other && !complex && !sparse ? mxGetData(input) : nullptr;
-    return {static_cast<int64_t>(mxGetM(input)), static_cast<int64_t>(mxGetN(input)), cls, complex, sparse, data};
+    host_input in = {static_cast<int64_t>(mxGetM(input)), static_cast<int64_t>(mxGetN(input)), cls, complex, sparse,
+                     data};
+    // A 1 x 1 struct: its fields, in call memory (released with the call).
+    if (mxIsStruct(input)) {
+        in.is_struct = true;
+        const int count = mxGetNumberOfFields(input);
+        if (mxGetM(input) * mxGetN(input) == 1 && count > 0) {
+            const char** names = static_cast<const char**>(obtain(static_cast<std::size_t>(count), sizeof(char*)));
+            host_input* fields = static_cast<host_input*>(obtain(static_cast<std::size_t>(count), sizeof(host_input)));
+            for (int k = 0; k < count; ++k) {
+                names[k] = mxGetFieldNameByNumber(input, k);
+                const mxArray* value = mxGetFieldByNumber(input, 0, k);
+                fields[k] = value != nullptr ? mex_input(value) : host_input{0, 0, class_double, false, false, nullptr};
+            }
+            in.n_fields = count;
+            in.field_name = names;
+            in.field = fields;
+        }
+    }
+    return in;
 }
 
 host_input* mex_inputs(int nrhs, const mxArray* prhs[])

@@ -154,8 +154,16 @@ const void* values_of(const octave_value& v, input_class cls, std::vector<std::u
     return nullptr;
 }
 
+// The fields of a 1 x 1 struct input, kept until the call ends.
+struct kept_fields : kept_base {
+    std::vector<std::string> names;
+    std::vector<const char*> name;
+    std::vector<host_input> field;
+};
+
 // An input as the MEX host describes it: rows, and the product of the other
-// dimensions as columns; values only of a real, full numeric input.
+// dimensions as columns; values only of a real, full numeric input; the
+// fields of a 1 x 1 struct.
 host_input oct_input(const octave_value& v, std::vector<std::unique_ptr<kept_base>>& held)
 {
     const dim_vector dv = v.dims();
@@ -165,7 +173,25 @@ host_input oct_input(const octave_value& v, std::vector<std::unique_ptr<kept_bas
     const bool complex = v.iscomplex();
     const bool sparse = v.issparse();
     const void* data = cls != class_other && !complex && !sparse ? values_of(v, cls, held) : nullptr;
-    return {static_cast<int64_t>(dv(0)), cols, cls, complex, sparse, data};
+    host_input in = {static_cast<int64_t>(dv(0)), cols, cls, complex, sparse, data};
+    if (v.isstruct()) {
+        in.is_struct = true;
+        if (v.numel() == 1) {
+            const octave_scalar_map map = v.scalar_map_value();
+            const string_vector keys = map.fieldnames();
+            auto fields = std::make_unique<kept_fields>();
+            for (octave_idx_type k = 0; k < keys.numel(); ++k) fields->names.push_back(keys(k));
+            for (octave_idx_type k = 0; k < keys.numel(); ++k) {
+                fields->name.push_back(fields->names[static_cast<std::size_t>(k)].c_str());
+                fields->field.push_back(oct_input(map.getfield(keys(k)), held));
+            }
+            in.n_fields = static_cast<int32_t>(fields->field.size());
+            in.field_name = fields->name.data();
+            in.field = fields->field.data();
+            held.push_back(std::move(fields));
+        }
+    }
+    return in;
 }
 
 // Call memory of exactly count values of T, taken out of the call's keeping

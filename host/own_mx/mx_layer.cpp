@@ -245,6 +245,27 @@ void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value)
     a->fields[static_cast<std::size_t>(field)] = value;
 }
 
+bool mxIsStruct(const mxArray* a)
+{
+    return a->cls == mxSTRUCT_CLASS;
+}
+
+int mxGetNumberOfFields(const mxArray* a)
+{
+    return static_cast<int>(a->field_names.size());
+}
+
+const char* mxGetFieldNameByNumber(const mxArray* a, int field)
+{
+    return a->field_names[static_cast<std::size_t>(field)].c_str();
+}
+
+mxArray* mxGetFieldByNumber(const mxArray* a, mwSize index, int field)
+{
+    (void)index;  // only 1 x 1 structs are made
+    return a->fields[static_cast<std::size_t>(field)];
+}
+
 mxArray* mx_field(const mxArray* a, const char* name)
 {
     for (std::size_t k = 0; k < a->field_names.size(); ++k)

@@ -76,6 +76,10 @@ const mwSize* mxGetDimensions(const mxArray* a);
 // A 1 x 1 struct of the named fields, each empty until set; it owns them.
 mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fieldnames);
 void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value);
+bool mxIsStruct(const mxArray* a);
+int mxGetNumberOfFields(const mxArray* a);
+const char* mxGetFieldNameByNumber(const mxArray* a, int field);
+mxArray* mxGetFieldByNumber(const mxArray* a, mwSize index, int field);  // null when not set
 [[noreturn]] void mexErrMsgTxt(const char* text);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* id, const char* format, ...);
 void mexWarnMsgIdAndTxt(const char* id, const char* format, ...);  // recorded for mx_run

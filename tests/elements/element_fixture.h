@@ -123,7 +123,8 @@ struct mass_run {
 // Runs a mass routine for element e with dim coordinates per point into a
 // buffer of exactly m*m doubles, filled with the sentinel.
 inline mass_run run_mass(mass_routine routine, const std::vector<double>& points, int32_t dim,
-                         const std::vector<double>& params, int32_t m, int32_t e = 2)
+                         const std::vector<double>& params, int32_t m, int32_t e = 2, double density = 0.0,
+                         int32_t lumped = 0)
 {
     mass_run runs[2];
     for (int32_t pad = 1; pad <= 2; ++pad) {
@@ -131,7 +132,7 @@ inline mass_run run_mass(mass_routine routine, const std::vector<double>& points
         mass_run& run = runs[pad - 1];
         run.mass.assign(static_cast<std::size_t>(m * m), sentinel);
         run.result = routine(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord, md.n_epar,
-                             run.mass.data(), elem_msg);
+                             density, lumped, run.mass.data(), elem_msg);
     }
     EXPECT_EQ(runs[0].result, runs[1].result) << "the result depends on the strides";
     EXPECT_TRUE(same_bits(runs[0].mass, runs[1].mass)) << "the mass matrix depends on the strides";

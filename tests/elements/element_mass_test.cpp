@@ -1,8 +1,10 @@
 // The mass dispatch, over every row of the element table: a type with a mass
 // routine gives that routine's matrix to the bit, whether its code comes
-// from et or from the model dimensions, and a rigid translation along each
-// of its translational DOFs carries the member's mass mu*L; every other type
-// gives 0 and writes nothing.
+// from et or from the model dimensions, and for the two-node line types a
+// rigid translation along each of its translational DOFs carries the
+// member's mass (mu = 1.5 from ep, or the density 1.5, times L); every
+// other type gives 0 and writes nothing. The continua's masses are checked
+// in mass_routines_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +21,7 @@ TEST(ElementMass, EveryTypeOfTheTable)
         // 2.6 in the type's own coordinates (or a triangle's corners), all
         // parameters 1.5.
         const int32_t nc = kind.ncoord, nn = kind.nnode, np = kind.nepar, m = kind.ndof * kind.nnode;
+        if (kind.mass != nullptr && nn != 2) continue;
         std::vector<double> xy(static_cast<std::size_t>(nn * nc), 0.0);
         const double dir[3] = {3.0 / 13, 4.0 / 13, 12.0 / 13};
         double norm = 0;
@@ -37,7 +40,7 @@ TEST(ElementMass, EveryTypeOfTheTable)
             char msg[elem_msg_size] = "";
             int32_t nd = 0, nnode = 0;
             const int32_t result = element_mass(1, xy.data(), km.data(), et->data(), ep.data(), nn, nc, kind.ndof, np,
-                                                &nd, &nnode, mass.data(), msg);
+                                                1.5, 0, &nd, &nnode, mass.data(), msg);
             if (kind.mass == nullptr) {
                 EXPECT_EQ(result, 0);
                 for (double v : mass) EXPECT_EQ(v, -7.0);
@@ -48,7 +51,7 @@ TEST(ElementMass, EveryTypeOfTheTable)
             EXPECT_EQ(nnode, kind.nnode);
             std::vector<double> own(static_cast<std::size_t>(m * m), 0.0);
             char own_msg[elem_msg_size] = "";
-            ASSERT_EQ(kind.mass(1, xy.data(), km.data(), ep.data(), nn, nc, np, own.data(), own_msg), 1);
+            ASSERT_EQ(kind.mass(1, xy.data(), km.data(), ep.data(), nn, nc, np, 1.5, 0, own.data(), own_msg), 1);
             EXPECT_EQ(mass, own);
             for (int32_t a = 0; a < nc; ++a) {
                 double total = 0;

@@ -406,6 +406,9 @@ TEST_P(EntryPoint, EachInputThatIsNotRealNumericIsNamedByItsPosition)
             for (const kind& k : kinds) {
                 SCOPED_TRACE(std::string(scalar_form ? "scalar form, " : "matrix form, ") + k.name + ", input "
                              + std::to_string(p + 1));
+                // mekolit_mass reads a struct in the last position as its
+                // options (tested in test_mass_options.m).
+                if (current == entry::mekolit_mass && k.cls == mxSTRUCT_CLASS && p + 1 == base.size()) continue;
                 std::vector<matrix> in = base;
                 in[p].cls = k.cls;
                 in[p].complex = k.complex;

@@ -1,5 +1,5 @@
 // mekolit_mass beside mekolit on the same models: the same band layout and
-// width, mass only from the types with a mass routine, zero rows for the DOFs
+// width, without options mass only from the types with mu in ep, zero rows for the DOFs
 // the stiffness eliminates, status 0 and a zero band when the element
 // buffers cannot be had, and its own warnings.
 #include <gtest/gtest.h>
@@ -28,7 +28,8 @@ TEST(MassCall, EveryFamilyInTheBandOfItsStiffness)
             EXPECT_EQ(m.status, 1.0);
             ASSERT_EQ(m.band.m, k.band.m);
             ASSERT_EQ(m.band.n, k.band.n);
-            const element_kind* kind = element_kind_of(md.code);
+            // Without a density only the types with mu in ep have mass.
+            const bool has_mass = md.code == 10015 || md.code == 10020;
             // The DOFs the stiffness eliminates: fixed or prescribed (on the
             // group's highest DOF), tied below it, across a skew node.
             const std::size_t n = static_cast<std::size_t>(md.n_eq());
@@ -52,11 +53,11 @@ TEST(MassCall, EveryFamilyInTheBandOfItsStiffness)
                         EXPECT_EQ(m.band(r, o), 0.0) << r << "," << o;
                     }
                 }
-                if (kind->mass != nullptr) {
+                if (has_mass) {
                     EXPECT_EQ(m.band(r, 0) > 0.0, !known[r]) << r;
                 }
             }
-            EXPECT_EQ(any, kind->mass != nullptr);
+            EXPECT_EQ(any, has_mass);
         }
     }
 }

@@ -3,7 +3,8 @@ function models = gateway_models (seed)
 %
 %   models = gateway_models (seed) returns a struct array with fields name
 %   and args (the inputs of one mekolit call), drawn with rand seed seed:
-%   for each of the eleven element types a small random mesh, plain (matrix
+%   for each of the eleven element types and the loaded plane and space
+%   frames 24 and 125 a small random mesh, plain (matrix
 %   form, five inputs), with random supports, loads, springs, ties,
 %   prescribed values, explicit type rows and (plane models) skew supports
 %   (matrix form, all eleven inputs), and the same in the scalar form; then
@@ -15,7 +16,8 @@ function models = gateway_models (seed)
   models = struct ('name', {}, 'args', {});
   % code, n_coord, n_dof, n_enode, n_epar
   types = [10 2 2 2 1; 15 1 2 2 3; 17 1 2 2 4; 10015 1 2 2 2; 20 2 3 2 4; 10020 2 3 2 3; ...
-           110 3 3 2 1; 120 3 6 2 6; 1036 2 2 3 3; 1416 2 2 8 3; 2036 2 1 6 0];
+           110 3 3 2 1; 120 3 6 2 6; 1036 2 2 3 3; 1416 2 2 8 3; 2036 2 1 6 0; ...
+           24 2 3 2 13; 125 3 6 2 22];
   for t = 1:rows (types)
     [code, nc, nd, ne, np] = num2cell (types(t, :)){:};
     [xy, km] = mesh_of (code, nc);
@@ -113,6 +115,11 @@ function ep = params (code, ne, np)
     case 20,     ep = [2.1e3 * s, 2.1e5 * s, randn(ne, 2)];
     case 10020,  ep = [2.1e3 * s, 2.1e5 * s, 7.8 * s];
     case 120,    ep = [2.1e5 * s, 8.1e4 * s, 1.5 * s, 2.5 * s, 0.8 * s, 12 * s];
+    case 24,     ep = [2.1e3 * s, 2.1e5 * s, randn(ne, 4), randi([0 2], ne, 1), rand(ne, 2) < 0.3, ...
+                       1e-5 * s, 30 * randn(ne, 2), 0.3 * s];
+    case 125,    ep = [2.1e5 * s, 8.1e4 * s, 1.5 * s, 2.5 * s, 0.8 * s, 12 * s, 90 * randn(ne, 1), ...
+                       randn(ne, 6), randi([0 2], ne, 1), 0 * s, 56 * (rand (ne, 1) < 0.3), ...
+                       1e-5 * s, 30 * randn(ne, 2), 0.3 * s, 30 * randn(ne, 1), 0.2 * s];
     case {1036, 1416}, ep = [0.5 * s, 2.1e5 * s, 0.1 + 0.3 * rand(ne, 1)];
     otherwise,   ep = zeros (ne, 0);
   end
@@ -126,7 +133,7 @@ function [xy, km] = mesh_of (code, nc)
     case {15, 17, 10015}
       xy = cumsum (0.5 + rand (12, 1));
       km = [(1:11)', (2:12)'];
-    case {10, 20, 10020, 110, 120}
+    case {10, 20, 10020, 110, 120, 24, 125}
       [xy, node] = grid (nx, 2, false);
       km = [];
       for i = 0:nx-1

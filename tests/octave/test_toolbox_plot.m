@@ -132,3 +132,144 @@
 
 %!error <zwischen 1 und 3> mekolit_plot ([0; 1], [1 2], zeros (2, 2, 3), 'mode', 4)
 %!error <mindestens 2 Eigenfrequenzen> mekolit_plot ([0; 1], [1 2], zeros (2, 2, 3), 'mode', 2, 'omega', 1)
+
+%!function n = segments (ax, color)
+%!  % the segments of the line objects of one colour (NaN-separated pairs)
+%!  h = findobj (ax, 'type', 'line', 'color', color);
+%!  n = sum (cellfun (@numel, cellstr_or_cell (get (h, 'xdata')))) / 3;
+%!endfunction
+
+%!function c = cellstr_or_cell (x)
+%!  if iscell (x)
+%!    c = x;
+%!  else
+%!    c = {x};
+%!  end
+%!endfunction
+
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % edges on (default for a small mesh) and off: every element edge once,
+%! % or the outline of the mesh only; undeformed grey, deformed blue
+%! xy = [0 0; 1 0; 1 1; 0 1];
+%! km = [1 2 3; 1 3 4];
+%! u = [0 0; 0.01 0; 0.01 -0.003; 0 -0.003];
+%! cases = {{}, 5; {'edges', true}, 5; {'edges', false}, 4};
+%! for k = 1:rows (cases)
+%!   h = figure ('visible', 'off');
+%!   ax = mekolit_plot (xy, km, u, cases{k, 1}{:});
+%!   assert (segments (ax, [0.55 0.55 0.55]), cases{k, 2});
+%!   assert (segments (ax, [0 0.35 0.8]), cases{k, 2});
+%!   close (h);
+%! end
+%! % six-node triangles: the outline runs through the mid-side nodes
+%! [X, Y] = meshgrid (0:0.5:1);
+%! x6 = [X(:) Y(:)];
+%! k6 = [1 7 9 4 8 5; 1 9 3 5 6 2];
+%! for c = {{true, 10}, {false, 8}}
+%!   h = figure ('visible', 'off');
+%!   ax = mekolit_plot (x6, k6, [], 'field', x6(:, 1), 'edges', c{1}{1});
+%!   assert (segments (ax, [0.3 0.3 0.3]), c{1}{2});
+%!   close (h);
+%! end
+
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % 'clim' fixes the colour scale, values beyond it take the end bands;
+%! % the colour bar is labelled with the field's name
+%! [X, Y] = meshgrid (0:0.5:1);
+%! x6 = [X(:) Y(:)];
+%! k6 = [1 7 9 4 8 5; 1 9 3 5 6 2];
+%! cases = {
+%!   % options                                   caxis        label
+%!   {},                                           [0 1],       'field'
+%!   {'clim', [0.2 0.5]},                          [0.2 0.5],   'field'
+%!   {'name', 'temperature'},                      [0 1],       'temperature'
+%! };
+%! for k = 1:rows (cases)
+%!   h = figure ('visible', 'off');
+%!   ax = mekolit_plot (x6, k6, [], 'field', x6(:, 1), cases{k, 1}{:});
+%!   assert (caxis (ax), cases{k, 2});
+%!   p = findobj (ax, 'type', 'patch');
+%!   c = get (p, 'facevertexcdata');
+%!   assert (min (c) >= cases{k, 2}(1) && max (c) <= cases{k, 2}(2));
+%!   cb = findobj (h, 'tag', 'colorbar');
+%!   assert (get (get (cb, 'ylabel'), 'string'), cases{k, 3});
+%!   close (h);
+%! end
+%! % a stress names its colour bar
+%! r = struct ('displacements', zeros (9, 2), 'end_forces', nan (2, 12), ...
+%!             'nodal_stress', [x6, x6(:, 1)], 'von_mises', x6(:, 2));
+%! h = figure ('visible', 'off');
+%! mekolit_plot (x6, k6, r, 'stress', 'von_mises');
+%! assert (get (get (findobj (h, 'tag', 'colorbar'), 'ylabel'), 'string'), 'von mises');
+%! close (h);
+
+%!error <edges von mekolit_plot ist true oder false> mekolit_plot ([0 0; 1 0; 0 1], [1 2 3], [], 'edges', 2)
+%!error <clim von mekolit_plot> mekolit_plot ([0 0; 1 0; 0 1], [1 2 3], [], 'field', [1 2 3], 'clim', [1 0])
+%!error <name von mekolit_plot ist ein Text> mekolit_plot ([0 0; 1 0; 0 1], [1 2 3], [], 'field', [1 2 3], 'name', 3)
+
+%!function [xy, km] = structured_quad8 (nx, ny)
+%!  % eight-node quadrilaterals on [0,2] x [0,1] in mekolit's local order
+%!  [X, Y] = meshgrid (linspace (0, 2, 2 * nx + 1), linspace (0, 1, 2 * ny + 1));
+%!  id = reshape (1:numel (X), size (X));
+%!  i = 1:2:2 * ny;  j = 1:2:2 * nx;
+%!  c = @(di, dj) reshape (id(i + di, j + dj), [], 1);
+%!  km = [c(0, 0), c(0, 2), c(2, 0), c(2, 2), c(0, 1), c(2, 1), c(1, 0), c(1, 2)];
+%!  used = unique (km);
+%!  new = zeros (numel (X), 1);
+%!  new(used) = 1:numel (used);
+%!  km = new(km);
+%!  xy = [X(used), Y(used)];
+%!endfunction
+
+%!test
+%! % above 20000 elements a field is one patch of the element corners with
+%! % the colours interpolated between them (the values at the nodes, the
+%! % corners around the boundary), not cut into bands
+%! [xy, km] = structured_quad8 (160, 130);
+%! v = xy(:, 1) .* xy(:, 2);
+%! h = figure ('visible', 'off');
+%! ax = mekolit_plot (xy, km, [], 'field', v);
+%! p = findobj (ax, 'type', 'patch');
+%! assert (get (p, 'faces'), km(:, [1 2 4 3]));
+%! assert (get (p, 'facevertexcdata'), v);
+%! assert (get (p, 'facecolor'), 'interp');
+%! close (h);
+
+%!test
+%! % a field on 1e5 eight-node quadrilaterals printed to PNG: the picture
+%! % shows the field (many of the band colours), not a block of edges; the
+%! % edges are off by default, only the outline of the mesh is drawn.
+%! % Needs an OpenGL graphics toolkit (under make: a virtual X server).
+%! if isempty (getenv ('DISPLAY')) || ~any (strcmp (available_graphics_toolkits (), 'qt'))
+%!   printf ('skipped: the large plot needs a display and the qt graphics toolkit\n');
+%! else
+%!   nx = 400;  ny = 250;
+%!   [xy, km] = structured_quad8 (nx, ny);
+%!   v = sin (3 * xy(:, 1)) .* cos (2 * xy(:, 2));
+%!   f = [tempname() '.png'];
+%!   h = figure ('visible', 'off');
+%!   graphics_toolkit (h, 'qt');
+%!   unwind_protect
+%!     ax = mekolit_plot (xy, km, [], 'field', v, 'levels', 12, 'file', f);
+%!     % the outline: 2 segments per element side on the boundary
+%!     assert (segments (ax, [0.3 0.3 0.3]), 2 * 2 * (nx + ny));
+%!     img = imread (f);
+%!     colours = unique (reshape (img, [], 3), 'rows');
+%!     map = round (255 * jet (12));
+%!     seen = ismember (map, double (colours), 'rows');
+%!     assert (sum (seen) >= 10);
+%!     % no colour but the white around it takes over the picture (as the
+%!     % grey of the edges of every element would)
+%!     pixels = reshape (img, [], 3);
+%!     pixels = pixels(any (pixels < 255, 2), :);
+%!     [~, ~, j] = unique (pixels, 'rows');
+%!     assert (max (accumarray (j, 1)) / numel (j) < 0.3);
+%!   unwind_protect_cleanup
+%!     close (h);
+%!     if exist (f, 'file')
+%!       delete (f);
+%!     end
+%!   end_unwind_protect
+%! end

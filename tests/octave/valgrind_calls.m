@@ -35,6 +35,14 @@ check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');
 check (s == 1 && size (K, 1) == 6, 'six-node scalar triangle');
 [s, K, f] = mekolit ([0; 2; 5], [1 2; 2 3], [8 1 1; 8 1 1], [1 1; 0 0; 0 0], zeros (3, 2));
 check (s == 1 && size (K, 1) == 6, 'line beam');
+[s, K, f] = mekolit ([0 0; 0 3; 4 4], [1 2; 3 2], [2 50 0 -1 0 -1 1 0 1 1e-5 20 10 0.3; 2 50 1 0 1 0 2 1 0 0 0 0 0], ...
+                     [1 1 0; 0 0 0; 1 1 1], zeros (3, 3));
+check (s == 1 && size (K, 1) == 9 && any (f), 'plane frame with member load, releases, temperature');
+[s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 1], [1 2; 2 3], [ones(2, 6), [30; -60], ones(2, 6), [0; 1], [0 56; 4 0], ...
+                     1e-5 * ones(2, 1), ones(2, 5)], [ones(1, 6); zeros(2, 6)], zeros (3, 6));
+check (s == 1 && size (K, 1) == 18 && any (f), 'space frame with member load, releases, temperature');
+bq = mekolit_body_load (q, 1:8, [1 100 0.25], 2, [0 -1]);
+check (abs (sum (bq(:, 2)) + 8) < 1e-12, 'self weight of an eight-node quadrilateral');
 % The mass matrix: line beams with ties, a plane frame with a skew node and
 % a prescribed value, and its own output count.
 [s, M] = mekolit_mass ([0; 1; 1; 2], [1 2; 3 4], [5 2; 5 2], [1 1; 0 0; 0 0; 0 0], zeros (4, 2), ...
@@ -45,6 +53,20 @@ zf = zeros (3, 3);
                        [0 0 0; 0 0 0; 0 0 0.1], [10020 2 0 0 0; 10020 2 0 0 0], [0; 0; 1], [0 0 0; 0 0 0; 30 0 0]);
 check (s == 1 && isequal (size (M), [9 6]) && M(9, 1) == 0 && M(8, 1) == 0 && M(7, 1) > 0, ...
        'plane frame with mass, skew node');
+% With the options struct: a space frame with density and point masses,
+% lumped, as the band and sparse; a wrong field name.
+xs = [0 0 0; 1 0 0; 1 1 0];  ks = [1 2; 2 3];  es = repmat ([1 1 2 3 1 4], 2, 1);
+krs = zeros (3, 6);  krs(1, :) = 1;  pms = zeros (3, 6);  pms(3, 1:3) = 2;
+[s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('density', [1; 2], 'point_mass', pms, 'lumped', true));
+check (s == 1 && size (M, 1) == 18 && M(13, 1) > 0, 'space frame, options, band');
+[s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('density', 1, 'sparse', true));
+check (s == 1 && issparse (M) && size (M, 1) == 18, 'space frame, options, sparse');
+try
+  [s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('dichte', 1));
+  check (false, 'mass with an unknown option');
+catch err
+  check (! isempty (strfind (err.message, 'Unbekanntes Feld opts.dichte')), 'mass with an unknown option');
+end
 try
   [s, M, f] = mekolit_mass (xy, km, ep, kr, bk);
   check (false, 'mass with three outputs');

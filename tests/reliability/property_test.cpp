@@ -203,7 +203,7 @@ TEST(SoundModels, ElementsWritingBothTrianglesAreSymmetricAndMassMatricesPositiv
                 if (kind->mass != nullptr) {
                     std::vector<double> mass(static_cast<std::size_t>(m * m), 0.0);
                     const int32_t done = kind->mass(e, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode,
-                                                    md.n_coord, md.n_epar, mass.data(), msg);
+                                                    md.n_coord, md.n_epar, 1.3, 0, mass.data(), msg);
                     ASSERT_EQ(done, 1);
                     const double top = max_abs(mass);
                     for (int32_t i = 0; i < m; ++i)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "elements/element_table.h"
+#include "elements/space_member_axes.h"
 
 namespace sound_models {
 
@@ -34,6 +35,11 @@ struct model {
     std::vector<double> skew_angle;
     bool give_et = false;      // pass et (code, node count) explicitly
     int32_t rigid_modes = 0;   // nullity of the free stiffness matrix
+    // A member end released at a node no other member reaches (codes 22,
+    // 24, 123, 125): that node's rotations about these axes (three global
+    // components each) are free as well, and its supports hold them.
+    int32_t hinge_node = -1;   // 0-based
+    std::vector<double> hinge_axes;
 
     int32_t n_eq() const { return n_node * n_dof; }
     double x(int32_t node, int32_t k) const { return xy[static_cast<std::size_t>(node * n_coord + k)]; }
@@ -136,11 +142,13 @@ inline void add_params(model& md, builder& b, std::initializer_list<std::pair<do
 }
 
 // Plane truss: two chords over k panels with verticals and diagonals.
-inline model plane_truss(unsigned seed, int32_t panels)
+// Code 11 adds a temperature change to every bar.
+inline model plane_truss(unsigned seed, int32_t panels, int32_t code = 10)
 {
     builder b(seed);
     model md;
-    start(md, "plane truss", 10, 2, 2, 2, 1, 3);
+    if (code == 11) start(md, "plane truss with temperature", 11, 2, 2, 2, 3, 3);
+    else start(md, "plane truss", 10, 2, 2, 2, 1, 3);
     for (int32_t i = 0; i <= panels; ++i)
         for (int32_t j = 0; j < 2; ++j) {
             md.xy.push_back(i + b.uniform(-0.2, 0.2));
@@ -150,6 +158,7 @@ inline model plane_truss(unsigned seed, int32_t panels)
         md.km.push_back(p);
         md.km.push_back(q);
         add_params(md, b, {{5.0, 15.0}});
+        if (code == 11) add_params(md, b, {{0.001, 0.01}, {-10.0, 10.0}});
     };
     for (int32_t i = 0; i <= panels; ++i) {
         const int32_t lo = 2 * i + 1, hi = 2 * i + 2;
@@ -189,13 +198,26 @@ inline model line_beam(unsigned seed, int32_t code, int32_t elems)
     return md;
 }
 
+// The load of a loaded member: two ends' nc components and a mode 0, 1, 2.
+inline void add_member_load(model& md, builder& b, int32_t nc)
+{
+    for (int32_t k = 0; k < 2 * nc; ++k) md.ep.push_back(b.uniform(-1.0, 1.0));
+    md.ep.push_back(b.pick(0, 2));
+}
+
 // Plane frame: a tree of members in random directions (a tree of frame
-// members is rigid).
+// members is rigid). Codes 21 to 24 load the members; 22 and 24 release
+// the moment at the far end of the last member, whose node no other member
+// reaches.
 inline model plane_frame(unsigned seed, int32_t code, int32_t elems)
 {
     builder b(seed);
     model md;
     if (code == 20) start(md, "plane frame", 20, 2, 3, 2, 4, 3);
+    else if (code == 21) start(md, "plane frame with member loads", 21, 2, 3, 2, 7, 3);
+    else if (code == 22) start(md, "plane frame with a released end", 22, 2, 3, 2, 9, 4);
+    else if (code == 23) start(md, "plane frame with temperature", 23, 2, 3, 2, 6, 3);
+    else if (code == 24) start(md, "plane frame with loads a release and temperature", 24, 2, 3, 2, 13, 4);
     else start(md, "plane frame with mass", 10020, 2, 3, 2, 3, 3);
     md.xy = {0.0, 0.0};
     for (int32_t e = 0; e < elems; ++e) {
@@ -207,18 +229,31 @@ inline model plane_frame(unsigned seed, int32_t code, int32_t elems)
         md.km.push_back(from);
         md.km.push_back(e + 2);
         if (code == 20) add_params(md, b, {{0.5, 2.0}, {5.0, 15.0}, {-1.0, 1.0}, {-1.0, 1.0}});
-        else add_params(md, b, {{0.5, 2.0}, {5.0, 15.0}, {0.5, 2.0}});
+        else if (code == 10020) add_params(md, b, {{0.5, 2.0}, {5.0, 15.0}, {0.5, 2.0}});
+        else add_params(md, b, {{0.5, 2.0}, {5.0, 15.0}});
+        if (code == 21 || code == 22 || code == 24) add_member_load(md, b, 2);
+        if (code == 22 || code == 24) {
+            md.ep.push_back(0.0);
+            md.ep.push_back(e + 1 == elems ? 1.0 : 0.0);
+        }
+        if (code == 23 || code == 24) add_params(md, b, {{0.001, 0.01}, {-10.0, 10.0}, {-10.0, 10.0}, {0.2, 0.5}});
+    }
+    if (code == 22 || code == 24) {
+        md.hinge_node = elems;
+        md.hinge_axes = {0.0, 0.0, 1.0};
     }
     finish(md);
     return md;
 }
 
 // Space truss: a tetrahedron, then each node braced to the three before it.
-inline model space_truss(unsigned seed, int32_t extra_nodes)
+// Code 111 adds a temperature change to every bar.
+inline model space_truss(unsigned seed, int32_t extra_nodes, int32_t code = 110)
 {
     builder b(seed);
     model md;
-    start(md, "space truss", 110, 3, 3, 2, 1, 6);
+    if (code == 111) start(md, "space truss with temperature", 111, 3, 3, 2, 3, 6);
+    else start(md, "space truss", 110, 3, 3, 2, 1, 6);
     const double base[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     for (const auto& p : base)
         for (double c : p) md.xy.push_back(c + b.uniform(-0.15, 0.15));
@@ -226,6 +261,7 @@ inline model space_truss(unsigned seed, int32_t extra_nodes)
         md.km.push_back(p);
         md.km.push_back(q);
         add_params(md, b, {{5.0, 15.0}});
+        if (code == 111) add_params(md, b, {{0.001, 0.01}, {-10.0, 10.0}});
     };
     for (int32_t p = 1; p <= 4; ++p)
         for (int32_t q = p + 1; q <= 4; ++q) bar(p, q);
@@ -251,13 +287,21 @@ inline model space_truss(unsigned seed, int32_t extra_nodes)
 }
 
 // Space frame: a tree of members in random directions; code 121 rolls each
-// member's section by a random angle.
+// member's section by a random angle, codes 122 to 125 as well and load the
+// members; 123 and 125 release some of the moments at the far end of the
+// last member, whose node no other member reaches.
 inline model space_frame(unsigned seed, int32_t code, int32_t elems)
 {
     builder b(seed);
     model md;
     if (code == 120) start(md, "space frame", 120, 3, 6, 2, 6, 6);
-    else start(md, "space frame with rolled sections", 121, 3, 6, 2, 7, 6);
+    else if (code == 121) start(md, "space frame with rolled sections", 121, 3, 6, 2, 7, 6);
+    else if (code == 122) start(md, "space frame with member loads", 122, 3, 6, 2, 14, 6);
+    else if (code == 123) start(md, "space frame with a released end", 123, 3, 6, 2, 16, 6);
+    else if (code == 124) start(md, "space frame with temperature", 124, 3, 6, 2, 13, 6);
+    else start(md, "space frame with loads releases and temperature", 125, 3, 6, 2, 22, 6);
+    const double releases[] = {4, 5, 6, 45, 46, 56, 456};
+    double release = 0;
     md.xy = {0, 0, 0};
     for (int32_t e = 0; e < elems; ++e) {
         const int32_t from = (e > 1 && b.pick(0, 3) == 0) ? b.pick(1, e) : e + 1;
@@ -272,7 +316,34 @@ inline model space_frame(unsigned seed, int32_t code, int32_t elems)
         md.km.push_back(from);
         md.km.push_back(e + 2);
         add_params(md, b, {{5.0, 15.0}, {3.0, 8.0}, {0.05, 0.2}, {0.05, 0.2}, {0.05, 0.2}, {0.5, 1.5}});
-        if (code == 121) add_params(md, b, {{-180.0, 180.0}});
+        if (code != 120) add_params(md, b, {{-180.0, 180.0}});
+        if (code == 122 || code == 123 || code == 125) add_member_load(md, b, 3);
+        if (code == 123 || code == 125) {
+            if (e + 1 == elems) release = releases[b.pick(0, 6)];
+            md.ep.push_back(0.0);
+            md.ep.push_back(e + 1 == elems ? release : 0.0);
+        }
+        if (code == 124 || code == 125)
+            add_params(md, b, {{0.001, 0.01}, {-10.0, 10.0}, {-10.0, 10.0}, {0.2, 0.5}, {-10.0, 10.0}, {0.2, 0.5}});
+    }
+    if (release != 0) {
+        // the released axes of the last member, in global components
+        const std::size_t np = static_cast<std::size_t>(md.n_epar);
+        const double* p = &md.ep[(static_cast<std::size_t>(elems) - 1) * np];
+        const int32_t a = md.km[static_cast<std::size_t>(2 * elems - 2)] - 1, c = md.km[static_cast<std::size_t>(2 * elems - 1)] - 1;
+        double d[3], len = 0;
+        for (int32_t k = 0; k < 3; ++k) {
+            d[k] = md.x(c, k) - md.x(a, k);
+            len += d[k] * d[k];
+        }
+        len = std::sqrt(len);
+        double R[3][3];
+        space_member_axes(d[0] / len, d[1] / len, d[2] / len, R);
+        roll_member_axes(p[6], R);
+        md.hinge_node = c;
+        for (int32_t v = static_cast<int32_t>(release); v > 0; v /= 10)
+            for (int32_t k = 0; k < 3; ++k) md.hinge_axes.push_back(R[v % 10 - 4][k]);
+        md.rigid_modes += static_cast<int32_t>(md.hinge_axes.size() / 3);
     }
     finish(md);
     return md;
@@ -450,11 +521,11 @@ inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code =
 inline model of_type(unsigned seed, int32_t code, builder& b)
 {
     switch (code) {
-    case 10: return plane_truss(seed, b.pick(1, 5));
+    case 10: case 11: return plane_truss(seed, b.pick(1, 5), code);
     case 15: case 17: case 10015: return line_beam(seed, code, b.pick(1, 6));
-    case 20: case 10020: return plane_frame(seed, code, b.pick(1, 6));
-    case 110: return space_truss(seed, b.pick(0, 4));
-    case 120: case 121: return space_frame(seed, code, b.pick(1, 5));
+    case 20: case 10020: case 21: case 22: case 23: case 24: return plane_frame(seed, code, b.pick(1, 6));
+    case 110: case 111: return space_truss(seed, b.pick(0, 4), code);
+    case 120: case 121: case 122: case 123: case 124: case 125: return space_frame(seed, code, b.pick(1, 5));
     case 1036: case 2033: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
     case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2), code);
     case 2036: case 1066: case 2066: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
@@ -469,11 +540,11 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
 {
     const int32_t side = static_cast<int32_t>(std::sqrt(static_cast<double>(size) / 2)) + 1;
     switch (code) {
-    case 10: return plane_truss(seed, size / 4 + 1);
+    case 10: case 11: return plane_truss(seed, size / 4 + 1, code);
     case 15: case 17: case 10015: return line_beam(seed, code, size);
-    case 20: case 10020: return plane_frame(seed, code, size);
-    case 110: return space_truss(seed, size / 3 + 1);
-    case 120: case 121: return space_frame(seed, code, size);
+    case 20: case 10020: case 21: case 22: case 23: case 24: return plane_frame(seed, code, size);
+    case 110: case 111: return space_truss(seed, size / 3 + 1, code);
+    case 120: case 121: case 122: case 123: case 124: case 125: return space_frame(seed, code, size);
     case 1036: case 2033: return tri3_mesh(seed, side, side, code);
     case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, 2 * side, side / 2 + 1, code);
     case 2036: case 1066: case 2066: return tri6_mesh(seed, side, side, code);
@@ -509,12 +580,23 @@ inline void widen_params(model& md, int32_t n_epar)
     md.n_epar = n_epar;
 }
 
+// The loaded, released and heated frames and bars draw their sizes from a
+// stream of their own, so that the models of the other types (and the
+// seed corpus made of them) stay as they were before these rows.
+inline bool sized_apart(int32_t code)
+{
+    return code == 11 || (code >= 21 && code <= 24) || code == 111 || (code >= 122 && code <= 125);
+}
+
 // One model of every type of the element table, in the table's order.
 inline std::vector<model> every_family(unsigned seed)
 {
-    builder b(seed);
+    builder b(seed), apart(seed + 7919u);
     std::vector<model> all;
-    for (int32_t k = 0; k < element_kind_count(); ++k) all.push_back(of_type(seed, element_kinds()[k].code, b));
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const int32_t code = element_kinds()[k].code;
+        all.push_back(of_type(seed, code, sized_apart(code) ? apart : b));
+    }
     return all;
 }
 
@@ -560,17 +642,17 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
     case 1066:  // axisymmetric: along the axis only
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         break;
-    case 10: case 1036: case 1416: case 1044:  // u, v
+    case 10: case 11: case 1036: case 1416: case 1044:  // u, v
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); });
         break;
-    case 20: case 10020:  // u, v, phi
+    case 20: case 10020: case 21: case 22: case 23: case 24:  // u, v, phi
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); u[2] = 1.0; });
         break;
-    case 110: case 120: case 121:  // translations, then rotations w x r (and w itself for frames)
+    case 110: case 111: case 120: case 121: case 122: case 123: case 124: case 125:  // translations, then rotations w x r (and w itself for frames)
         for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
         for (int32_t a = 0; a < 3; ++a)
             mode([&](int32_t i, double* u) {
@@ -588,6 +670,15 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         break;
     default: break;
     }
+    // the free rotations of a released end
+    const int32_t r0 = md.n_dof == 6 ? 3 : 2;
+    for (std::size_t k = 0; k + 2 < md.hinge_axes.size(); k += 3)
+        mode([&](int32_t i, double* u) {
+            if (i != md.hinge_node) return;
+            if (md.n_dof == 6)
+                for (int32_t a = 0; a < 3; ++a) u[r0 + a] = md.hinge_axes[k + static_cast<std::size_t>(a)];
+            else u[r0] = md.hinge_axes[k + 2];
+        });
     return modes;
 }
 
@@ -597,7 +688,7 @@ inline std::vector<double> holding_supports(const model& md)
     std::vector<double> kr(static_cast<std::size_t>(md.n_eq()), 0.0);
     auto fix = [&](int32_t node, int32_t dof) { kr[static_cast<std::size_t>(node * md.n_dof + dof)] = 1.0; };
     switch (md.code) {
-    case 10: case 1036: case 1416: case 1044: case 1066:  // pin node 1, roller on the node farthest from it
+    case 10: case 11: case 1036: case 1416: case 1044: case 1066:  // pin node 1, roller on the node farthest from it
     {
         fix(0, 0);
         fix(0, 1);
@@ -611,7 +702,7 @@ inline std::vector<double> holding_supports(const model& md)
         break;
     }
     case 17: break;  // the foundation holds it
-    case 110:  // the first three nodes: 3 + 2 + 1 DOFs
+    case 110: case 111:  // the first three nodes: 3 + 2 + 1 DOFs
         fix(0, 0), fix(0, 1), fix(0, 2), fix(1, 1), fix(1, 2), fix(2, 2);
         break;
     case 2036: case 2033: case 2044: case 2066: case 2088: fix(0, 0); break;
@@ -619,6 +710,8 @@ inline std::vector<double> holding_supports(const model& md)
         for (int32_t a = 0; a < md.n_dof; ++a) fix(0, a);
         break;
     }
+    if (md.hinge_node >= 0)  // the rotations of a released end's node
+        for (int32_t a = md.n_dof == 6 ? 3 : 2; a < md.n_dof; ++a) fix(md.hinge_node, a);
     return kr;
 }
 

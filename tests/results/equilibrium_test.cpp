@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "elements/space_member_axes.h"
 #include "tests/reliability/sound_model_call.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/results/results_fixture.h"
@@ -40,7 +41,7 @@ void add_force(const sound_models::model& md, totals& t, const double* p, const 
 void add_nodal(const sound_models::model& md, totals& t, const results_result& r)
 {
     const int nd = md.n_dof;
-    const int nt = md.code == 15 || md.code == 10015 ? 1 : md.n_dof == 6 ? 3 : md.code == 20 || md.code == 10020 ? 2 : nd;
+    const int nt = md.code == 15 || md.code == 10015 ? 1 : md.n_dof == 6 ? 3 : md.n_coord == 2 && md.n_dof == 3 ? 2 : nd;
     for (int i = 0; i < md.n_node; ++i) {
         double F[6];
         for (int a = 0; a < nd; ++a)
@@ -52,7 +53,68 @@ void add_nodal(const sound_models::model& md, totals& t, const results_result& r
     }
 }
 
-// The line loads of beams (15) and plane frames (20) and the scalar
+// Where the member load starts in the parameters of a loaded frame.
+int member_load_at(int32_t code)
+{
+    switch (code) {
+    case 21: case 22: case 24: return 2;
+    case 122: case 123: case 125: return 7;
+    default: return 0;
+    }
+}
+
+// The resultant of a loaded frame's member load (ends' components, then
+// the mode), by hand: in global axes per unit length g1 at node 1 to g2 at
+// node 2, the force L*(g1 + g2)/2 and about the origin the moment
+// x1 x F + d x L^2*(g1 + 2*g2)/6, d the unit direction.
+void add_member_load(const sound_models::model& md, totals& t, const int32_t* k, const double* q)
+{
+    const int nc = md.n_coord;
+    double x1[3] = {0, 0, 0}, d[3] = {0, 0, 0}, L = 0;
+    for (int a = 0; a < nc; ++a) {
+        x1[a] = md.x(k[0] - 1, a);
+        d[a] = md.x(k[1] - 1, a) - x1[a];
+        L += d[a] * d[a];
+    }
+    L = std::sqrt(L);
+    for (double& c : d) c /= L;
+    const double mode = q[2 * nc];
+    // local axes as rows, for loads given in them
+    double R[3][3] = {{d[0], d[1], 0}, {-d[1], d[0], 0}, {0, 0, 1}};
+    if (nc == 3) {
+        space_member_axes(d[0], d[1], d[2], R);
+        roll_member_axes(q[-1], R);  // beta just before the load
+    }
+    double g[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    for (int end = 0; end < 2; ++end)
+        for (int a = 0; a < nc; ++a) {
+            const double v = q[end * nc + a];
+            if (mode == 2) {
+                for (int b = 0; b < nc; ++b) g[end][b] += R[a][b] * v;  // R^T * local
+            } else {
+                double across = 0;  // the projection's length per member length
+                for (int b = 0; b < nc; ++b) across += b == a ? 0 : d[b] * d[b];
+                g[end][a] = mode == 1 ? v * std::sqrt(across) : v;
+            }
+        }
+    double F[3], S[3] = {0, 0, 0};
+    for (int a = 0; a < 3; ++a) {
+        F[a] = L * (g[0][a] + g[1][a]) / 2;
+        S[a] = L * L * (g[0][a] + 2 * g[1][a]) / 6;
+    }
+    const int n = nc == 2 ? 2 : 3;
+    add_force(md, t, x1, F, n);
+    if (nc == 2) {
+        t.m[2] += d[0] * S[1] - d[1] * S[0];
+    } else {
+        t.m[0] += d[1] * S[2] - d[2] * S[1];
+        t.m[1] += d[2] * S[0] - d[0] * S[2];
+        t.m[2] += d[0] * S[1] - d[1] * S[0];
+    }
+}
+
+// The line loads of beams (15), plane frames (20), the member loads of the
+// loaded frames (21, 22, 24, 122, 123, 125) and the scalar
 // triangle's source, by hand: a linear load q1..q2 over length L has the
 // resultant (q1 + q2)*L/2 at distance L*(q1 + 2*q2)/(3*(q1 + q2)) from node 1.
 void add_element_loads(const sound_models::model& md, totals& t)
@@ -75,6 +137,8 @@ void add_element_loads(const sound_models::model& md, totals& t)
             t.f[0] += Q * nx;
             t.f[1] += Q * ny;
             t.m[2] += (x1 * ny - y1 * nx) * Q + first;  // d x n = 1
+        } else if (const int at = member_load_at(md.code); at > 0) {
+            add_member_load(md, t, k, p + at);
         } else if (md.code == 2036) {
             const double x1 = md.x(k[0] - 1, 0), y1 = md.x(k[0] - 1, 1);
             const double S = (md.x(k[1] - 1, 0) - x1) * (md.x(k[2] - 1, 1) - y1) -

@@ -1,9 +1,12 @@
-function names = modes_rigid_motion (K, free, xy, n_dof)
+function names = modes_rigid_motion (K, free, xy, n_dof, skew_flag, skew_data)
 % MODES_RIGID_MOTION  The rigid-body motions that the supported structure still allows.
 %
 %   K      stiffness on the free DOFs (sparse, symmetric)
 %   free   the free DOFs' node-major numbers (1-based)
 %   xy     n_node x n_coord coordinates
+%   skew_flag, skew_data  the skew nodes of a plane model and their angles
+%          (may be empty): their first DOF is the motion along the skew
+%          direction, as mekolit turns it
 %   names  cell of texts ('Verschiebung in x-Richtung', 'Drehung um die
 %          z-Achse', ...), empty when no rigid-body motion is free (or the
 %          model's DOFs are of a kind without a known rigid-body motion).
@@ -45,7 +48,16 @@ names = {};
 if isempty (T)
   return;
 end
-vec = @(U) unit (reshape (U.', [], 1), free);
+if nargin > 4 && ~isempty (skew_flag) && n_coord == 2 && n_dof >= 2
+  skew = find (fix (double (skew_flag(:)) + 0.1) == 1);
+  angle = reshape (double (skew_data), n_node, []);
+  phi = 3.141592654 * angle(skew, 1) / 180;
+  turn = @(U) skew_turn (U, skew, cos (phi), sin (phi));
+else
+  turn = @(U) U;
+end
+pad = @(U) [U, zeros(n_node, n_dof - size (U, 2))];   % a translation moves no rotation
+vec = @(U) unit (reshape (pad (turn (U)).', [], 1), free);
 Tf = zeros (numel (free), numel (T));
 for k = 1:numel (T)
   Tf(:, k) = vec (T{k}{1});
@@ -90,4 +102,13 @@ m = max (abs (v));
 if m > 0
   v = v / m;
 end
+end
+
+function U = skew_turn (U, skew, cs, sn)
+% The motions at skew nodes in mekolit's turned DOFs: u along the skew
+% direction (cs, sn); v across it is not free.
+u = U(skew, 1);
+v = U(skew, 2);
+U(skew, 1) = cs .* u + sn .* v;
+U(skew, 2) = -sn .* u + cs .* v;
 end

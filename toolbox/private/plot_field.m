@@ -1,21 +1,53 @@
-function label = plot_field (ax, xy, km, v, n_levels)
+function label = plot_field (ax, xy, km, v, n_levels, style)
 % PLOT_FIELD  Filled contours of a nodal field on a plane mesh.
 %
 %   label = plot_field (ax, xy, km, v, n_levels)
+%   label = plot_field (ax, xy, km, v, n_levels, style)
 %
 %   Each element is split into linear triangles (six-node triangles into
 %   four, eight-node quadrilaterals into eight around their centre), and
 %   each of those is cut exactly into the bands between consecutive levels
 %   (plot_clip, all pieces at once).  The bands are one patch object, the
-%   element edges one line object.  Returns the title text.
+%   element edges one line object.  A mesh of more than style.many
+%   elements, whose elements are a pixel or two in the picture, is drawn
+%   faster: one patch of the element corners with the colours interpolated
+%   between them.  Returns the title text.
+%
+%   style   struct (every field optional):
+%             edges  draw the element edges (default true); without them
+%                    the outline of the mesh is drawn
+%             clim   [lo hi] of the colour scale (default: the field's
+%                    range); values beyond take the end colours
+%             name   label of the colour bar (default 'field')
+%             many   element count above which the fast drawing is used
+%                    (default 20000)
+if nargin < 6
+  style = struct ();
+end
+style = defaults (style, struct ('edges', true, 'clim', [], 'name', 'field', 'many', 20000));
 lo = min (v(km(km > 0)));
 hi = max (v(km(km > 0)));
 xy = xy(:, 1:2);
+if ~isempty (style.clim)
+  lo = style.clim(1);
+  hi = style.clim(2);
+end
+if hi == lo
+  hi = lo + 1;
+end
+range = sprintf ('field: %.4g to %.4g', min (v(km(km > 0))), max (v(km(km > 0))));
+if size (km, 1) > style.many
+  F = plot_corners (km, xy);
+  patch ('parent', ax, 'faces', F, 'vertices', xy, 'facevertexcdata', v, ...
+         'facecolor', 'interp', 'edgecolor', 'none');
+  label = finish (ax, xy, km, lo, hi, n_levels, style, range);
+  return;
+end
+v = min (max (v, lo), hi);
+n_xy = size (xy, 1);
 switch size (km, 2)
   case 6
     sub = [km(:, [1 4 6]); km(:, [4 2 5]); km(:, [6 5 3]); km(:, [4 5 6])];
-  case 4
-    sub = [km(:, [1 2 4]); km(:, [1 4 3])];
   case 8
     ring = km(:, [1 5 2 8 4 6 3 7]);
     m = size (km, 1);
@@ -26,11 +58,12 @@ switch size (km, 2)
     for k = 1:8
       sub = [sub; ring(:, k), ring(:, mod (k, 8) + 1), c];
     end
+  case 4
+    Q = plot_outline (km, xy);
+    sub = [Q(:, [1 2 3]); Q(:, [1 3 4])];
+    sub = sub(all (~isnan (sub), 2), :);
   otherwise
     sub = km(:, 1:3);
-end
-if hi == lo
-  hi = lo + 1;
 end
 lev = linspace (lo, hi, n_levels + 1);
 
@@ -53,11 +86,31 @@ m = 3 * ones (numel (tri), 1);
 C = (lev(band) + lev(band + 1)).' / 2;
 patch ('parent', ax, 'faces', F, 'vertices', V, 'facevertexcdata', C(m >= 3), ...
        'facecolor', 'flat', 'edgecolor', 'none');
-plot_edges (ax, xy, plot_outline (km), [0.3 0.3 0.3]);
+label = finish (ax, xy(1:n_xy, :), km, lo, hi, n_levels, style, range);
+end
+
+function label = finish (ax, xy, km, lo, hi, n_levels, style, range)
+% The edges (or the outline of the mesh), the colour scale and its bar.
+if style.edges
+  plot_edges (ax, xy, plot_outline (km, xy), [0.3 0.3 0.3]);
+else
+  plot_boundary (ax, xy, plot_outline (km, xy), [0.3 0.3 0.3]);
+end
 caxis (ax, [lo hi]);
 colormap (ax, jet (n_levels));
-colorbar (ax);
-label = sprintf ('field: %.4g to %.4g', lo, hi);
+cb = colorbar (ax);
+ylabel (cb, style.name);
+label = range;
+end
+
+function s = defaults (s, d)
+% The fields of d that s does not set.
+names = fieldnames (d);
+for k = 1:numel (names)
+  if ~isfield (s, names{k})
+    s.(names{k}) = d.(names{k});
+  end
+end
 end
 
 function [F, V] = faces_of (X, Y, m)

@@ -1,0 +1,83 @@
+// Mass of the eight-node quadrilateral (code 1416) from the density per unit
+// volume times the thickness t (first parameter): the 3 x 3 Gauss sum of
+// w*|det|*density*t*N^T*N with the serendipity shape functions of the
+// stiffness, the same for u and v; lumped, diagonal scaling
+// (mass_lumping.h), as the row sums of the corners are negative. Returns 0,
+// writing nothing, for the elements the stiffness refuses for their
+// geometry: a Jacobian determinant zero or not a number at a Gauss point, or
+// of both signs.
+#include <cmath>
+
+#include "elements/gauss_3x3.h"
+#include "elements/mass_lumping.h"
+#include "elements/mass_matrices.h"
+#include "elements/quad8_shape_deriv.h"
+
+namespace {
+
+// The eight shape functions at (a, b), nodes in the order of
+// quad8_shape_deriv.h.
+void quad8_shape(double a, double b, double N[8])
+{
+    const double na[4] = {1, 1, -1, -1}, nb[4] = {1, -1, 1, -1};
+    for (int k = 0; k < 4; ++k) N[k] = 0.25 * (1 + a * na[k]) * (1 + b * nb[k]) * (a * na[k] + b * nb[k] - 1);
+    N[4] = 0.5 * (1 + a) * (1 - b * b);
+    N[5] = 0.5 * (1 - a) * (1 - b * b);
+    N[6] = 0.5 * (1 - a * a) * (1 + b);
+    N[7] = 0.5 * (1 - a * a) * (1 - b);
+}
+
+}  // namespace
+
+MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
+{
+    (void)elem_msg;
+    if (density == 0.0) return 0;
+    double ga[9], gb[9], gw[9];
+    gauss_3x3(ga, gb, gw);
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    double x[8], y[8];
+    for (int k = 0; k < 8; ++k) {
+        const double* p = xy + (nodes[k] - 1) * n_coord;
+        x[k] = p[0];
+        y[k] = p[1];
+    }
+    double det[9];
+    bool positive = false, negative = false;
+    for (int g = 0; g < 9; ++g) {
+        double dNa[8], dNb[8];
+        quad8_shape_deriv(ga[g], gb[g], dNa, dNb);
+        double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
+        for (int k = 0; k < 8; ++k) {
+            J11 += dNa[k] * x[k];
+            J12 += dNa[k] * y[k];
+            J21 += dNb[k] * x[k];
+            J22 += dNb[k] * y[k];
+        }
+        det[g] = J11 * J22 - J21 * J12;
+        if (det[g] == 0.0 || std::isnan(det[g])) return 0;
+        if (det[g] > 0.0)
+            positive = true;
+        else
+            negative = true;
+    }
+    if (positive && negative) return 0;
+
+    const double rho_t = density * ep[(e - 1) * n_epar];
+    double S[8][8] = {};
+    for (int g = 0; g < 9; ++g) {
+        double N[8];
+        quad8_shape(ga[g], gb[g], N);
+        const double w = gw[g] * std::fabs(det[g]) * rho_t;
+        for (int i = 0; i < 8; ++i)
+            for (int j = i; j < 8; ++j) S[i][j] += w * N[i] * N[j];
+    }
+    for (int i = 1; i < 8; ++i)
+        for (int j = 0; j < i; ++j) S[i][j] = S[j][i];
+    for (int k = 0; k < 256; ++k) mass[k] = 0.0;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+            for (int a = 0; a < 2; ++a) mass[(2 * i + a) * 16 + 2 * j + a] = S[i][j];
+    if (lumped) lump_diagonal_scaling(mass, 2, 8);
+    return 1;
+}

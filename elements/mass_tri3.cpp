@@ -1,0 +1,31 @@
+// Mass of the constant-strain triangle (code 1036) from the density per unit
+// volume times the thickness t (first parameter): linear shape functions,
+// density*t*|A|/12 * (2 on the diagonal, 1 between two nodes) for u and for
+// v; lumped, the row sums, density*t*|A|/3 on every DOF. Returns 0, writing
+// nothing and saying nothing, when 4*|A| is below 1e-8 or not a number (as
+// the stiffness, without its test on nu).
+#include <cmath>
+
+#include "elements/mass_lumping.h"
+#include "elements/mass_matrices.h"
+
+MEKOLIT_MASS_ROUTINE(tri3_mass_matrix)
+{
+    (void)elem_msg;
+    if (density == 0.0) return 0;
+    const int32_t* nodes = km + (e - 1) * n_enode;
+    const double* p1 = xy + (nodes[0] - 1) * n_coord;
+    const double* p2 = xy + (nodes[1] - 1) * n_coord;
+    const double* p3 = xy + (nodes[2] - 1) * n_coord;
+    const double S = (p2[0] - p1[0]) * (p3[1] - p1[1]) - (p2[1] - p1[1]) * (p3[0] - p1[0]);
+    const double A = std::fabs(S * 0.5);
+    if (!(A * 4.0 >= 1e-8)) return 0;
+    const double t = ep[(e - 1) * n_epar];
+    const double f = density * t * A / 12.0;
+    for (int k = 0; k < 36; ++k) mass[k] = 0.0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int a = 0; a < 2; ++a) mass[(2 * i + a) * 6 + 2 * j + a] = i == j ? 2 * f : f;
+    if (lumped) lump_row_sums(mass, 6);
+    return 1;
+}

@@ -1,0 +1,240 @@
+// Every mass routine of the element table, on one element of each type, in
+// both forms: a rigid translation carries the element's whole mass (density
+// or mu times the length, or density times thickness times the area), a
+// rigid rotation of a line element its exact moment of inertia (the frames'
+// with the rotary inertia of their sections), the lumped form is a
+// non-negative diagonal with the same totals, every matrix is symmetric to
+// the bit, and a routine whose mass comes from the density adds nothing,
+// writes nothing and says nothing at density 0. A type that is given a
+// mass routine needs its element below (the test fails for a code without).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "elements/element_table.h"
+#include "elements/space_member_axes.h"
+
+namespace {
+
+struct element_case {
+    std::vector<double> xy;  // node-major, ncoord per node
+    std::vector<double> ep;
+    double measure;          // length, or area (times the thickness in ep[0] for continua)
+    bool mass_from_ep;       // mu in ep (codes 10015, 10020), density not read
+};
+
+const double density = 1.7;
+
+// The element of each type: a line of length 2.6 in a general direction; a
+// triangle; a straight-sided quadrilateral with its mid-side nodes halfway.
+bool case_of(const element_kind& kind, element_case* c)
+{
+    const double dir[3] = {3.0 / 13, 4.0 / 13, 12.0 / 13};
+    const double start[3] = {0.3, -0.2, 0.5};
+    if (kind.nnode == 2) {
+        double norm = 0;
+        for (int32_t k = 0; k < kind.ncoord; ++k) norm += dir[k] * dir[k];
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t k = 0; k < kind.ncoord; ++k)
+                c->xy.push_back(start[k] + (i == 1 ? 2.6 * dir[k] / std::sqrt(norm) : 0.0));
+        c->measure = 2.6;
+        switch (kind.code) {
+        case 15: c->ep = {2.0, 0.4, 0.1}; break;
+        case 17: c->ep = {2.0, 0.4, 0.1, 3.0}; break;
+        case 10015: c->ep = {2.0, density}; break;
+        case 20: c->ep = {2.0, 5.0, 0.3, 0.1}; break;
+        case 10020: c->ep = {2.0, 5.0, density}; break;
+        case 120: c->ep = {210.0, 80.0, 0.02, 0.05, 0.01, 0.3}; break;
+        case 121: c->ep = {210.0, 80.0, 0.02, 0.05, 0.01, 0.3, 30.0}; break;
+        default: c->ep.assign(static_cast<std::size_t>(kind.nepar), 1.5);
+        }
+        c->mass_from_ep = kind.code == 10015 || kind.code == 10020;
+        return static_cast<int32_t>(c->ep.size()) == kind.nepar;
+    }
+    if (kind.code == 1036) {
+        c->xy = {0.0, 0.0, 2.0, 0.5, 0.4, 1.7};
+        c->ep = {0.3, 100.0, 0.25};
+        c->measure = 0.3 * 0.5 * (2.0 * 1.7 - 0.5 * 0.4);
+        return true;
+    }
+    if (kind.code == 1416) {
+        // corners 1 (1,1), 2 (1,-1), 3 (-1,1), 4 (-1,-1); mid-sides 5..8
+        const double p[4][2] = {{2.2, 1.9}, {2.0, -0.1}, {0.1, 1.5}, {0.0, 0.0}};
+        for (const auto& q : p) c->xy.insert(c->xy.end(), {q[0], q[1]});
+        const int mid[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
+        for (const auto& m : mid)
+            for (int k = 0; k < 2; ++k) c->xy.push_back(0.5 * (p[m[0]][k] + p[m[1]][k]));
+        // shoelace over 4, 2, 1, 3
+        const int ring[4] = {3, 1, 0, 2};
+        double twice = 0;
+        for (int i = 0; i < 4; ++i) {
+            const auto& a = p[ring[i]];
+            const auto& b = p[ring[(i + 1) % 4]];
+            twice += a[0] * b[1] - b[0] * a[1];
+        }
+        c->ep = {0.3, 100.0, 0.25};
+        c->measure = 0.3 * 0.5 * std::fabs(twice);
+        return true;
+    }
+    return false;
+}
+
+// The translations among a node's DOFs: w of the line beams, else one per
+// coordinate.
+int32_t translations(const element_kind& kind)
+{
+    return kind.ncoord == 1 ? 1 : (kind.ncoord < kind.ndof ? kind.ncoord : kind.ndof);
+}
+
+double quadratic_form(const std::vector<double>& M, const std::vector<double>& t)
+{
+    const std::size_t m = t.size();
+    double s = 0;
+    for (std::size_t i = 0; i < m; ++i)
+        for (std::size_t j = 0; j < m; ++j) s += t[i] * M[i * m + j] * t[j];
+    return s;
+}
+
+// A rigid rotation of a line element with unit angular velocity w about the
+// origin, on the element's DOFs, and its exact kinetic energy times 2 (mass
+// per length mu, rotary inertia of the section per length as the mass
+// routines take it).
+double rigid_rotation(const element_kind& kind, const element_case& c, double mu, std::vector<double>* t)
+{
+    const int32_t nc = kind.ncoord, nd = kind.ndof;
+    const double w3[3] = {0.3 / std::sqrt(0.98), -0.5 / std::sqrt(0.98), 0.8 / std::sqrt(0.98)};
+    t->assign(static_cast<std::size_t>(2 * nd), 0.0);
+    auto velocity = [&](const double* r, double* v) {
+        if (nc == 1) {
+            v[0] = r[0];  // w = x, slope 1
+        } else if (nc == 2) {
+            v[0] = -r[1];
+            v[1] = r[0];
+        } else {
+            v[0] = w3[1] * r[2] - w3[2] * r[1];
+            v[1] = w3[2] * r[0] - w3[0] * r[2];
+            v[2] = w3[0] * r[1] - w3[1] * r[0];
+        }
+    };
+    for (int32_t i = 0; i < 2; ++i) {
+        double v[3] = {};
+        velocity(&c.xy[static_cast<std::size_t>(i * nc)], v);
+        for (int32_t a = 0; a < translations(kind); ++a) (*t)[static_cast<std::size_t>(i * nd + a)] = v[a];
+        if (nc == 1) (*t)[static_cast<std::size_t>(i * nd + 1)] = 1.0;
+        if (nc == 2 && nd == 3) (*t)[static_cast<std::size_t>(i * nd + 2)] = 1.0;
+        if (nc == 3 && nd == 6)
+            for (int32_t a = 0; a < 3; ++a) (*t)[static_cast<std::size_t>(i * nd + 3 + a)] = w3[a];
+    }
+    // mu * integral of |v|^2 along the member: Simpson, exact for a quadratic.
+    double r[3][3] = {};
+    for (int32_t k = 0; k < nc; ++k) {
+        r[0][k] = c.xy[static_cast<std::size_t>(k)];
+        r[2][k] = c.xy[static_cast<std::size_t>(nc + k)];
+        r[1][k] = 0.5 * (r[0][k] + r[2][k]);
+    }
+    double q[3];
+    for (int s = 0; s < 3; ++s) {
+        double v[3] = {};
+        velocity(r[s], v);
+        q[s] = v[0] * v[0] + v[1] * v[1] + v[2] * v[2];
+    }
+    double energy = mu * c.measure * (q[0] + 4 * q[1] + q[2]) / 6;
+    // The sections' rotary inertia.
+    if (kind.code == 20) energy += mu * (c.ep[0] / c.ep[1]) * c.measure;
+    if (kind.code == 120 || kind.code == 121) {
+        double R[3][3];
+        const double L = c.measure;
+        space_member_axes((r[2][0] - r[0][0]) / L, (r[2][1] - r[0][1]) / L, (r[2][2] - r[0][2]) / L, R);
+        if (kind.code == 121) roll_member_axes(c.ep[6], R);
+        const double Iy = c.ep[2], Iz = c.ep[3], A = c.ep[5];
+        const double inertia[3] = {(Iy + Iz) / A, Iy / A, Iz / A};
+        for (int j = 0; j < 3; ++j) {
+            const double along = R[j][0] * w3[0] + R[j][1] * w3[1] + R[j][2] * w3[2];
+            energy += mu * inertia[j] * along * along * L;
+        }
+    }
+    return energy;
+}
+
+}  // namespace
+
+TEST(MassRoutines, TotalMassRotationLumpedFormAndDensityZero)
+{
+    int32_t checked = 0;
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const element_kind& kind = element_kinds()[k];
+        if (kind.mass == nullptr) continue;
+        SCOPED_TRACE(kind.code);
+        element_case c;
+        ASSERT_TRUE(case_of(kind, &c)) << "no element for code " << kind.code << " in mass_routines_test.cpp";
+        const int32_t nn = kind.nnode, nc = kind.ncoord, nd = kind.ndof, m = nd * nn;
+        std::vector<int32_t> km(static_cast<std::size_t>(nn));
+        for (int32_t i = 0; i < nn; ++i) km[static_cast<std::size_t>(i)] = i + 1;
+        const double mu = density;  // the cases' mu in ep (10015, 10020) is the density too
+        const double total = density * c.measure;
+
+        for (int32_t lumped : {0, 1}) {
+            SCOPED_TRACE(lumped ? "lumped" : "consistent");
+            std::vector<double> M(static_cast<std::size_t>(m * m), -7.0);
+            char msg[elem_msg_size] = "";
+            ASSERT_EQ(kind.mass(1, c.xy.data(), km.data(), c.ep.data(), nn, nc, kind.nepar, density, lumped, M.data(),
+                                msg),
+                      1);
+            for (int32_t r = 0; r < m; ++r)
+                for (int32_t s = 0; s < m; ++s) {
+                    const double v = M[static_cast<std::size_t>(r * m + s)];
+                    EXPECT_EQ(v, M[static_cast<std::size_t>(s * m + r)]) << r << "," << s;
+                    if (lumped && r != s) {
+                        EXPECT_EQ(v, 0.0) << r << "," << s;
+                    }
+                    if (lumped && r == s) {
+                        EXPECT_GE(v, 0.0) << r;
+                    }
+                }
+            for (int32_t a = 0; a < translations(kind); ++a) {
+                std::vector<double> t(static_cast<std::size_t>(m), 0.0);
+                for (int32_t i = 0; i < nn; ++i) t[static_cast<std::size_t>(i * nd + a)] = 1.0;
+                EXPECT_NEAR(quadratic_form(M, t), total, 1e-12 * total) << "translation along DOF " << a;
+            }
+            if (!lumped && nn == 2) {
+                std::vector<double> t;
+                const double exact = rigid_rotation(kind, c, mu, &t);
+                EXPECT_NEAR(quadratic_form(M, t), exact, 1e-12 * exact) << "rigid rotation";
+            }
+        }
+        // Density 0: nothing for a routine whose mass comes from the density.
+        std::vector<double> M(static_cast<std::size_t>(m * m), -7.0);
+        char msg[elem_msg_size] = "";
+        const int32_t result =
+            kind.mass(1, c.xy.data(), km.data(), c.ep.data(), nn, nc, kind.nepar, 0.0, 0, M.data(), msg);
+        EXPECT_EQ(result, c.mass_from_ep ? 1 : 0);
+        if (!c.mass_from_ep) {
+            for (double v : M) EXPECT_EQ(v, -7.0);
+            EXPECT_EQ(msg[0], '\0');
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 11);
+}
+
+TEST(MassRoutines, QuadraticLumpingKeepsCornersPositiveWhereRowSumsWouldNot)
+{
+    // The eight-node quadrilateral's consistent rows sum to a negative mass
+    // at the corners, so its lumped form is the diagonal scaling: on a
+    // square, corners 3/76 and mid-sides 16/76 of the mass.
+    const element_kind* kind = element_kind_of(1416);
+    ASSERT_NE(kind, nullptr);
+    const std::vector<double> xy = {1, 1, 1, -1, -1, 1, -1, -1, 1, 0, -1, 0, 0, 1, 0, -1};
+    const std::vector<int32_t> km = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<double> ep = {1.0, 1.0, 0.3};
+    std::vector<double> M(256), L(256);
+    char msg[elem_msg_size] = "";
+    ASSERT_EQ(kind->mass(1, xy.data(), km.data(), ep.data(), 8, 2, 3, 1.0, 0, M.data(), msg), 1);
+    ASSERT_EQ(kind->mass(1, xy.data(), km.data(), ep.data(), 8, 2, 3, 1.0, 1, L.data(), msg), 1);
+    double corner_row = 0;
+    for (int s = 0; s < 16; ++s) corner_row += M[static_cast<std::size_t>(s)];
+    EXPECT_LT(corner_row, 0.0);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(L[static_cast<std::size_t>((2 * i) * 16 + 2 * i)], 4.0 * (i < 4 ? 3.0 : 16.0) / 76.0, 1e-14) << i;
+}

@@ -1,0 +1,171 @@
+## mekolit_body_load: the total of the nodal loads is the weight for every
+## element type; cantilevers under self weight against closed forms; on
+## frames the loads equal the element vector of the same member load.
+
+%!function [xy, km, ep, measure] = one_model (code)
+%!  % a small mesh of one type and its total length, or area times t
+%!  switch code
+%!    case {10, 11, 20, 10020, 21, 22, 23, 24}
+%!      xy = [0 0; 3 4; 7 4; 7 0];  km = [1 2; 2 3; 4 3];  measure = 5 + 4 + 4;
+%!      np = struct ('c10', 1, 'c11', 3, 'c20', 4, 'c10020', 3, 'c21', 7, 'c22', 9, 'c23', 6, 'c24', 13);
+%!      ep = ones (3, np.(sprintf ('c%d', code)));
+%!    case {15, 17, 10015}
+%!      xy = [0; 2; 5; 4.5];  km = [1 2; 3 2; 3 4];  measure = 2 + 3 + 0.5;
+%!      ep = ones (3, 3 + (code == 17) - (code == 10015));
+%!    case {110, 111, 120, 121, 122, 123, 124, 125}
+%!      xy = [0 0 0; 2 3 6; 2 3 0; 0 0 5];  km = [1 2; 2 3; 4 1];  measure = 7 + 6 + 5;
+%!      np = struct ('c110', 1, 'c111', 3, 'c120', 6, 'c121', 7, 'c122', 14, 'c123', 16, 'c124', 13, 'c125', 22);
+%!      ep = ones (3, np.(sprintf ('c%d', code)));
+%!    case 1036
+%!      xy = [0 0; 2 0; 0 1; 2.5 1.5];  km = [1 2 3; 2 4 3];  ep = [0.5 1 0.3; 0.2 1 0.3];
+%!      measure = 1 * 0.5 + 0.5 * abs (det ([0.5 1.5; -2 1])) * 0.2;
+%!    case 1416
+%!      % one quadrilateral with a curved edge: corners (2,1) (2,-1) (-2,1)
+%!      % (-2,-1), the mid-side node of edge 1-2 pushed out to (2.6, 0)
+%!      xy = [2 1; 2 -1; -2 1; -2 -1; 2.6 0; -2 0; 0 1; 0 -1];
+%!      km = 1:8;  ep = [0.4 1 0.3];
+%!      measure = (8 + 4 / 3 * 0.6 * 2 / 2) * 0.4;  % the parabolic bulge: 2/3 * 0.6 * 2
+%!  end
+%!endfunction
+
+%!test
+%! % every type: the loads sum to rho*g times the length (area times t)
+%! rho = 2.5;
+%! for code = [10 11 15 17 10015 20 10020 21 22 23 24 110 111 120 121 122 123 124 125 1036 1416]
+%!   [xy, km, ep, measure] = one_model (code);
+%!   nc = columns (xy);
+%!   g = [0.3 -9.81 1.7](1:nc);
+%!   bk = mekolit_body_load (xy, km, ep, rho, g, [code * ones(rows (km), 1), zeros(rows (km), 4)]);
+%!   nt = min (nc, columns (bk));  % translations: one for beams
+%!   err = max (abs (sum (bk(:, 1:nt), 1) - rho * measure * g(1:nt)));
+%!   assert (err < 1e-11 * rho * measure * 10, sprintf ('code %d: off by %g', code, err));
+%! end
+
+%!test
+%! % the loads of plane and space frames, released or not, are the element
+%! % vector of the same uniform member load (mode 0, per member length)
+%! rho = 1.5;
+%! xy = [0 0; 3 4; 7 4];  km = [1 2; 3 2];
+%! g = [0.5 -9];
+%! for rel = {[0 0], [0 1], [1 0], [1 1]}
+%!   base = [2 100 0 0 0 0 0 rel{1}];
+%!   ep0 = [base; 3 200 0 0 0 0 0 1 0];
+%!   epq = ep0;  epq(:, 3:6) = repmat (rho * [g g], 2, 1);
+%!   z = zeros (3, 3);
+%!   bk = mekolit_body_load (xy, km, ep0, rho, g, [], z);
+%!   [~, ~, f0] = mekolit (xy, km, ep0, z, bk);
+%!   [~, ~, fq] = mekolit (xy, km, epq, z, z);
+%!   assert (f0, fq, 1e-12 * norm (fq));
+%! end
+%! xy = [0 0 0; 2 3 6; 2 3 0];  km = [1 2; 3 2];
+%! g = [0.5 -9 2];
+%! for rel = [0 4 5 6 56 456]
+%!   ep0 = [1 2 3 4 5 6 30 zeros(1, 7) 0 rel; 2 1 4 3 2 6 -70 zeros(1, 7) rel 56];
+%!   epq = ep0;  epq(:, 8:13) = repmat (rho * [g g], 2, 1);
+%!   z = zeros (3, 6);
+%!   bk = mekolit_body_load (xy, km, ep0, rho, g, [], z);
+%!   [~, ~, f0] = mekolit (xy, km, ep0, z, bk);
+%!   [~, ~, fq] = mekolit (xy, km, epq, z, z);
+%!   assert (f0, fq, 1e-12 * norm (fq));
+%! end
+
+%!function r = run_frame (xy, km, ep, kr, bk)
+%!  [~, B, f] = mekolit (xy, km, ep, kr, bk);
+%!  r = mekolit_results (mekolit_solve (B, f), xy, km, ep, kr, bk);
+%!endfunction
+
+%!test
+%! % with two outputs the weight of a loaded frame joins its member load in
+%! % its own mode: the same system and the same end forces as that member
+%! % load written out; a column under gravity in mode 1 (no horizontal
+%! % projection) keeps it at its nodes, as does the beam with g's x part
+%! rho = 0.8;  g = [0.4 -9];
+%! xy = [0 0; 0 4; 3 8; 7 8];  km = [1 2; 2 3; 4 3];
+%! kr = [1 1 1; 0 0 0; 0 0 0; 1 1 0];  z = zeros (4, 3);
+%! for mode = 0:2
+%!   ep = [5 100 0 -1 0 -2 mode 0 0; 6 200 1 -1 1 -1 mode 0 1; 7 300 0 0 0 0 mode 0 0];
+%!   [bk, ep1] = mekolit_body_load (xy, km, ep, rho, g, [], z);
+%!   % by hand: w in the member's terms, (w_x, w_y) per length
+%!   epq = ep;
+%!   for e = 1:3
+%!     d = diff (xy(km(e, :), :));  c = d / norm (d);
+%!     switch mode
+%!       case 0, p = rho * g;
+%!       case 1, p = rho * g ./ abs ([c(2) c(1)]);
+%!       case 2, p = rho * [c * g.', [-c(2) c(1)] * g.'];
+%!     end
+%!     if mode == 1 && any (g ~= 0 & abs ([c(2) c(1)]) == 0)
+%!       continue;  % column and beam: no projection across a component
+%!     end
+%!     epq(e, 3:6) = epq(e, 3:6) + [p p];
+%!   end
+%!   assert (ep1, epq, 1e-12);
+%!   assert (any (bk(:)), mode == 1);
+%!   r1 = run_frame (xy, km, ep1, kr, bk);
+%!   rq = run_frame (xy, km, epq, kr, bk);
+%!   assert (r1.end_forces, rq.end_forces, 1e-12);
+%!   % with one output, the same displacements
+%!   r0 = run_frame (xy, km, ep, kr, mekolit_body_load (xy, km, ep, rho, g, [], z));
+%!   assert (r0.displacements, r1.displacements, 1e-12);
+%! end
+
+%!test
+%! % cantilevers under self weight: root moment w*L^2/2 and, the consistent
+%! % loads giving exact nodal values, the tip deflection w*L^4/(8*EI) of a
+%! % line beam, a plane frame and a space frame of four members
+%! n = 4;  L = 3;  EI = 7;  rho = 2;  grav = 9.81;  w = rho * grav;
+%! s = linspace (0, L, n + 1).';
+%! km = [(1:n).' (2:n+1).'];
+%! % line beam, g along -w
+%! kr = zeros (n + 1, 2);  kr(1, :) = 1;
+%! ep = repmat ([EI 0 0], n, 1);
+%! bk = mekolit_body_load (s, km, ep, rho, -grav, [], zeros (n + 1, 2));
+%! [~, B, f] = mekolit (s, km, ep, kr, bk);  u = mekolit_solve (B, f);
+%! r = mekolit_results (u, s, km, ep, kr, bk);
+%! assert (r.reactions(1, :), [w * L, w * L^2 / 2], -1e-12);
+%! assert (u(end - 1), -w * L^4 / (8 * EI), -1e-12);
+%! % plane frame along x, g along -y
+%! xy = [s, zeros(n + 1, 1)];
+%! kr = zeros (n + 1, 3);  kr(1, :) = 1;
+%! ep = repmat ([EI 1e3 0 0], n, 1);
+%! bk = mekolit_body_load (xy, km, ep, rho, [0 -grav], [], zeros (n + 1, 3));
+%! [~, B, f] = mekolit (xy, km, ep, kr, bk);  u = mekolit_solve (B, f);
+%! r = mekolit_results (u, xy, km, ep, kr, bk);
+%! assert (r.reactions(1, :), [0, w * L, w * L^2 / 2], 1e-12 * w * L^2);
+%! assert (u(end - 1), -w * L^4 / (8 * EI), -1e-12);
+%! % space frame along y, g along -z: bending about local y (E*Iy = EI)
+%! xy = [zeros(n + 1, 1), s, zeros(n + 1, 1)];
+%! kr = zeros (n + 1, 6);  kr(1, :) = 1;
+%! ep = repmat ([1 1 EI 3 * EI 1 1], n, 1);
+%! bk = mekolit_body_load (xy, km, ep, rho, [0 0 -grav], [], zeros (n + 1, 6));
+%! [~, B, f] = mekolit (xy, km, ep, kr, bk);  u = mekolit_solve (B, f);
+%! r = mekolit_results (u, xy, km, ep, kr, bk);
+%! assert (r.reactions(1, 3), w * L, -1e-12);
+%! assert (abs (r.reactions(1, 4)), w * L^2 / 2, -1e-12);
+%! assert (u(end - 3), -w * L^4 / (8 * EI), -1e-12);
+
+%!test
+%! % the constant-strain triangle: a third of its weight at each corner
+%! bk = mekolit_body_load ([0 0; 4 0; 1 3], [1 2 3], [0.5 1 0.3], 2, [0 -10]);
+%! assert (bk, repmat ([0, -2 * 0.5 * 6 * 10 / 3], 3, 1), 1e-12);
+%! % added into a given bk, rho per element
+%! bk = mekolit_body_load ([0 0; 4 0; 1 3; 5 3], [1 2 3; 2 4 3], [1 1 0.3; 1 1 0.3], [1; 3], [0 -1], [], ones (4, 2));
+%! assert (sum (bk(:, 2)), 4 - 6 - 18, 1e-12);
+%! assert (bk(:, 1), ones (4, 1));
+
+%!test
+%! % a mixed model through et: bars (code 10, the first two DOFs) among
+%! % plane frames; each element's type decides its loads
+%! xy = [0 0; 4 0; 4 3];  km = [1 2; 2 3; 1 3];
+%! et = [20 2 0 0 0; 10 2 0 0 0; 10 2 0 0 0];
+%! bk = mekolit_body_load (xy, km, ones (3, 4), [1; 2; 3], [0 -1], et);
+%! assert (size (bk), [3 3]);
+%! assert (sum (bk(:, 2)), -(4 + 2 * 3 + 3 * 5), 1e-12);
+%! assert (bk(:, 3), [4^2 / 12; -4^2 / 12; 0] * -1, 1e-12);  % moments of the frame only
+
+%!error <eindeutig> mekolit_body_load ([0 0; 1 0], [1 2], [1 1 1], 1, [0 -1])
+%!error <2036> mekolit_body_load ([0 0; 2 0; 0 2; 1 0; 1 1; 0 1], 1:6, zeros (1, 0), 1, [0 -1], [], zeros (6, 1))
+%!error <g braucht 2> mekolit_body_load ([0 0; 1 0], [1 2], 1, 1, [0 -1 0])
+%!error <rho braucht> mekolit_body_load ([0 0; 1 0; 2 0], [1 2; 2 3], [1; 1], [1 2 3], [0 -1])
+%!error <passt nicht> mekolit_body_load ([0 0; 1 0], [1 2], 1, 1, [0 -1], [20 2 0 0 0])
+%!error <Knotennummer> mekolit_body_load ([0 0; 1 0], [1 3], 1, 1, [0 -1])

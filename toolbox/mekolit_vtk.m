@@ -1,0 +1,122 @@
+function files = mekolit_vtk (file, xy, km, varargin)
+% MEKOLIT_VTK  Writes a model and its results for ParaView (VTK .vtu files).
+%
+%   mekolit_vtk (file, xy, km)
+%   mekolit_vtk (file, xy, km, r)
+%   mekolit_vtk (file, xy, km, u)
+%   mekolit_vtk (file, xy, km, 'point', P, 'cell', C)
+%   mekolit_vtk (file, xy, km, phi, 'modes', omega)
+%   mekolit_vtk (file, xy, km, u, 'name', value, ...)
+%   files = mekolit_vtk (...)
+%
+%   Writes a VTK XML unstructured grid (binary, the arrays appended raw)
+%   that ParaView, VisIt and every VTK-based reader open.  xy and km are
+%   the model as given to mekolit; coordinates of line and plane models are
+%   padded to three with zeros.  Each element becomes the VTK cell of its
+%   shape, with VTK's node order (the table in export_cell_kinds):
+%     two-node elements            line (VTK 3)
+%     three-node triangles         triangle (5)
+%     four-node quadrilaterals     quad (9), corners around or as 1 2 4 3
+%     six-node triangles           quadratic triangle (22)
+%     eight-node quadrilaterals    quadratic quad (23)
+%     four-, ten-node tetrahedra   tetra (10), quadratic tetra (24)
+%     eight-, twenty-node hexahedra  hexahedron (12), quadratic hexahedron (25)
+%   The shape follows from the element's nodes and n_coord (space solids
+%   where xy has three columns), or from its code in et.  Mixed meshes
+%   are rows of km padded with zeros.
+%
+%   The fourth input is what to show:
+%     r      the struct of mekolit_results: point data "displacement"
+%            (3-vector; a line beam's w along y), "rotation" (3-vector, for
+%            frames and beams), "reaction" (and "reaction_moment"), the
+%            nodal "stress" and "von_mises" of plane and solid elements,
+%            for one DOF per node the scalar "field" and its "flux"; cell
+%            data "axial", "end_forces" (the columns any element fills),
+%            "element_stress" and "element_flux" (the mean of the
+%            element's own values over its nodes).  An array nobody fills
+%            (all NaN) is left out.
+%     u      a solution (node-major vector or one row per node): the
+%            displacements, or the "field" of a model with one DOF per node
+%     phi    n_node x n_dof x k: a series of k states (mode shapes, or load
+%            cases), see below; so does a struct array of results
+%
+%   Options:
+%     'point'  struct of point fields, each an array with one row per node
+%     'cell'   struct of cell fields, each an array with one row per element
+%     'modes'  the angular frequencies omega of mekolit_modes: the states
+%              are modes, each file holds "omega" and "frequency" as field
+%              data
+%     'dof'    DOFs per node: u is a matrix whose columns are node-major
+%              solutions (load cases)
+%     'et'     element type rows as for mekolit, for mixed meshes
+%
+%   A series (k > 1 states) is written as file_1.vtu ... file_k.vtu and the
+%   collection file.pvd, which ParaView plays as time steps 1 ... k; file
+%   may end in .vtu or .pvd.  files is the list of the files written.
+%
+%   In ParaView: File > Open, the .vtu (or the .pvd), Apply; colour by a
+%   field; Filters > Warp By Vector on "displacement" draws the deformed
+%   shape.
+%
+%   Example:
+%     r = mekolit_results (u, xy, km, ep, kr, bk);
+%     mekolit_vtk ('plate.vtu', xy, km, r);
+%     [omega, phi] = mekolit_modes (xy, km, ep, kr, 4);
+%     mekolit_vtk ('modes.pvd', xy, km, phi, 'modes', omega);
+%
+% See also MEKOLIT_RESULTS, MEKOLIT_WRITE_MSH, MEKOLIT_PLOT.
+
+narginchk (3, inf);
+[u, opt] = export_options (varargin, 'mekolit_vtk');
+[X, n_coord, km, kind, nn, T] = export_mesh (xy, km, opt.et, 'mekolit_vtk');
+n_node = size (X, 1);
+n_elem = size (km, 1);
+Pu = export_user_fields (opt.point, n_node, 'point', 'mekolit_vtk');
+Cu = export_user_fields (opt.cell, n_elem, 'cell', 'mekolit_vtk');
+S = export_states (u, n_node, opt.dof, opt.modes, 'mekolit_vtk');
+
+% The cells: each element's nodes in VTK order, then all rows at once.
+W = zeros (n_elem, max ([T.n_enode]));
+types = zeros (n_elem, 1);
+for k = unique (kind).'
+  e = kind == k;
+  W(e, 1:T(k).n_enode) = km(e, T(k).vtk_order);
+  types(e) = T(k).vtk;
+end
+Wt = W.';
+clear W;
+conn = Wt(Wt > 0) - 1;
+clear Wt;
+offsets = cumsum (nn);
+
+[folder, base, ext] = fileparts (file);
+if ~any (strcmpi (ext, {'.vtu', '.pvd', ''}))
+  base = [base ext];
+end
+series = numel (S) > 1;
+files = cell (1, numel (S));
+names = files;
+for j = 1:numel (S)
+  [P, C] = export_result_fields (S(j), n_coord, n_node, n_elem);
+  fielddata = struct ('name', {}, 'values', {});
+  if ~isnan (S(j).omega)
+    fielddata = struct ('name', {'omega', 'frequency'}, 'values', {S(j).omega, S(j).omega / (2 * pi)});
+  end
+  if series
+    name = sprintf ('%s_%d.vtu', base, j);
+  else
+    name = [base '.vtu'];
+  end
+  names{j} = name;
+  files{j} = fullfile (folder, name);
+  vtu_write (files{j}, X, conn, offsets, types, [P, Pu], [C, Cu], fielddata);
+end
+if series
+  pvd = fullfile (folder, [base '.pvd']);
+  vtu_collection (pvd, names, [S.step]);
+  files{end+1} = pvd;
+end
+if nargout == 0
+  clear files;
+end
+end

@@ -1,0 +1,43 @@
+function kinds = body_load_kinds ()
+% BODY_LOAD_KINDS  The element types mekolit_body_load knows, one row each.
+%
+%   kinds = body_load_kinds ()
+%
+%   A struct array with fields code, ndof, nnode, ncoord, nepar (the needs
+%   of the type, as in the module's element table) and load, a function
+%   F = load (X, P, w) giving the consistent nodal loads of every element
+%   of the type at once: X (ne x ncoord x nnode) the coordinates of its
+%   nodes, P (ne x nepar) its parameters, w (ne x ncoord) the body force
+%   rho*g (per unit length of a line element, per unit volume of a
+%   continuum); F (ne x ndof*nnode) in element DOF order; member_load, for
+%   the frames that carry a member load, the column of ep where it starts
+%   (px1), else 0.  Adding a type
+%   is one row here, and for a continuum its shape functions and
+%   integration rule (see body_continuum).  A type listed with an empty
+%   load (a scalar field) is refused.
+rows = { ...
+  10,    2, 2, 2, 1,  @body_bar, 0;
+  11,    2, 2, 2, 3,  @body_bar, 0;
+  15,    2, 2, 1, 3,  @body_beam1d, 0;
+  17,    2, 2, 1, 4,  @body_beam1d, 0;
+  10015, 2, 2, 1, 2,  @body_beam1d, 0;
+  20,    3, 2, 2, 4,  @(X, P, w) body_frame2d (X, P, w, 0), 0;
+  10020, 3, 2, 2, 3,  @(X, P, w) body_frame2d (X, P, w, 0), 0;
+  21,    3, 2, 2, 7,  @(X, P, w) body_frame2d (X, P, w, 0), 3;
+  22,    3, 2, 2, 9,  @(X, P, w) body_frame2d (X, P, w, 8), 3;
+  23,    3, 2, 2, 6,  @(X, P, w) body_frame2d (X, P, w, 0), 0;
+  24,    3, 2, 2, 13, @(X, P, w) body_frame2d (X, P, w, 8), 3;
+  110,   3, 2, 3, 1,  @body_bar, 0;
+  111,   3, 2, 3, 3,  @body_bar, 0;
+  120,   6, 2, 3, 6,  @(X, P, w) body_frame3d (X, P, w, 0, 0), 0;
+  121,   6, 2, 3, 7,  @(X, P, w) body_frame3d (X, P, w, 7, 0), 0;
+  122,   6, 2, 3, 14, @(X, P, w) body_frame3d (X, P, w, 7, 0), 8;
+  123,   6, 2, 3, 16, @(X, P, w) body_frame3d (X, P, w, 7, 15), 8;
+  124,   6, 2, 3, 13, @(X, P, w) body_frame3d (X, P, w, 7, 0), 0;
+  125,   6, 2, 3, 22, @(X, P, w) body_frame3d (X, P, w, 7, 15), 8;
+  1036,  2, 3, 2, 3,  @(X, P, w) body_continuum (X, w .* P(:, 1), @shape_tri3, 1), 0;
+  1416,  2, 8, 2, 3,  @(X, P, w) body_continuum (X, w .* P(:, 1), @shape_quad8, 3), 0;
+  2036,  1, 6, 2, 0,  [], 0;  % a scalar field: nothing to weigh
+};
+kinds = cell2struct (rows, {'code', 'ndof', 'nnode', 'ncoord', 'nepar', 'load', 'member_load'}, 2);
+end

@@ -1,0 +1,60 @@
+function msh_write_mesh (fid, X, W, kind, nn, T)
+% MSH_WRITE_MESH  The mesh of a gmsh file of format 4.1 (ASCII).
+%
+%   msh_write_mesh (fid, X, W, kind, nn, T)
+%
+%   X      n_node x 3 coordinates (node tags 1..n_node)
+%   W      n_elem x w element nodes in gmsh order, zero padded (element
+%          tags 1..n_elem)
+%   kind   row of T (export_cell_kinds) of every element, nn its nodes
+%   One entity per dimension used (the nodes in the highest), one element
+%   block per gmsh type; each block written at once.
+n_node = size (X, 1);
+n_elem = size (W, 1);
+used = unique (kind).';
+dims = arrayfun (@(k) shape_dim (T(k)), used);
+top = max (dims);
+lo = min (X, [], 1);
+hi = max (X, [], 1);
+fprintf (fid, '$MeshFormat\n4.1 0 8\n$EndMeshFormat\n');
+count = arrayfun (@(d) any (dims == d), 0:3);
+count(top + 1) = 1;
+fprintf (fid, '$Entities\n%d %d %d %d\n', count);
+for d = 0:3
+  if count(d + 1)
+    if d == 0
+      fprintf (fid, '1 %.17g %.17g %.17g 0\n', lo);
+    else
+      fprintf (fid, '1 %.17g %.17g %.17g %.17g %.17g %.17g 0 0\n', lo, hi);
+    end
+  end
+end
+fprintf (fid, '$EndEntities\n');
+fprintf (fid, '$Nodes\n1 %d 1 %d\n%d 1 0 %d\n', n_node, n_node, top, n_node);
+fprintf (fid, '%d\n', 1:n_node);
+fprintf (fid, '%.17g %.17g %.17g\n', X.');
+fprintf (fid, '$EndNodes\n');
+gtypes = [T(used).gmsh];
+blocks = unique (gtypes);
+fprintf (fid, '$Elements\n%d %d 1 %d\n', numel (blocks), n_elem, n_elem);
+for g = blocks
+  ks = used(gtypes == g);
+  e = find (ismember (kind, ks));
+  n = nn(e(1));
+  fprintf (fid, '%d 1 %d %d\n', shape_dim (T(ks(1))), g, numel (e));
+  fprintf (fid, [repmat('%d ', 1, n) '%d\n'], [e, W(e, 1:n)].');
+end
+fprintf (fid, '$EndElements\n');
+end
+
+function d = shape_dim (t)
+% Dimension of a shape of the table.
+switch t.name
+  case 'line'
+    d = 1;
+  case {'tri3', 'quad4', 'tri6', 'quad8'}
+    d = 2;
+  otherwise
+    d = 3;
+end
+end
