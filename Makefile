@@ -19,9 +19,13 @@ OCTAVE_RUN  := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE)
 # figures of 1e5 elements in seconds without a display.
 OCTAVE_GL   ?= xvfb-run -a octave --no-gui --quiet
 OCTAVE_GL_RUN := $(CURDIR)/scripts/octave_quiet_exit.sh $(OCTAVE_GL)
+BENCH_SOLVE_SIZES ?= all
+BENCH_SOLVE_ONLY ?=
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
+# the compiled solvers of mekolit_solve: CHOLMOD, PETSc (GAMG) with MPI
+SOLVE_PACKAGES := libsuitesparse-dev petsc-dev libopenmpi-dev pkg-config
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
 # Octave print figures without a display.
@@ -30,14 +34,14 @@ TOOLBOX_PACKAGES := gmsh gnuplot-nox ghostscript fonts-freefont-otf
 # readers the tests check the .vtu and .msh files with (VTK, meshio, gmsh)
 TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio python3-scipy python3-gmsh
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox clean
+.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean
 
 all: module
 
 deps:
-	@scripts/ensure_deps.sh $(BASE_PACKAGES)
+	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(SOLVE_PACKAGES)
 
 # The module under Octave: the oct-files toolbox/mekolit.oct, ... (Octave's
 # own API), which Octave calls, and the MEX files toolbox/mex/mekolit.mex,
@@ -107,6 +111,13 @@ bench: deps
 	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
 	printf '```\n' >> bench/results.md
 
+# mekolit_csc on ten-node tetrahedra (1e5 and more) against a vectorized
+# peer, within BENCH_SOLID_GIB GiB; appends its section to bench/results.md
+# (run after make bench, which rewrites that file).
+BENCH_SOLID_GIB ?= 5
+bench-solid: module
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solid('toolbox', 'bench/results.md', 'gib', $(BENCH_SOLID_GIB));"
+
 # The toolbox at size: mekolit_read_msh and mekolit_plot timed on gmsh
 # meshes of about 1e5 elements, mekolit_plot, mekolit_vtk and
 # mekolit_write_msh up to 1e6 elements, and the peak memory of mekolit_sparse on a
@@ -117,6 +128,11 @@ bench-toolbox: module toolbox-deps
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_export('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
+
+# mekolit_solve against K\f, each solve in a fresh process (one large case
+# at a time; the largest peaks near 6 GB): its own section of bench/results.md
+bench-solve: module
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solve('$(CURDIR)/toolbox', 'bench/results.md', '$(BENCH_SOLVE_SIZES)', '$(BENCH_SOLVE_ONLY)');"
 
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)

@@ -13,6 +13,7 @@ enum skip_reason : int32_t {
     skip_coordinates, // a coordinate it reads is not finite
     skip_geometry,    // zero area, folded, or no admissible material
     skip_no_type,     // its code (given or derived) has no routine
+    skip_volume,      // a solid: zero volume, folded, or no admissible material
 };
 
 struct skipped_elements {

@@ -69,6 +69,16 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tri3_scalar);        // code 2033
 MEKOLIT_ELEMENT_ROUTINE(elem_quad4_scalar);       // code 2044
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_field);         // code 2066
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_scalar);       // code 2088
+MEKOLIT_ELEMENT_ROUTINE(elem_tet4_solid);         // code 3004
+MEKOLIT_ELEMENT_ROUTINE(elem_hex8_solid);         // code 3008
+MEKOLIT_ELEMENT_ROUTINE(elem_tet10_solid);        // code 3010
+MEKOLIT_ELEMENT_ROUTINE(elem_hex20_solid);        // code 3020
+MEKOLIT_ELEMENT_ROUTINE(elem_tet4_scalar);        // code 3104
+MEKOLIT_ELEMENT_ROUTINE(elem_tet10_scalar);       // code 3110
+MEKOLIT_ELEMENT_ROUTINE(elem_tet4_thermal);       // code 13004
+MEKOLIT_ELEMENT_ROUTINE(elem_hex8_thermal);       // code 13008
+MEKOLIT_ELEMENT_ROUTINE(elem_tet10_thermal);      // code 13010
+MEKOLIT_ELEMENT_ROUTINE(elem_hex20_thermal);      // code 13020
 
 // Extension point for element types outside the table: same contract. This
 // module's own writes nothing and returns 0.

@@ -19,7 +19,12 @@
 //   result_flux        8 x 2, node-major: the field's gradient (d/dx, d/dy)
 //                      at each local node;
 //   result_nodes       1: the number of local nodes with values in
-//                      result_stress or result_flux (plane elements only).
+//                      result_stress or result_flux (plane elements), or
+//                      in result_solid_stress or result_solid_flux (solids);
+//   result_solid_stress  20 x 6, node-major: (sx, sy, sz, txy, tyz, tzx)
+//                      at each local node of a solid;
+//   result_solid_flux  20 x 3, node-major: the field's gradient (d/dx,
+//                      d/dy, d/dz) at each local node of a scalar solid.
 // xy, km and ep are the model arrays with their strides, as for the element
 // routines. Result: 1 when elem_result holds the element's results, 0 when
 // the element has none (degenerate geometry); elem_result is then untouched.
@@ -32,7 +37,9 @@ inline constexpr int result_axial = 12;
 inline constexpr int result_stress = 13;
 inline constexpr int result_flux = 45;
 inline constexpr int result_nodes = 61;
-inline constexpr int elem_result_size = 62;
+inline constexpr int result_solid_stress = 62;
+inline constexpr int result_solid_flux = 182;
+inline constexpr int elem_result_size = 242;
 
 // Declares one result routine with the contract's signature.
 #define MEKOLIT_RESULT_ROUTINE(name)                                                                 \
@@ -56,3 +63,13 @@ MEKOLIT_RESULT_ROUTINE(tri3_scalar_result);  // code 2033
 MEKOLIT_RESULT_ROUTINE(quad4_scalar_result); // code 2044
 MEKOLIT_RESULT_ROUTINE(tri6_field_result);   // code 2066
 MEKOLIT_RESULT_ROUTINE(quad8_scalar_result); // code 2088
+MEKOLIT_RESULT_ROUTINE(tet4_solid_result);   // code 3004
+MEKOLIT_RESULT_ROUTINE(hex8_solid_result);   // code 3008
+MEKOLIT_RESULT_ROUTINE(tet10_solid_result);  // code 3010
+MEKOLIT_RESULT_ROUTINE(hex20_solid_result);  // code 3020
+MEKOLIT_RESULT_ROUTINE(tet4_scalar_result);  // code 3104
+MEKOLIT_RESULT_ROUTINE(tet10_scalar_result); // code 3110
+MEKOLIT_RESULT_ROUTINE(tet4_thermal_result);  // code 13004
+MEKOLIT_RESULT_ROUTINE(hex8_thermal_result);  // code 13008
+MEKOLIT_RESULT_ROUTINE(tet10_thermal_result); // code 13010
+MEKOLIT_RESULT_ROUTINE(hex20_thermal_result); // code 13020

@@ -40,8 +40,18 @@ const element_kind element_table[] = {
     {2044, elem_quad4_scalar, 1, 4, 2, 2, true, nullptr, quad4_scalar_result, "four-node scalar quadrilateral"},
     {2066, elem_tri6_field, 1, 6, 2, 2, true, nullptr, tri6_field_result, "six-node scalar triangle, curved"},
     {2088, elem_quad8_scalar, 1, 8, 2, 2, true, nullptr, quad8_scalar_result, "eight-node scalar quadrilateral"},
+    {3004, elem_tet4_solid, 3, 4, 3, 2, true, nullptr, tet4_solid_result, "four-node tetrahedron"},
+    {3008, elem_hex8_solid, 3, 8, 3, 2, true, nullptr, hex8_solid_result, "eight-node hexahedron"},
+    {3010, elem_tet10_solid, 3, 10, 3, 2, true, nullptr, tet10_solid_result, "ten-node tetrahedron"},
+    {3020, elem_hex20_solid, 3, 20, 3, 2, true, nullptr, hex20_solid_result, "twenty-node hexahedron"},
+    {3104, elem_tet4_scalar, 1, 4, 3, 1, true, nullptr, tet4_scalar_result, "four-node scalar tetrahedron"},
+    {3110, elem_tet10_scalar, 1, 10, 3, 1, true, nullptr, tet10_scalar_result, "ten-node scalar tetrahedron"},
     {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, beam1d_result, "line beam with mass"},
     {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass"},
+    {13004, elem_tet4_thermal, 3, 4, 3, 4, true, nullptr, tet4_thermal_result, "four-node tetrahedron with thermal strain"},
+    {13008, elem_hex8_thermal, 3, 8, 3, 4, true, nullptr, hex8_thermal_result, "eight-node hexahedron with thermal strain"},
+    {13010, elem_tet10_thermal, 3, 10, 3, 4, true, nullptr, tet10_thermal_result, "ten-node tetrahedron with thermal strain"},
+    {13020, elem_hex20_thermal, 3, 20, 3, 4, true, nullptr, hex20_thermal_result, "twenty-node hexahedron with thermal strain"},
 };
 
 }  // namespace

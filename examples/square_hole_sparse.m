@@ -1,6 +1,8 @@
 % Heat in a square plate with a hole, on a gmsh mesh of about 1e5 six-node
 % triangles: a mesh whose band would be wide and mostly empty, assembled
-% as a sparse matrix by mekolit_csc and solved at once.
+% as a sparse matrix by mekolit_csc and solved at once: by the direct
+% path (sparse Cholesky) and, where mekolit_solve_amg is built, once more
+% by conjugate gradients with algebraic multigrid.
 %
 % The plate (square_hole_sparse.geo) produces heat evenly; its outer edge
 % is held at temperature 0, the edge of the hole is insulated.  The
@@ -40,6 +42,11 @@ t_solve = toc (clock2);
 fprintf ('%d six-node triangles, %d nodes, %d stored entries of K\n', size (km, 1), n, nnz (K));
 fprintf ('gmsh %.1f s; renumbering %.2f s; mekolit_csc %.2f s; solving %.2f s\n', ...
          t_mesh, t_renumber, t_assemble, t_solve);
+if exist ('mekolit_solve_amg', 'file') == 3
+  [v, info] = mekolit_solve (K, f, 'method', 'amg', 'xy', xy2);
+  fprintf ('multigrid: %d iterations to a relative residual of %.1e in %.2f s; largest difference %.1e\n', ...
+           info.iterations, info.residual, info.seconds, max (abs (r.back (v) - u)) / max (abs (u)));
+end
 
 % The heat balance: the reactions of the unconstrained system at the held
 % nodes carry away what the plate produces (its area, less the little the

@@ -307,10 +307,22 @@ void run_results_checked(const std::vector<call_codec::input>& inputs, bool must
             const char* name;
             std::size_t rows, cols;
         };
-        const size_row sizes[] = {{"displacements", nn, nd}, {"reactions", nn, nd},   {"spring_forces", nn, nd},
-                                  {"axial", ne, 1},          {"end_forces", ne, 12},  {"stress", ne, 32},
-                                  {"nodal_stress", nn, 4},   {"von_mises", nn, 1},    {"flux", ne, 16},
-                                  {"nodal_flux", nn, 2}};
+        // plane layout (8 x 4 stresses, 8 x 2 gradients per element), or
+        // with solids (e nodes of the largest solid: e x 6 and e x 3)
+        const mxArray* ns = plhs[0] ? mx_field(plhs[0], "nodal_stress") : nullptr;
+        const bool solid = ns && mxGetN(ns) == 6;
+        std::size_t se = 8, sw = 4, fe = 8, fw = 2;
+        if (solid) {
+            const mxArray* st = mx_field(plhs[0], "stress");
+            se = st ? mxGetN(st) / 6 : 0;
+            if (m.n_coord < 3 || !(se == 4 || se == 8 || se == 10 || se == 20))
+                finding("results: solid layout in a model without solids");
+            sw = 6, fe = se, fw = 3;
+        }
+        const size_row sizes[] = {{"displacements", nn, nd}, {"reactions", nn, nd},    {"spring_forces", nn, nd},
+                                  {"axial", ne, 1},          {"end_forces", ne, 12},   {"stress", ne, se * sw},
+                                  {"nodal_stress", nn, sw},  {"von_mises", nn, 1},     {"flux", ne, fe * fw},
+                                  {"nodal_flux", nn, fw}};
         if (!plhs[0]) finding("results: no output");
         for (const size_row& f : sizes) {
             const mxArray* a = mx_field(plhs[0], f.name);

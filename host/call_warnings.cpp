@@ -45,6 +45,7 @@ const char* reason_text(int32_t reason)
     switch (reason) {
     case skip_coordinates: return "eine Koordinate ist nicht endlich";
     case skip_geometry: return "Flaeche null, gefaltet oder unzulaessige Querdehnzahl";
+    case skip_volume: return "Volumen null, gefaltet oder unzulaessige Querdehnzahl";
     default: return "";
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "elements/element_result.h"
+#include "elements/element_table.h"
 #include "host/host_call.h"
 #include "host/input_values.h"
 #include "host/messages.h"
@@ -96,6 +97,43 @@ double von_mises(const double* s)
     return std::sqrt(plane + s[3] * s[3] - s[3] * (s[0] + s[1]));
 }
 
+// The equivalent stress of (sx, sy, sz, txy, tyz, tzx).
+double von_mises_solid(const double* s)
+{
+    const double a = s[0] - s[1], b = s[1] - s[2], c = s[2] - s[0];
+    return std::sqrt(0.5 * (a * a + b * b + c * c) + 3.0 * (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]));
+}
+
+// How stresses and gradients are laid out: models with a solid element
+// have 6 and 3 values at the local nodes of their largest solid element
+// (at most 20); all others 4 values (sx, sy, txy, s4) and 2 at up to 8
+// nodes.
+struct result_layout {
+    int32_t stress_section, stress_nodes, stress_width;
+    int32_t flux_section, flux_nodes, flux_width;
+};
+
+// The most nodes of a solid element in the model (a type of three
+// coordinates and at least four nodes, given in et or derived), 0 without.
+int32_t solid_nodes(const fem_model& m)
+{
+    const element_kind* derived = element_kind_of(element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar));
+    int32_t most = 0;
+    for (int32_t e = 0; e < m.n_elem; ++e) {
+        const int32_t code = m.et[static_cast<int64_t>(e) * 5];
+        const element_kind* kind = code != 0 ? element_kind_of(code) : derived;
+        if (kind != nullptr && kind->ncoord == 3 && kind->nnode >= 4 && kind->nnode > most) most = kind->nnode;
+    }
+    return most;
+}
+
+result_layout layout_of(const fem_model& m)
+{
+    const int32_t nodes = solid_nodes(m);
+    if (nodes > 0) return {result_solid_stress, nodes, 6, result_solid_flux, nodes, 3};
+    return {result_stress, 8, 4, result_flux, 8, 2};
+}
+
 }  // namespace
 
 void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
@@ -127,22 +165,24 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     double* rows = doubles(host, static_cast<int64_t>(block) * elem_result_size);
     double* axial = doubles(host, n_elem);
     double* end_forces = doubles(host, static_cast<int64_t>(n_elem) * 12);
-    double* stress = doubles(host, static_cast<int64_t>(n_elem) * 32);
-    double* flux = doubles(host, static_cast<int64_t>(n_elem) * 16);
+    const result_layout lay = layout_of(m);
+    const int32_t sw = lay.stress_width, fw = lay.flux_width;
+    double* stress = doubles(host, static_cast<int64_t>(n_elem) * lay.stress_nodes * sw);
+    double* flux = doubles(host, static_cast<int64_t>(n_elem) * lay.flux_nodes * fw);
     int32_t* stress_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
     int32_t* flux_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
-    double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * 4);
-    double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * 2);
+    double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * sw);
+    double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * fw);
     for (int32_t e0 = 0; e0 < n_elem; e0 += block) {
         const int32_t count = n_elem - e0 < block ? n_elem - e0 : block;
         element_results(u_global, e0, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, parts,
                         scratch, forces, shape, nodal_force, rows);
         copy_section(rows, e0, count, n_elem, result_axial, 1, 1, axial);
         copy_section(rows, e0, count, n_elem, result_end_forces, 1, 12, end_forces);
-        copy_section(rows, e0, count, n_elem, result_stress, 8, 4, stress);
-        copy_section(rows, e0, count, n_elem, result_flux, 8, 2, flux);
-        nodal_sum(rows, e0, count, m.n_enode, m.km, result_stress, 4, 8, stress_uses, stress_mean);
-        nodal_sum(rows, e0, count, m.n_enode, m.km, result_flux, 2, 8, flux_uses, flux_mean);
+        copy_section(rows, e0, count, n_elem, lay.stress_section, lay.stress_nodes, sw, stress);
+        copy_section(rows, e0, count, n_elem, lay.flux_section, lay.flux_nodes, fw, flux);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, lay.stress_section, sw, lay.stress_nodes, stress_uses, stress_mean);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, lay.flux_section, fw, lay.flux_nodes, flux_uses, flux_mean);
     }
     host.release(scratch);
     host.release(forces);
@@ -163,12 +203,14 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     host.release(nodal_force);
 
     // 5. Stresses and gradients averaged at the nodes.
-    nodal_mean(stress_uses, n_node, 4, stress_mean);
-    nodal_mean(flux_uses, n_node, 2, flux_mean);
+    nodal_mean(stress_uses, n_node, sw, stress_mean);
+    nodal_mean(flux_uses, n_node, fw, flux_mean);
     host.release(stress_uses);
     host.release(flux_uses);
     double* mises = doubles(host, n_node);
-    for (int32_t i = 0; i < n_node; ++i) mises[i] = von_mises(stress_mean + 4 * static_cast<int64_t>(i));
+    for (int32_t i = 0; i < n_node; ++i)
+        mises[i] = sw == 6 ? von_mises_solid(stress_mean + 6 * static_cast<int64_t>(i))
+                           : von_mises(stress_mean + 4 * static_cast<int64_t>(i));
 
     // 6. The outputs, the fields of one struct; the store goes.
     out->count = 10;
@@ -178,11 +220,11 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     out->array[2] = {"spring_forces", layout_dense, n_node, n_dof, by_columns(host, spring_force, n_node, n_dof)};
     out->array[3] = {"axial", layout_dense, n_elem, 1, axial};
     out->array[4] = {"end_forces", layout_dense, n_elem, 12, end_forces};
-    out->array[5] = {"stress", layout_dense, n_elem, 8, stress, 4};
-    out->array[6] = {"nodal_stress", layout_dense, n_node, 4, by_columns(host, stress_mean, n_node, 4)};
+    out->array[5] = {"stress", layout_dense, n_elem, lay.stress_nodes, stress, sw};
+    out->array[6] = {"nodal_stress", layout_dense, n_node, sw, by_columns(host, stress_mean, n_node, sw)};
     out->array[7] = {"von_mises", layout_dense, n_node, 1, mises};
-    out->array[8] = {"flux", layout_dense, n_elem, 8, flux, 2};
-    out->array[9] = {"nodal_flux", layout_dense, n_node, 2, by_columns(host, flux_mean, n_node, 2)};
+    out->array[8] = {"flux", layout_dense, n_elem, lay.flux_nodes, flux, fw};
+    out->array[9] = {"nodal_flux", layout_dense, n_node, fw, by_columns(host, flux_mean, n_node, fw)};
     host.release(u_global);
     host.release(reaction);
     host.release(spring_force);

@@ -37,7 +37,7 @@ cp examples/*.m examples/*.geo "$pkg/inst/examples/"
 # The module's sources, in the folders the includes name, with their one
 # list; the own mx layer (tests and fuzzing only) stays behind.
 cp package/src/Makefile module_sources.txt "$pkg/src/"
-find host model assembly elements results -path host/own_mx -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
+find host model assembly elements results solve -path host/own_mx -prune -o \( -name '*.cpp' -o -name '*.h' \) -print |
   while read -r f; do
     mkdir -p "$pkg/src/$(dirname "$f")"
     cp "$f" "$pkg/src/$f"

@@ -16,6 +16,9 @@ function make_mekolit (outdir)
 %   The shared sources are listed once, in module_sources.txt; every entry
 %   point adds the files of its gateway (host/oct/entries/<name>.cpp with
 %   host/oct/, host/mex/entries/<name>.cpp with host/mex/).
+%   In Octave the compiled solvers of mekolit_solve are built as well, from
+%   solve/oct/ with solve/: mekolit_solve_chol (CHOLMOD), mekolit_solve_band
+%   (LAPACK) and, where pkg-config finds PETSc, mekolit_solve_amg.
 %   The sources are compiled as C++17 with -O3 but without floating-point
 %   contraction or fast-math, so that every platform executes the
 %   arithmetic in the order the sources give it (vectorized loops keep
@@ -64,6 +67,7 @@ function make_mekolit (outdir)
         delete (stale);
       end
     end
+    solvers (root, build, outdir, old);
     setenv ('CXXFLAGS', old);
   else
     if ispc ()
@@ -76,6 +80,49 @@ function make_mekolit (outdir)
     for i = 1:numel (entries)
       [~, name] = fileparts (entries{i});
       mex (['-I' root], flags, optim, '-outdir', outdir, '-output', name, shared{:}, mex_host{:}, entries{i});
+    end
+  end
+end
+
+function solvers (root, build, outdir, old)
+% The compiled solvers of mekolit_solve (Octave only): each oct-file of
+% solve/oct/ with the plain sources of solve/ and its libraries; one whose
+% library is missing is left out (mekolit_solve then takes another path or
+% says that the method is not available).
+  plain = compiled (root, build, listed (fullfile (root, 'solve')), old, 'solve_');
+  [lapack, ~] = mkoctfile ('-p', 'LAPACK_LIBS');
+  [blas, ~] = mkoctfile ('-p', 'BLAS_LIBS');
+  [status, petsc_cflags] = system ('pkg-config --cflags petsc mpi-c 2>/dev/null');
+  [status2, petsc_libs] = system ('pkg-config --libs petsc mpi-c 2>/dev/null');
+  petsc = {};
+  if status == 0 && status2 == 0
+    petsc = [strsplit(strtrim (petsc_cflags)), strsplit(strtrim (petsc_libs))];
+    petsc = petsc(~cellfun (@isempty, petsc));
+  end
+  % name, the compile flags, the link flags (empty cell: not built)
+  table = {'mekolit_solve_chol', {}, {'-lcholmod'};
+           'mekolit_solve_band', {}, [strsplit(strtrim (lapack)), strsplit(strtrim (blas))];
+           'mekolit_solve_amg', petsc(strncmp (petsc, '-I', 2)), petsc(~strncmp (petsc, '-I', 2))};
+  for i = 1:size (table, 1)
+    [name, cflags, libs] = table{i, :};
+    source = fullfile (root, 'solve', 'oct', [name '.cpp']);
+    target = fullfile (outdir, [name '.oct']);
+    if isempty (libs) || ~exist (source, 'file')
+      if exist (target, 'file')
+        delete (target);             % an earlier build must not stay behind
+      end
+      continue;
+    end
+    object = fullfile (build, ['solve_oct_' name '.o']);
+    [out, status] = mkoctfile ('-c', ['-I' root], cflags{:}, source, '-o', object);
+    if status == 0
+      [out, status] = mkoctfile ('-o', target, object, plain{:}, libs{:});
+    end
+    if status ~= 0                   % its library missing: say so, build the rest
+      warning ('make_mekolit: %s not built (its library is missing?):\n%s', name, out);
+      if exist (target, 'file')
+        delete (target);
+      end
     end
   end
 end

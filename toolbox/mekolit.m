@@ -103,13 +103,24 @@
 %   2044   four-node quadrilateral, scalar field    2     1      4      2     k s
 %   2066   six-node triangle, scalar, curved sides  2     1      6      2     k s
 %   2088   eight-node quadrilateral, scalar field   2     1      8      2     k s
+%   3004   four-node tetrahedron, elasticity        3     3      4      2     E nu
+%   3008   eight-node hexahedron, elasticity        3     3      8      2     E nu
+%   3010   ten-node tetrahedron, elasticity         3     3     10      2     E nu
+%   3020   twenty-node hexahedron, elasticity       3     3     20      2     E nu
+%   3104   four-node tetrahedron, scalar field      3     1      4      1     k
+%   3110   ten-node tetrahedron, scalar field       3     1     10      1     k
+%   13004  four-node tetrahedron, thermal strain    3     3      4      4     E nu alpha dT
+%   13008  eight-node hexahedron, thermal strain    3     3      8      4     E nu alpha dT
+%   13010  ten-node tetrahedron, thermal strain     3     3     10      4     E nu alpha dT
+%   13020  twenty-node hexahedron, thermal strain   3     3     20      4     E nu alpha dT
 %
 %   DOFs per node: plane bar, CST, Q8: u v.  Line beams: w phi (phi = dw/dx,
 %   x along the beam axis; w, the load q and the nodal force in bk(:, 1)
 %   all point the same way, +w, and a positive M sags the beam under a
 %   load in -w; with x to the right and +w up, as in the usual drawing,
 %   a downward load is negative).  Plane frame: u v phi.
-%   Space bar: u v w.  Space frame: u v w and the rotations about x, y, z.
+%   Space bar, solids: u v w.  Space frame: u v w and the rotations about
+%   x, y, z.  Scalar solids: the field (temperature, potential).
 %   q1, q2 are line-load intensities at local nodes 1 and 2 (linear between);
 %   the plane-frame load acts perpendicular to the member, along the member
 %   axis turned by +90 degrees.  kb is the bedding modulus (force per length
@@ -195,6 +206,22 @@
 %     matrix is the integral of grad(Ni).grad(Nj) and its element vector
 %     the integral of -Ni, so K*u = f solves laplace(u) = 1 (add bk for
 %     other sources; scale u for torsion or heat conduction).
+%   - solids: gmsh's local orders.  Tetrahedra: corners 1 2 3 4; the
+%     ten-node one adds the mid-edge nodes 5 (edge 1-2), 6 (2-3), 7 (3-1),
+%     8 (4-1), 9 (4-3), 10 (4-2).  Hexahedra: corners 1 2 3 4 around one
+%     face, 5 6 7 8 around the opposite one (5 beside 1, ...); the
+%     twenty-node one adds the mid-edge nodes 9 (1-2), 10 (1-4), 11 (1-5),
+%     12 (2-3), 13 (2-6), 14 (3-4), 15 (3-7), 16 (4-8), 17 (5-6),
+%     18 (5-8), 19 (6-7), 20 (7-8).  Either sense gives the same matrix;
+%     an element of zero volume, or a folded one (its Jacobian changes sign
+%     inside), adds nothing and is reported (mekolit:elementSkipped).
+%     Isoparametric: a quadratic element follows its curved edges.  Full
+%     Gauss integration: 1, 5 (degree 3), 8 and 27 points.  Elasticity is
+%     isotropic (E, nu; nu < 0.5); codes 13004 to 13020 add the free
+%     thermal strain alpha*dT in x, y and z (alpha the coefficient of
+%     expansion, dT the element's uniform temperature change) as element
+%     vector, and mekolit_results takes it off the strain; the scalar field solves
+%     div(k grad u) + source = 0 with the source from bk, no element vector.
 %   mekolit_read_msh converts gmsh meshes to these orders.
 %
 % OUTPUTS
@@ -276,7 +303,10 @@
 %   mekolit:elementSkipped  elements that add nothing: shorter than 1e-8
 %                       ("Element     3 hat die Laenge ...", with the
 %                       element's own report), a coordinate not finite, a
-%                       triangle or quadrilateral of zero area or folded;
+%                       triangle or quadrilateral of zero area or folded,
+%                       a solid of zero volume or folded ("Volumen null,
+%                       gefaltet oder unzulaessige Querdehnzahl"; also for
+%                       nu = 0.5 or nu = -1);
 %                       the count and the first three element numbers.
 %   mekolit:noElementType   elements whose type has no routine: a code in et
 %                       that is not listed, or, without et, column counts

@@ -25,6 +25,11 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %     eight-node quadrilaterals        the same; edges drawn through the
 %                                      mid-side nodes, boundary 1 5 2 8 4 6 3 7
 %     plane elements, one DOF          filled contours of the scalar field
+%     solids (n_coord = 3; tetrahedra, hexahedra: 4, 10, 8, 20 nodes)
+%                                      the boundary faces, deformed over the
+%                                      undeformed edges; 'field', 'stress'
+%                                      (also sz, tyz, tzx) or a scalar u in
+%                                      colour on them
 %   The displacements are scaled so that the largest one appears as a tenth
 %   of the model's size (rounded to 1, 2 or 5 times a power of ten); the
 %   title names the factor.  Draws into the current axes; with a figure
@@ -115,6 +120,13 @@ end
 [u, mode_label] = plot_mode (u, opt.mode, opt.omega);
 U = plot_node_rows (u, n_node, opt.dof);
 n_dof = size (U, 2);
+if n_coord == 3 && any (n_enode == [4 8 10 20])
+  ax = plot_solid (xy, km, U, r, opt);   % solids: their boundary faces
+  if nargout == 0
+    clear ax;
+  end
+  return;
+end
 
 % Every option tested before a figure is made, so that a refused call
 % leaves none behind.

@@ -75,8 +75,26 @@
 %                  (d/dx, d/dy) of the field at the element's nodes
 %                  (times -k it is the flux), NaN-padded.
 %   nodal_flux     n x 2   its mean over the elements at a node.
+%   Models with solid elements (codes 3004 to 3110, 13004 to 13020) have instead, with e
+%   the node count of their largest solid element (4, 8, 10 or 20):
+%   stress         m x e x 6  (sx, sy, sz, txy, tyz, tzx) at the element's
+%                  nodes in km's order, from the Gauss points: constant
+%                  for four-node tetrahedra, the linear field of the four
+%                  points of ten-node ones, the trilinear and triquadratic
+%                  fields of the 2 x 2 x 2 and 3 x 3 x 3 points of
+%                  hexahedra, evaluated at the nodes; with thermal strain
+%                  (codes 13004 to 13020) D*(strain - alpha*dT in x, y,
+%                  z); NaN-padded.
+%   nodal_stress   n x 6   its mean over the elements at a node.
+%   von_mises      n x 1   sqrt(((sx-sy)^2 + (sy-sz)^2 + (sz-sx)^2)/2
+%                  + 3*(txy^2 + tyz^2 + tzx^2)) of nodal_stress.
+%   flux           m x e x 3  scalar tetrahedra: the gradient (d/dx, d/dy,
+%                  d/dz) of the field at the element's nodes, in the same
+%                  way (times -k it is the heat flux).
+%   nodal_flux     n x 3   its mean over the elements at a node.
 %   Elements without results (a code without routine, a degenerate
-%   element: zero length, collinear corners, a folded quadrilateral) give
+%   element: zero length, collinear corners, a folded quadrilateral or
+%   solid, a solid of zero volume) give
 %   NaN rows; a NaN in u gives NaN where it reaches.
 %
 % WHEN A CALL IS REFUSED

@@ -3,8 +3,7 @@ function models = gateway_models (seed)
 %
 %   models = gateway_models (seed) returns a struct array with fields name
 %   and args (the inputs of one mekolit call), drawn with rand seed seed:
-%   for each of the eleven element types and the loaded plane and space
-%   frames 24 and 125 a small random mesh, plain (matrix
+%   for each element type a small random mesh, plain (matrix
 %   form, five inputs), with random supports, loads, springs, ties,
 %   prescribed values, explicit type rows and (plane models) skew supports
 %   (matrix form, all eleven inputs), and the same in the scalar form; then
@@ -17,7 +16,8 @@ function models = gateway_models (seed)
   % code, n_coord, n_dof, n_enode, n_epar
   types = [10 2 2 2 1; 15 1 2 2 3; 17 1 2 2 4; 10015 1 2 2 2; 20 2 3 2 4; 10020 2 3 2 3; ...
            110 3 3 2 1; 120 3 6 2 6; 1036 2 2 3 3; 1416 2 2 8 3; 2036 2 1 6 0; ...
-           24 2 3 2 13; 125 3 6 2 22];
+           24 2 3 2 13; 125 3 6 2 22; ...
+           3004 3 3 4 2; 3008 3 3 8 2; 3010 3 3 10 2; 3020 3 3 20 2; 3104 3 1 4 1; 3110 3 1 10 1];
   for t = 1:rows (types)
     [code, nc, nd, ne, np] = num2cell (types(t, :)){:};
     [xy, km] = mesh_of (code, nc);
@@ -121,6 +121,8 @@ function ep = params (code, ne, np)
                        randn(ne, 6), randi([0 2], ne, 1), 0 * s, 56 * (rand (ne, 1) < 0.3), ...
                        1e-5 * s, 30 * randn(ne, 2), 0.3 * s, 30 * randn(ne, 1), 0.2 * s];
     case {1036, 1416}, ep = [0.5 * s, 2.1e5 * s, 0.1 + 0.3 * rand(ne, 1)];
+    case {3004, 3008, 3010, 3020}, ep = [2.1e5 * s, 0.1 + 0.3 * rand(ne, 1)];
+    case {3104, 3110}, ep = 50 * s;
     otherwise,   ep = zeros (ne, 0);
   end
   ep = ep(:, 1:np);
@@ -168,6 +170,14 @@ function [xy, km] = mesh_of (code, nc)
                           node(i + 1, j + 1), node(i + 1, j + 2), node(i, j + 1)]; %#ok<AGROW>
         end
       end
+    case {3004, 3104}
+      [xy, km] = solid_box_mesh ('tet4', [3 2 1], @(p) p .* [3 2 1], 0.2);
+    case {3010, 3110}
+      [xy, km] = solid_box_mesh ('tet10', [3 1 1], @(p) p .* [3 1 1], 0.2);
+    case 3008
+      [xy, km] = solid_box_mesh ('hex8', [4 2 2], @(p) p .* [4 2 2], 0.2);
+    case 3020
+      [xy, km] = solid_box_mesh ('hex20', [3 1 1], @(p) p .* [3 1 1], 0.2);
     case 1416
       [xy, node] = grid (2 * nx, 4, true, 0.5);
       km = [];

@@ -161,3 +161,85 @@
 %! assert (isempty (lastwarn ()));
 %! u = reshape (mekolit_solve (B, f), 2, []).';
 %! assert (u, field, 1e-10);
+
+%!function f = box_file (kind, fmt)
+%!  % The box [0,2] x [0,1] x [0,1], its faces x = 0, y = 0, z = 0 and
+%!  % x = 2 as physical surfaces: tetrahedra (kind 'tet4', 'tet10') or a
+%!  % structured mesh of hexahedra ('hex8', 'hex20').
+%!  d = tempname ();
+%!  mkdir (d);
+%!  geo = fullfile (d, 'box.geo');
+%!  fid = fopen (geo, 'w');
+%!  fprintf (fid, '%s\n', 'SetFactory("OpenCASCADE");', 'Box(1) = {0, 0, 0, 2, 1, 1};');
+%!  if kind(1) == 'h'
+%!    fprintf (fid, '%s\n', 'Transfinite Curve{:} = 3;', 'Transfinite Surface{:};', ...
+%!             'Recombine Surface{:};', 'Transfinite Volume{1};');
+%!  else
+%!    fprintf (fid, '%s\n', 'Mesh.MeshSizeMax = 0.45;');
+%!  end
+%!  % the box's faces: 1 x = 0, 2 x = 2, 3 y = 0, 4 y = 1, 5 z = 0, 6 z = 1
+%!  fprintf (fid, '%s\n', 'Physical Volume("solid") = {1};', 'Physical Surface("x0") = {1};', ...
+%!           'Physical Surface("x2") = {2};', 'Physical Surface("y0") = {3};', ...
+%!           'Physical Surface("z0") = {5};');
+%!  fclose (fid);
+%!  f = fullfile (d, ['box_' kind '_' fmt '.msh']);
+%!  opts = '';
+%!  if any (strcmp (kind, {'tet10', 'hex20'}))
+%!    opts = '-order 2 -setnumber Mesh.SecondOrderIncomplete 1';
+%!  end
+%!  [status, out] = system (sprintf ('gmsh -3 %s -format %s -o "%s" "%s" 2>&1', opts, fmt, f, geo));
+%!  assert (status, 0, out);
+%!endfunction
+
+%!test
+%! if have_gmsh ()
+%!   % solids from gmsh: both formats read the same; the mid-edge nodes sit
+%!   % on the edges of the local order; the box pulled by s on its face
+%!   % x = 2 (a normal traction, outward by km) and held normal to its
+%!   % faces x = 0, y = 0, z = 0 has the uniform stress sx = s and the
+%!   % linear displacements of it, to rounding
+%!   edges = struct ('tet10', [1 2; 2 3; 3 1; 4 1; 4 3; 4 2], ...
+%!                   'hex20', [1 2; 1 4; 1 5; 2 3; 2 6; 3 4; 3 7; 4 8; 5 6; 5 8; 6 7; 7 8], ...
+%!                   'tet4', zeros (0, 2), 'hex8', zeros (0, 2));
+%!   widths = struct ('tet4', [4 3], 'tet10', [10 6], 'hex8', [8 4], 'hex20', [20 8]);
+%!   for kind = {'tet4', 'tet10', 'hex8', 'hex20'}
+%!     [xy, km, groups] = mekolit_read_msh (box_file (kind{1}, 'msh41'));
+%!     [xy2, km2, groups2] = mekolit_read_msh (box_file (kind{1}, 'msh22'), kind{1});
+%!     assert (xy2, xy, 1e-12);
+%!     assert (km2, km);
+%!     assert ({groups2.name}, {groups.name});
+%!     assert (columns (xy), 3);
+%!     assert (columns (km), widths.(kind{1})(1));
+%!     E = edges.(kind{1});
+%!     for j = 1:rows (E)
+%!       mid = (xy(km(:, E(j, 1)), :) + xy(km(:, E(j, 2)), :)) / 2;
+%!       assert (xy(km(:, columns (km) - rows (E) + j), :), mid, 1e-12);
+%!     end
+%!     g = @(name) groups(strcmp ({groups.name}, name));
+%!     assert (g('solid').dim, 3);
+%!     assert (g('solid').elements, (1:rows (km)).');
+%!     pull = g('x2');
+%!     assert (pull.dim, 2);
+%!     assert (columns (pull.faces), widths.(kind{1})(2));
+%!     assert (all (abs (xy(pull.faces, 1) - 2) < 1e-12));
+%!     assert (sort (unique (pull.faces(:))), pull.nodes);
+%!     n = rows (xy);
+%!     s = 3;  Em = 200;  nu = 0.3;
+%!     kr = zeros (n, 3);
+%!     kr(g('x0').nodes, 1) = 1;
+%!     kr(g('y0').nodes, 2) = 1;
+%!     kr(g('z0').nodes, 3) = 1;
+%!     bk = mekolit_face_load (xy, pull.faces, s, 'normal', 'km', km);
+%!     assert (sum (bk), [s 0 0], 1e-12);
+%!     ep = repmat ([Em nu], rows (km), 1);
+%!     [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
+%!     u = K \ f;
+%!     exact = s / Em * [xy(:, 1), -nu * xy(:, 2), -nu * xy(:, 3)];
+%!     r = mekolit_results (u, xy, km, ep, kr, bk);
+%!     assert (r.displacements, exact, 1e-12);
+%!     assert (r.nodal_stress, repmat ([s 0 0 0 0 0], n, 1), 1e-10);
+%!     assert (r.von_mises, repmat (s, n, 1), 1e-10);
+%!   end
+%!   % a plane kind is not read from a solid mesh
+%!   fail ('mekolit_read_msh (box_file (''tet10'', ''msh41''), ''tri6'')', 'Volumenelemente');
+%! end

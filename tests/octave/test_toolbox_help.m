@@ -7,7 +7,8 @@
 %! h = fileread (fullfile (fileparts (which ('mekolit_sparse')), 'mekolit.m'));
 %! h = h(1:strfind (h, 'See also') - 1);
 %! for code = {'10', '15', '17', '10015', '20', '10020', '110', '120', '121', '1036', '1416', '2036', ...
-%!         '11', '21', '22', '23', '24', '111', '122', '123', '124', '125'}
+%!         '11', '21', '22', '23', '24', '111', '122', '123', '124', '125', ...
+%!         '3004', '3008', '3010', '3020', '3104', '3110', '13004', '13008', '13010', '13020'}
 %!   assert (! isempty (regexp (h, ['\n%?\s*' code{1} '\s'], 'once')), ['code ' code{1}]);
 %! end
 %! for word = {'n_coord, n_dof, n_enode, n_epar, n_elem, n_node', 'kr', 'sc', 'li', 'pu', 'et', ...
@@ -18,7 +19,8 @@
 %!test
 %! for fn = {'mekolit_sparse', 'mekolit_solve', 'mekolit_plot', 'mekolit_read_msh', 'mekolit_renumber', ...
 %!          'mekolit_version', 'mekolit_results', 'mekolit_edge_load', 'mekolit_csc', 'mekolit_modes', ...
-%!          'mekolit_vtk', 'mekolit_write_msh', 'mekolit_body_load'}
+%!          'mekolit_vtk', 'mekolit_write_msh', 'mekolit_body_load', ...
+%!          'mekolit_face_load'}
 %!   h = help (fn{1});
 %!   assert (! isempty (strfind (h, [fn{1} ' ('])), fn{1});
 %!   assert (! isempty (strfind (h, 'Example')), fn{1});

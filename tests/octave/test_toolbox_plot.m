@@ -273,3 +273,20 @@
 %!     end
 %!   end_unwind_protect
 %! end
+%!test
+%! warning ('off', 'Octave:gnuplot-graphics');
+%! % solids of every kind by their boundary faces: deformed, a stress of r
+%! % on the deformed shape, and the field of scalar tetrahedra
+%! for kind = {'tet4', 'tet10', 'hex8', 'hex20'}
+%!   [xy, km] = solid_box_mesh (kind{1}, [2 1 1], @(p) p .* [2 1 1], 0);
+%!   n = rows (xy);
+%!   u = 0.01 * [xy(:, 3), 0 * xy(:, 1), -xy(:, 1) .^ 2];
+%!   check_png (xy, km, u);
+%!   r = mekolit_results (u, xy, km, repmat ([100 0.3], rows (km), 1), zeros (n, 3), zeros (n, 3));
+%!   check_png (xy, km, r, 'stress', 'tzx');
+%!   check_png (xy, km, r, 'stress', 'von_mises', 'scale', 0);
+%! end
+%! [xt, kt] = solid_box_mesh ('tet10', [2 1 1], @(p) p, 0);
+%! check_png (xt, kt, xt(:, 1) .^ 2);   % one value per node: the field
+%! fail ('mekolit_plot (xy, km, r, ''stress'', ''sxx'')', 'sx, sy, sz');
+%! fail ('mekolit_plot (xy, km, r, ''diagram'', ''M'')', 'ebene Rahmen');

@@ -30,5 +30,5 @@
 %!test
 %! h = fileread (fullfile (root, 'toolbox', 'mekolit.m'));
 %! h = h(strfind (h, '% ELEMENT TYPES'):strfind (h, 'DOFs per node') - 1);
-%! help_rows = listed_rows (h, '^%\s+(\d+)\s+[a-z][^\n]*?\s(\d)\s+(\d)\s+(\d)\s+(\d+)\s');
+%! help_rows = listed_rows (h, '^%\s+(\d+)\s+[a-z][^\n]*?\s(\d)\s+(\d)\s+(\d+)\s+(\d+)\s');
 %! assert (help_rows, table);

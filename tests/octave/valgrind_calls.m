@@ -28,6 +28,19 @@ check (s == 1 && size (K, 1) == 18, 'space frame');
 [s, K, f] = mekolit ([0 0 0; 1 0 0; 1 1 0], [1 2; 2 3], [ones(2, 6), [30; -60]], [ones(1, 6); zeros(2, 6)], ...
                      zeros (3, 6));
 check (s == 1 && size (K, 1) == 18, 'space frame, rolled sections');
+% a twenty-node hexahedron (the unit cube, gmsh's order) through all three
+cube = [0 0 0; 1 0 0; 1 1 0; 0 1 0; 0 0 1; 1 0 1; 1 1 1; 0 1 1];
+mid = [1 2; 1 4; 1 5; 2 3; 2 6; 3 4; 3 7; 4 8; 5 6; 5 8; 6 7; 7 8];
+hx = [cube; (cube(mid(:, 1), :) + cube(mid(:, 2), :)) / 2];
+hk = [1 1 1; 1 1 1; zeros(18, 3)];
+hk(4, 1) = 1;
+hb = zeros (20, 3);  hb(7, 3) = -1;
+[s, K, f] = mekolit (hx, 1:20, [100 0.3], hk, hb);
+check (s == 1 && size (K, 1) == 60, 'twenty-node hexahedron');
+[s, Kc, fc] = mekolit_csc (hx, 1:20, [100 0.3], hk, hb);
+check (s == 1 && isequal (Kc, mekolit_sparse (K)), 'twenty-node hexahedron, sparse');
+r = mekolit_results (Kc \ fc, hx, 1:20, [100 0.3], hk, hb);
+check (isequal (size (r.stress), [1 20 6]) && all (isfinite (r.von_mises)), 'twenty-node hexahedron, results');
 q = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];
 [s, K, f] = mekolit (q, 1:8, [1 100 0.25], [1 1; 0 0; 1 0; 0 0; 0 0; 0 0; 0 0; 0 0], zeros (8, 2));
 check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');

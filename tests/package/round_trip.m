@@ -56,6 +56,14 @@ function round_trip (tarball, prefix, example, reference)
   failed = check (failed, ! isempty (strfind (help ('mekolit_csc'), 'BAND OR SPARSE')), ...
                   'help mekolit_csc is missing');
 
+  % the compiled direct solvers of mekolit_solve came with the package
+  [u, info] = mekolit_solve (sparse ([2 -1; -1 2]), [1; 1]);
+  failed = check (failed, strcmp (info.route, 'mekolit_solve_chol') && max (abs (u - 1)) < 1e-12, ...
+                  ['mekolit_solve of the package took the route ' info.route]);
+  [u, info] = mekolit_solve ([2 -1; 2 0], [1; 1]);
+  failed = check (failed, strcmp (info.route, 'mekolit_solve_band') && max (abs (u - 1)) < 1e-12, ...
+                  ['mekolit_solve of a band in the package took the route ' info.route]);
+
   % INDEX lists exactly the installed functions
   listed = sort ([cellfun(@(p) p.functions, desc.provides, 'uniformoutput', false){:}]);
   installed = sort (regexprep ({dir(fullfile (home, '*.m')).name}, '\.m$', ''));

@@ -515,6 +515,106 @@ inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code =
     return md;
 }
 
+// Solid mesh of nx x ny x nz cells of a box: eight- or twenty-node
+// hexahedra, or each cell split into six four- or ten-node tetrahedra
+// around its diagonal from corner (-,-,-) to (+,+,+) (conforming between
+// cells, half of them numbered in the other sense). The cell corners are
+// jittered; every other node lies where the cell's trilinear map puts it, so
+// nodes on shared edges and faces agree. Gmsh's local node orders; E and nu
+// for elasticity (codes 3004, 3008, 3010, 3020), k for the scalar field
+// (3104, 3110).
+inline model solid_mesh(unsigned seed, int32_t code, int32_t nx, int32_t ny, int32_t nz)
+{
+    builder b(seed);
+    model md;
+    const bool thermal = code > 10000;  // 13004 to 13020: E, nu, alpha, dT
+    const int32_t base = thermal ? code - 10000 : code;
+    const bool scalar = base == 3104 || base == 3110;
+    const bool tet = base == 3004 || base == 3010 || scalar;
+    const bool quadratic = base == 3010 || base == 3020 || base == 3110;
+    const int32_t nnode = tet ? (quadratic ? 10 : 4) : (quadratic ? 20 : 8);
+    const char* names[] = {"four-node tetrahedra", "ten-node tetrahedra", "eight-node hexahedra",
+                           "twenty-node hexahedra", "four-node scalar tetrahedra", "ten-node scalar tetrahedra",
+                           "four-node tetrahedra with thermal strain", "ten-node tetrahedra with thermal strain",
+                           "eight-node hexahedra with thermal strain", "twenty-node hexahedra with thermal strain"};
+    const int which = (base == 3004 ? 0 : base == 3010 ? 1 : base == 3008 ? 2 : base == 3020 ? 3 : base == 3104 ? 4 : 5)
+                      + (thermal ? 6 : 0);
+    start(md, names[which], code, 3, scalar ? 1 : 3, nnode, scalar ? 1 : thermal ? 4 : 2, scalar ? 1 : 6);
+    const double h[3] = {b.uniform(0.8, 1.2), b.uniform(0.8, 1.2), b.uniform(0.8, 1.2)};
+    const int32_t n[3] = {nx, ny, nz};
+    std::vector<double> corner;  // (nx+1)(ny+1)(nz+1) x 3
+    for (int32_t k = 0; k <= nz; ++k)
+        for (int32_t j = 0; j <= ny; ++j)
+            for (int32_t i = 0; i <= nx; ++i) {
+                const int32_t idx[3] = {i, j, k};
+                for (int d = 0; d < 3; ++d) corner.push_back(idx[d] * h[d] + b.uniform(-0.12, 0.12) * h[d]);
+            }
+    auto corner_at = [&](int32_t i, int32_t j, int32_t k, int d) {
+        return corner[static_cast<std::size_t>(3 * ((k * (ny + 1) + j) * (nx + 1) + i) + d)];
+    };
+    // lattice of half cells: node numbers made on first use
+    const int32_t lx = 2 * nx + 1, ly = 2 * ny + 1, lz = 2 * nz + 1;
+    std::vector<int32_t> number(static_cast<std::size_t>(lx * ly * lz), 0);
+    auto node = [&](int32_t i, int32_t j, int32_t k) {
+        int32_t& id = number[static_cast<std::size_t>((k * ly + j) * lx + i)];
+        if (id == 0) {
+            const int32_t l[3] = {i, j, k};
+            int32_t c[3];
+            double f[3];
+            for (int d = 0; d < 3; ++d) {
+                c[d] = l[d] / 2 < n[d] ? l[d] / 2 : n[d] - 1;
+                f[d] = 0.5 * l[d] - c[d];
+            }
+            for (int d = 0; d < 3; ++d) {
+                double v = 0.0;
+                for (int q = 0; q < 8; ++q) {
+                    const int a = q & 1, bb = (q >> 1) & 1, cc = (q >> 2) & 1;
+                    v += (a ? f[0] : 1 - f[0]) * (bb ? f[1] : 1 - f[1]) * (cc ? f[2] : 1 - f[2]) *
+                         corner_at(c[0] + a, c[1] + bb, c[2] + cc, d);
+                }
+                md.xy.push_back(v);
+            }
+            id = static_cast<int32_t>(md.xy.size() / 3);
+        }
+        return id;
+    };
+    // natural coordinates of the hexahedron's twenty nodes, gmsh's order
+    static const int hex[20][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1},
+                                   {1, 1, 1},    {-1, 1, 1},  {0, -1, -1}, {-1, 0, -1}, {-1, -1, 0}, {1, 0, -1},
+                                   {1, -1, 0},   {0, 1, -1},  {1, 1, 0},   {-1, 1, 0},  {0, -1, 1},  {-1, 0, 1},
+                                   {1, 0, 1},    {0, 1, 1}};
+    static const int kuhn[6][4] = {{0, 1, 2, 6}, {0, 2, 3, 6}, {0, 3, 7, 6}, {0, 7, 4, 6}, {0, 4, 5, 6}, {0, 5, 1, 6}};
+    static const int tet_edge[6][2] = {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 2}, {3, 1}};
+    for (int32_t ck = 0; ck < nz; ++ck)
+        for (int32_t cj = 0; cj < ny; ++cj)
+            for (int32_t ci = 0; ci < nx; ++ci) {
+                auto at = [&](const int r[3]) { return node(2 * ci + 1 + r[0], 2 * cj + 1 + r[1], 2 * ck + 1 + r[2]); };
+                if (!tet) {
+                    for (int32_t q = 0; q < nnode; ++q) md.km.push_back(at(hex[q]));
+                    add_params(md, b, {{50.0, 150.0}, {0.1, 0.4}});
+                    if (thermal) add_params(md, b, {{1e-5, 2e-5}, {-50.0, 50.0}});
+                    continue;
+                }
+                for (const auto& t : kuhn) {
+                    for (int q = 0; q < 4; ++q) md.km.push_back(at(hex[t[q]]));
+                    if (quadratic)
+                        for (const auto& ed : tet_edge) {
+                            const int* p = hex[t[ed[0]]];
+                            const int* r = hex[t[ed[1]]];
+                            const int mid[3] = {(p[0] + r[0]) / 2, (p[1] + r[1]) / 2, (p[2] + r[2]) / 2};
+                            md.km.push_back(at(mid));
+                        }
+                    if (scalar)
+                        add_params(md, b, {{0.5, 2.0}});
+                    else
+                        add_params(md, b, {{50.0, 150.0}, {0.1, 0.4}});
+                    if (thermal) add_params(md, b, {{1e-5, 2e-5}, {-50.0, 50.0}});
+                }
+            }
+    finish(md);
+    return md;
+}
+
 // One model of every element family, sized from seed.
 // A sound model of the element type code; a model with code 0 when no
 // generator is written for that type.
@@ -529,6 +629,11 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 1036: case 2033: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
     case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2), code);
     case 2036: case 1066: case 2066: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
+    // (the quadratic ones at most 2 x 1 x 1 cells: below 64 nodes, which the
+    // fuzz target's call codec can encode)
+    case 3004: case 3104: case 13004: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
+    case 3010: case 3110: case 3020: case 13010: case 13020: return solid_mesh(seed, code, b.pick(1, 2), 1, 1);
+    case 3008: case 13008: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
     default: return model{};
     }
 }
@@ -548,6 +653,9 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
     case 1036: case 2033: return tri3_mesh(seed, side, side, code);
     case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, 2 * side, side / 2 + 1, code);
     case 2036: case 1066: case 2066: return tri6_mesh(seed, side, side, code);
+    case 3004: case 3010: case 3104: case 3110: case 13004: case 13010:
+        return solid_mesh(seed, code, size / 24 + 1, 2, 2);
+    case 3008: case 3020: case 13008: case 13020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
     default: return model{};
     }
 }
@@ -652,7 +760,9 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); u[2] = 1.0; });
         break;
-    case 110: case 111: case 120: case 121: case 122: case 123: case 124: case 125:  // translations, then rotations w x r (and w itself for frames)
+    case 110: case 111: case 120: case 121: case 122: case 123: case 124: case 125:
+    case 3004: case 3008: case 3010: case 3020: case 13004: case 13008: case 13010: case 13020:
+        // translations, then rotations w x r (and w itself for frames)
         for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
         for (int32_t a = 0; a < 3; ++a)
             mode([&](int32_t i, double* u) {
@@ -665,7 +775,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
                 if (md.n_dof == 6) u[3 + a] = 1.0;
             });
         break;
-    case 2036: case 2033: case 2044: case 2066: case 2088:
+    case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110:
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         break;
     default: break;
@@ -705,7 +815,12 @@ inline std::vector<double> holding_supports(const model& md)
     case 110: case 111:  // the first three nodes: 3 + 2 + 1 DOFs
         fix(0, 0), fix(0, 1), fix(0, 2), fix(1, 1), fix(1, 2), fix(2, 2);
         break;
-    case 2036: case 2033: case 2044: case 2066: case 2088: fix(0, 0); break;
+    case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110: fix(0, 0); break;
+    case 3004: case 3008: case 3010: case 3020:  // clamp nodes 1 to 3, three corners of the first cell
+    case 13004: case 13008: case 13010: case 13020:
+        for (int32_t i = 0; i < 3; ++i)
+            for (int32_t a = 0; a < 3; ++a) fix(i, a);
+        break;
     default:  // beams and frames: clamp node 1
         for (int32_t a = 0; a < md.n_dof; ++a) fix(0, a);
         break;

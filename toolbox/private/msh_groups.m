@@ -7,10 +7,11 @@ function groups = msh_groups (elems, sel, row, new, names, file)
 %   sel     the blocks that form the mesh (km), in file order
 %   row     gmsh node tag -> row of the tags; new: row -> node of xy
 %   names   the physical names (fields key, name)
-%   groups  one element per physical group (see mekolit_read_msh): nodes
-%           and edges hold only nodes of the mesh; an edge with a node
-%           outside it is left out, and a group with lines of different
-%           orders keeps only their two end nodes
+%   groups  one element per physical group (see mekolit_read_msh): nodes,
+%           edges and faces hold only nodes of the mesh; an edge or face
+%           with a node outside it is left out, and a group with lines of
+%           different orders keeps only their two end nodes; faces (the
+%           surface elements of a solid mesh's groups) keep gmsh's order
 [~, dims] = msh_element_type ([elems.type]);
 keys = zeros (0, 2);
 for b = 1:numel (elems)
@@ -20,11 +21,13 @@ for b = 1:numel (elems)
 end
 keys = unique (keys, 'rows');
 first = cumsum ([0, arrayfun(@(b) size (b.nodes, 1), elems(sel))]);
-groups = struct ('name', {}, 'dim', {}, 'tag', {}, 'nodes', {}, 'elements', {}, 'edges', {});
+groups = struct ('name', {}, 'dim', {}, 'tag', {}, 'nodes', {}, 'elements', {}, 'edges', {}, 'faces', {});
+solid = ~isempty (sel) && dims(sel(1)) == 3;
 for g = 1:size (keys, 1)
   nodes = zeros (0, 1);
   rowsk = zeros (0, 1);
   edges = {};
+  faces = {};
   for b = find (dims == keys(g, 1))
     hit = any (elems(b).phys == keys(g, 2), 2);
     if ~any (hit)
@@ -37,10 +40,14 @@ for g = 1:size (keys, 1)
     r = full (row(T(:)));
     R = reshape (r, size (T));
     nodes = [nodes; r(r > 0)];
-    if keys(g, 1) == 1
+    if keys(g, 1) == 1 || (solid && keys(g, 1) == 2)
       E = zeros (size (R));
       E(R > 0) = new(R(R > 0));
-      edges{end+1} = E(all (E > 0, 2), :);
+      if keys(g, 1) == 1
+        edges{end+1} = E(all (E > 0, 2), :);
+      else
+        faces{end+1} = E(all (E > 0, 2), :);
+      end
     end
     s = find (sel == b, 1);
     if ~isempty (s)
@@ -55,7 +62,7 @@ for g = 1:size (keys, 1)
   end
   groups(end+1) = struct ('name', name, 'dim', keys(g, 1), 'tag', keys(g, 2), ...
                           'nodes', unique (nodes(nodes > 0)), 'elements', rowsk, ...
-                          'edges', edge_rows (edges));
+                          'edges', edge_rows (edges), 'faces', face_rows (faces));
 end
 end
 
@@ -71,4 +78,18 @@ if any (w ~= w(1))
   edges = cellfun (@(x) x(:, 1:2), edges, 'UniformOutput', false);
 end
 E = vertcat (edges{:});
+end
+
+function F = face_rows (faces)
+% The surface elements of a group of a solid mesh as rows; faces with
+% fewer nodes than the widest are padded with zeros.
+if isempty (faces)
+  F = zeros (0, 3);
+  return;
+end
+w = max (cellfun (@(x) size (x, 2), faces));
+for i = 1:numel (faces)
+  faces{i}(:, end+1:w) = 0;
+end
+F = vertcat (faces{:});
 end

@@ -1,12 +1,13 @@
 function [xy, km, row, new] = msh_mesh (tags, coords, blocks, want, file)
-% MSH_MESH  Plane coordinates and incidences of the chosen element blocks.
+% MSH_MESH  Coordinates and incidences of the chosen element blocks.
 %
 %   [xy, km, row, new] = msh_mesh (tags, coords, blocks, want, file)
 %
 %   tags, coords  the file's node tags and coordinates
 %   blocks        the element blocks of gmsh type want, in file order
 %   xy, km        only the nodes the elements use, numbered 1..n in the
-%                 order of their tags; km in mekolit's local node order
+%                 order of their tags; km in mekolit's local node order;
+%                 xy with x, y of a plane mesh, x, y, z of a solid one
 %   row           sparse column: gmsh node tag -> row of tags (0: none)
 %   new           row of tags -> node number of xy (0: not in the mesh)
 if isempty (tags) || any (tags < 1 | tags ~= fix (tags)) || numel (unique (tags)) ~= numel (tags)
@@ -30,6 +31,12 @@ new = zeros (numel (tags), 1);
 new(used) = 1:numel (used);
 km = reshape (new(G), size (G));
 P = coords(used, :);
+[~, dim] = msh_element_type (want);
+if dim == 3
+  % solids: gmsh's local node order is the elements' own, either sense
+  xy = P;
+  return;
+end
 size_model = max ([max(P, [], 1) - min(P, [], 1), 0]);
 if any (abs (P(:, 3)) > 1e-9 * max (size_model, 1))
   error ('mekolit:mshPlane', 'Das Netz der Datei %s liegt nicht in der x-y-Ebene.', file);

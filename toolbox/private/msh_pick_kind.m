@@ -1,35 +1,39 @@
 function [want, sel] = msh_pick_kind (elems, type, drop, file)
-% MSH_PICK_KIND  The plane element kind to read, and its element blocks.
+% MSH_PICK_KIND  The element kind to read, and its element blocks.
 %
 %   [want, sel] = msh_pick_kind (elems, type, drop, file)
 %
 %   elems  element blocks (fields type, nodes) as the readers return them
-%   type   'tri3', 'tri6', 'quad4', 'quad8', or '' for the one kind the file holds
-%   drop   true: surface elements of other types are left out; false: they
-%          make the file refused, since the mesh would have holes
-%   want   the gmsh type read (2, 9, 3 or 16)
+%   type   'tri3', 'tri6', 'quad4', 'quad8', 'tet4', 'tet10', 'hex8',
+%          'hex20', or '' for the one kind the file holds: its volume
+%          elements if it has any, else its surface elements
+%   drop   true: elements of the same dimension but other types are left
+%          out; false: they make the file refused, since the mesh would
+%          have holes
+%   want   the gmsh type read (2, 9, 3, 16; 4, 11, 5, 17)
 %   sel    indices of the blocks of that type, in file order
-kinds = {'tri3', 2; 'tri6', 9; 'quad4', 3; 'quad8', 16};
+kinds = {'tri3', 2, 2; 'tri6', 9, 2; 'quad4', 3, 2; 'quad8', 16, 2; 'tet4', 4, 3; 'tet10', 11, 3; 'hex8', 5, 3; 'hex20', 17, 3};
 types = [elems.type];
 counts = arrayfun (@(b) size (b.nodes, 1), elems);
 [~, dims] = msh_element_type (types);
-if any (dims == 3)
-  error ('mekolit:mshType', ...
-         'Die Netzdatei %s enthaelt Volumenelemente (gmsh-Typ %d); lesbar sind nur ebene Netze.', ...
-         file, types(find (dims == 3, 1)));
-end
-surf = unique (types(dims == 2));
 if isempty (type)
-  if isempty (surf)
+  dim = 2 + any (dims == 3);
+  present = unique (types(dims == dim));
+  if isempty (present)
     error ('mekolit:mshType', 'Die Netzdatei %s enthaelt keine Flaechenelemente.', file);
   end
-  if numel (surf) > 1
+  if numel (present) > 1
     error ('mekolit:mshType', ...
-           'Die Netzdatei %s enthaelt mehrere Arten von Flaechenelementen (%s); bitte eine waehlen.', ...
-           file, listing (surf, types, counts, kinds));
+           'Die Netzdatei %s enthaelt mehrere Arten von %s (%s); bitte eine waehlen.', ...
+           file, noun (dim), listing (present, types, counts, kinds));
   end
-  want = surf;
+  want = present;
   if ~any (want == [kinds{:, 2}])
+    if dim == 3
+      error ('mekolit:mshType', ...
+             ['Der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 4- und 10-knotige ' ...
+              'Tetraeder (Typ 4, 11) und 8- und 20-knotige Hexaeder (Typ 5, 17, Mesh.SecondOrderIncomplete = 1).'], want);
+    end
     error ('mekolit:mshType', ...
            ['Der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 3- und 6-knotige ' ...
             'Dreiecke (Typ 2, 9) und 4- und 8-knotige Vierecke (Typ 3, 16, Mesh.SecondOrderIncomplete = 1).'], want);
@@ -37,18 +41,27 @@ if isempty (type)
 else
   k = find (strcmpi (kinds(:, 1), type), 1);
   if isempty (k)
-    error ('mekolit:mshType', 'Unbekannte Elementart %s; moeglich sind tri3, tri6, quad4 und quad8.', num2str (type));
+    error ('mekolit:mshType', ...
+           'Unbekannte Elementart %s; moeglich sind tri3, tri6, quad4, quad8, tet4, tet10, hex8 und hex20.', num2str (type));
   end
   want = kinds{k, 2};
+  dim = kinds{k, 3};
   if ~any (types == want)
     error ('mekolit:mshType', 'Die Netzdatei %s enthaelt keine Elemente der Art %s.', file, type);
   end
-  others = surf(surf ~= want);
-  if ~isempty (others) && ~drop
+  if dim == 2 && any (dims == 3)
     error ('mekolit:mshMixed', ...
-           ['Die Netzdatei %s enthaelt neben %d Elementen der Art %s weitere Flaechenelemente: %s. ' ...
+           ['Die Netzdatei %s enthaelt Volumenelemente (gmsh-Typ %d); ebene Elemente der Art %s ' ...
+            'sind dann nur ihr Rand.'], file, types(find (dims == 3, 1)), type);
+  end
+  present = unique (types(dims == dim));
+  others = present(present ~= want);
+  if ~isempty (others) && ~drop
+    plural = noun (dim);
+    error ('mekolit:mshMixed', ...
+           ['Die Netzdatei %s enthaelt neben %d Elementen der Art %s weitere %s: %s. ' ...
             'Mit der Option ''drop'' werden diese weggelassen.'], ...
-           file, sum (counts(types == want)), kinds{k, 1}, listing (others, types, counts, kinds));
+           file, sum (counts(types == want)), kinds{k, 1}, plural(1:end-1), listing (others, types, counts, kinds));
   end
 end
 sel = find (types == want);
@@ -65,4 +78,13 @@ for i = 1:numel (list)
   end
 end
 s = strjoin (parts, ', ');
+end
+
+function s = noun (dim)
+% The elements of dimension dim, in the plural.
+if dim == 3
+  s = 'Volumenelementen';
+else
+  s = 'Flaechenelementen';
+end
 end

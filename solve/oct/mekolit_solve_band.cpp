@@ -1,0 +1,116 @@
+// The oct-file mekolit_solve_band: the direct path of mekolit_solve for the
+// band of mekolit, banded Cholesky (LAPACK dpbtrf and dpbtrs) on the band as
+// it is, without a sparse matrix in between.
+//
+//   [u, status, mu, x] = mekolit_solve_band (B, f, n_iter)
+//
+// B is n_eq x w, column-major, B(r, o+1) the entry (r, r+o): its transpose
+// is LAPACK's lower band storage, so the factor is the band transposed into
+// its own w x n_eq array (the one array the call adds) and factored there.
+// status 1: u solves the system column by column, mu and x as for
+// mekolit_solve_chol (the smallest eigenvalue of the diagonally scaled
+// matrix, by n_iter steps of inverse iteration, and its motion); status 0:
+// a pivot was not positive (not positive definite), u, mu and x empty.
+#include <octave/oct.h>
+#include <octave/f77-fcn.h>
+#include <octave/lo-lapack-proto.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "solve/inverse_iteration.h"
+
+namespace {
+
+struct band_factor {
+    const double* ab;
+    F77_INT n, w;
+};
+
+void band_solve(const band_factor& f, double* x, F77_INT ncol)
+{
+    F77_INT info = 0;
+    F77_XFCN(dpbtrs, DPBTRS,
+             (F77_CONST_CHAR_ARG2("L", 1), f.n, f.w - 1, ncol, const_cast<double*>(f.ab), f.w, x, f.n,
+              info F77_CHAR_ARG_LEN(1)));
+}
+
+}  // namespace
+
+DEFUN_DLD(mekolit_solve_band, args, ,
+          "-*- texinfo -*-\n"
+          "[u, status, mu, x] = mekolit_solve_band (B, f, n_iter)\n\n"
+          "The banded direct path of mekolit_solve (called by mekolit_solve;\n"
+          "help mekolit_solve).")
+{
+    if (args.length() != 3 || args(0).issparse() || !args(0).isreal() || !args(1).isreal())
+        error_with_id("mekolit:badBand", "mekolit_solve_band: B (reell, voll), f und n_iter erwartet.");
+    const Matrix B = args(0).matrix_value();
+    Matrix F = args(1).matrix_value();
+    const int n_iter = std::max(1, args(2).int_value());
+    const octave_idx_type n = B.rows(), w = B.cols();
+    if (F.rows() != n || w < 1)
+        error_with_id("mekolit:badLoad", "mekolit_solve_band: f muss %ld Zeilen haben.", static_cast<long>(n));
+    if (n > std::numeric_limits<F77_INT>::max() / 2 || w > std::numeric_limits<F77_INT>::max() / 2)
+        error_with_id("mekolit:badBand", "mekolit_solve_band: das Band ist fuer LAPACK zu gross.");
+    const octave_idx_type n_case = F.cols();
+    octave_value_list out(4);
+
+    // the factor: the band transposed, in blocks of rows that stay in cache
+    std::vector<double> ab(static_cast<std::size_t>(n) * static_cast<std::size_t>(w));
+    const double* b = B.data();
+    const octave_idx_type block = 64;
+    for (octave_idx_type r0 = 0; r0 < n; r0 += block) {
+        const octave_idx_type r1 = std::min(n, r0 + block);
+        for (octave_idx_type o = 0; o < w; ++o)
+            for (octave_idx_type r = r0; r < r1; ++r)
+                ab[static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + static_cast<std::size_t>(o)] =
+                    b[static_cast<std::size_t>(o) * static_cast<std::size_t>(n) + static_cast<std::size_t>(r)];
+    }
+    for (std::size_t k = 0; k < ab.size(); ++k)
+        if (!std::isfinite(ab[k]))
+            error_with_id("mekolit:notFinite",
+                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
+    std::vector<double> root(static_cast<std::size_t>(n), 1.0);
+    for (octave_idx_type r = 0; r < n; ++r)
+        if (b[r] > 0.0) root[static_cast<std::size_t>(r)] = std::sqrt(b[r]);
+
+    const band_factor factor{ab.data(), static_cast<F77_INT>(n), static_cast<F77_INT>(w)};
+    F77_INT info = 0;
+    if (n > 0)
+        F77_XFCN(dpbtrf, DPBTRF,
+                 (F77_CONST_CHAR_ARG2("L", 1), factor.n, factor.w - 1, ab.data(), factor.w, info F77_CHAR_ARG_LEN(1)));
+    if (info != 0) {
+        out(0) = Matrix();
+        out(1) = 0.0;
+        out(2) = Matrix();
+        out(3) = Matrix();
+        return out;
+    }
+
+    // the load cases and the first step of inverse iteration in one solve
+    Matrix sol(n, n_case + 1);
+    std::copy_n(F.data(), n * n_case, sol.fortran_vec());
+    F = Matrix();
+    inverse_iteration_first(root.data(), n, sol.fortran_vec() + n * n_case);
+    if (n > 0) band_solve(factor, sol.fortran_vec(), static_cast<F77_INT>(n_case + 1));
+
+    ColumnVector z(n);
+    std::vector<double> work(static_cast<std::size_t>(n));
+    const double mu = inverse_iteration(
+        [](void* context, double* rhs, double* x) {
+            const band_factor& f = *static_cast<const band_factor*>(context);
+            std::copy_n(rhs, f.n, x);
+            band_solve(f, x, 1);
+        },
+        const_cast<band_factor*>(&factor), root.data(), n, n_iter, sol.fortran_vec() + n * n_case, work.data(),
+        z.fortran_vec());
+
+    sol.resize(n, n_case);
+    out(0) = sol;
+    out(1) = 1.0;
+    out(2) = mu;
+    out(3) = z;
+    return out;
+}
