@@ -8,7 +8,8 @@
 // Every other routine takes its mass from the density: per unit length for
 // the line beams (codes 15, 17; the foundation carries no mass), bars and
 // frames, per unit volume for the plane elements, which
-// multiply it by their thickness t (their first parameter).
+// multiply it by their thickness t (their first parameter), or in
+// axisymmetry integrate over the ring, 2*pi*r (plane_mass.h).
 //
 // Sections of the frames (codes 20, 120, 121): with the density rho*A per
 // unit length, the rotary inertia of the section per unit length is
@@ -48,3 +49,5 @@ MEKOLIT_MASS_ROUTINE(frame3d_mass_matrix);         // code 120: 6 DOFs per node,
 MEKOLIT_MASS_ROUTINE(frame3d_rolled_mass_matrix);  // code 121: as 120, section rolled by beta
 MEKOLIT_MASS_ROUTINE(tri3_mass_matrix);            // code 1036: (u, v) per node, m = 6
 MEKOLIT_MASS_ROUTINE(quad8_mass_matrix);           // code 1416: (u, v) per node, m = 16
+MEKOLIT_MASS_ROUTINE(quad4_plane_mass_matrix);     // code 1044: (u, v) per node, m = 8
+MEKOLIT_MASS_ROUTINE(tri6_plane_mass_matrix);      // code 1066: (u, v) per node, m = 12

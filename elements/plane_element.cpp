@@ -29,13 +29,17 @@ int32_t plane_element_law(int32_t e, const double* ep, int32_t n_epar, plane_law
 int32_t plane_element_general(int32_t e, int32_t nnode, const double* x, const double* y, const plane_law& law,
                               double* ke, double* fe, char* elem_msg)
 {
-    if (law.state == state_axisymmetric)
-        for (int32_t k = 0; k < nnode; ++k)
-            if (x[k] < 0.0) {
-                std::snprintf(elem_msg, elem_msg_size,
-                              "Element%6ld: Knoten %d liegt rotationssymmetrisch bei x = r < 0 (%g)",
-                              static_cast<long>(e), static_cast<int>(k + 1), x[k]);
-                return 0;
-            }
+    if (law.state == state_axisymmetric && !plane_element_radius_ok(e, nnode, x, elem_msg)) return 0;
     return plane_elastic_matrices(nnode, x, y, law, ke, fe);
+}
+
+int32_t plane_element_radius_ok(int32_t e, int32_t nnode, const double* x, char* elem_msg)
+{
+    for (int32_t k = 0; k < nnode; ++k)
+        if (x[k] < 0.0) {
+            std::snprintf(elem_msg, elem_msg_size, "Element%6ld: Knoten %d liegt rotationssymmetrisch bei x = r < 0 (%g)",
+                          static_cast<long>(e), static_cast<int>(k + 1), x[k]);
+            return 0;
+        }
+    return 1;
 }

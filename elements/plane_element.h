@@ -17,6 +17,10 @@ void plane_element_coordinates(int32_t e, const double* xy, const int32_t* km, i
 // result.
 int32_t plane_element_law(int32_t e, const double* ep, int32_t n_epar, plane_law* law, char* elem_msg);
 
+// Whether every one of the nnode x values is >= 0, the radius of an
+// axisymmetric element; the first node at x < 0 is reported into elem_msg.
+int32_t plane_element_radius_ok(int32_t e, int32_t nnode, const double* x, char* elem_msg);
+
 // The element's stiffness (when ke is not null) and thermal load into the
 // element buffers by plane_elastic_matrices; a node at x < 0 in axisymmetry
 // is reported into elem_msg. Returns 1, or 0 with nothing written.

@@ -19,7 +19,9 @@
 %     density     scalar, or one value per element (n_elem x 1): the mass
 %                 per unit length of line elements (bars, beams, frames),
 %                 per unit volume of the plane elements, which multiply it
-%                 by their thickness t; finite and not negative.  Without
+%                 by their thickness t (in axisymmetry, state 2, they
+%                 integrate it over the ring, 2*pi*r, the mass of the
+%                 whole ring); finite and not negative.  Without
 %                 it only 10015 and 10020 have mass (their mu in ep, which
 %                 a density does not change).
 %     point_mass  n_node x n_dof masses and rotary inertias, added to the
@@ -60,10 +62,19 @@
 %     1036        constant-strain triangle, density*t*A/12 (2 on the
 %                 diagonal, 1 between two nodes)
 %     1416        eight-node quadrilateral, 3 x 3 Gauss points
-%   The six-node scalar triangle (2036) adds nothing: a scalar field has no
-%   inertia.  Lumped: a diagonal with the same total mass in every
-%   direction, never negative: the row sums for bars and triangles, the
-%   diagonal scaling of the consistent matrix for the eight-node
+%     1044        four-node quadrilateral, 3 x 3 Gauss points
+%     1066        six-node plane triangle, the seven-point rule of degree 5
+%                 (exact for straight sides)
+%                 Plane strain: as plane stress (t the slice's thickness).
+%                 Axisymmetry: density*N'*N*2*pi*r over the section
+%                 (triangles by the seven-point rule, 1044 3 x 3, 1416
+%                 4 x 4 Gauss points: exact for straight-sided elements);
+%                 a node at x < 0 or an unknown state warns as in mekolit.
+%   A scalar type (2033, 2036, 2044, 2066, 2088) adds nothing: a scalar
+%   field has no inertia.  Lumped: a diagonal with the same total mass in every
+%   direction, never negative: the row sums for bars, three-node triangles
+%   and four-node quadrilaterals, the diagonal scaling of the consistent
+%   matrix for the six-node triangle and the eight-node
 %   quadrilateral (corners 3/76, mid-sides 16/76 of a square's mass, where
 %   row sums would be negative); line beams and frames get half the
 %   member's mass per node and direction and, per rotation, density*L^3/78

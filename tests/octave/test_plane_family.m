@@ -187,3 +187,36 @@
 %!     assert (all (abs (w.bore - [5/3, 0.2]) < 0.02), 'code %d state %d: bore %g %g', w.code, w.state, w.bore);
 %!   end
 %! end
+
+%!test
+%! % Mass over the ring (axisymmetry, density*N'*N*2*pi*r): a translation
+%! % along the axis carries density*pi*(r2^2 - r1^2)*h in both forms, and
+%! % a thin ring (section a x a at radius R, held along the axis at one
+%! % node) breathes at sqrt(E/density)/R, the mode whose radial motion has
+%! % one sign; plane strain has the mass of plane stress.
+%! R = 10;  a = 0.2;  E = 1000;  rho = 2;
+%! map = @(s, t) [R - a / 2 + a * s, a * t];
+%! for c = {1036, 3; 1044, 4; 1066, 6; 1416, 8}.'
+%!   [code, nnode] = c{:};
+%!   [xy, km] = plane_mesh (nnode, 2, 2, map);
+%!   n = rows (xy);
+%!   ep = repmat ([1 E 0.3 2], rows (km), 1);
+%!   kr = zeros (n, 2);
+%!   for lumped = [false true]
+%!     [~, M] = mekolit_mass (xy, km, ep, kr, zeros (n, 2), struct ('density', rho, 'lumped', lumped, 'sparse', true));
+%!     t = repmat ([0; 1], n, 1);
+%!     ring = rho * pi * ((R + a / 2) ^ 2 - (R - a / 2) ^ 2) * a;
+%!     assert (abs (t.' * full (M) * t - ring) < 1e-12 * ring, '%d lumped %d', code, lumped);
+%!   end
+%!   kr(1, 2) = 1;
+%!   [omega, phi] = mekolit_modes (xy, km, ep, kr, 4, struct ('density', rho));
+%!   u = squeeze (phi(:, 1, :));
+%!   breathing = find (all (u > 0) | all (u < 0));
+%!   assert (numel (breathing) == 1, '%d', code);
+%!   assert (abs (omega(breathing) / (sqrt (E / rho) / R) - 1) < 2e-3, '%d: %g', code, omega(breathing));
+%!   [~, Mstrain] = mekolit_mass (xy, km, [ones(rows (km), 1) * [0.3 E 0.3 1]], zeros (n, 2), zeros (n, 2), ...
+%!                                struct ('density', rho));
+%!   [~, Mstress] = mekolit_mass (xy, km, ones (rows (km), 1) * [0.3 E 0.3], zeros (n, 2), zeros (n, 2), ...
+%!                                struct ('density', rho));
+%!   assert (isequal (Mstrain, Mstress), '%d', code);
+%! end
