@@ -3,12 +3,14 @@
 #               (mekolit is the oct-file toolbox/mekolit.oct), then the heat
 #               in a plate of 1e5 elements: its picture and a .vtu file
 #               (the lines "picture:" and "for ParaView:" say where)
-#   make test   build and run the C++ unit tests (plain and sanitized) and the Octave tests
+#   make test   build and run the C++ unit tests (plain, sanitized and under
+#               ThreadSanitizer) and the Octave tests
 #   make examples  run every script in examples/ without a display; each writes its PNG
 #   make fuzz   fuzz the entry point for FUZZ_SECONDS seconds (default 600)
 
 BUILD       ?= build
 BUILD_ASAN  ?= build-asan
+BUILD_TSAN  ?= build-tsan
 BUILD_FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 600
 OCTAVE      ?= octave --no-gui --quiet --no-window-system
@@ -36,7 +38,7 @@ TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio pytho
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
 
-.PHONY: all demo test deps module unit unit-asan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean
+.PHONY: all demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean
 
 all: module
 
@@ -81,7 +83,14 @@ octave-test: module toolbox-deps
 valgrind-check: module
 	tests/octave/valgrind_check.sh
 
-test: unit unit-asan octave-test valgrind-check
+# The unit tests under ThreadSanitizer: every thread path (element pass,
+# zeroing, pattern, results, interrupts) checked for races.
+unit-tsan: deps
+	cmake -S . -B $(BUILD_TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_TSAN=ON >/dev/null
+	cmake --build $(BUILD_TSAN) -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD_TSAN)/mekolit_tests --gtest_brief=1
+
+test: unit unit-asan unit-tsan octave-test valgrind-check
 
 # Benchmarks, not part of test: per element family and mesh size (bands up
 # to BENCH_BAND_GIB GiB) the whole call through the oct-file and the MEX
@@ -102,7 +111,7 @@ bench: deps
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
 	mkdir -p $(BUILD_BENCH)/floor
 	cd $(BUILD_BENCH)/floor && CXXFLAGS='$(BENCH_CXXFLAGS)' mkoctfile -I$(CURDIR) $(CURDIR)/bench/oct/bench_write_floor.cpp \
-	  $(CURDIR)/model/fresh_block.cpp $(CURDIR)/model/thread_count.cpp -o $(CURDIR)/$(BUILD_BENCH)/module/bench_write_floor.oct
+	  $(CURDIR)/model/fresh_block.cpp $(CURDIR)/model/thread_count.cpp $(CURDIR)/model/call_interrupt.cpp -o $(CURDIR)/$(BUILD_BENCH)/module/bench_write_floor.oct
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
@@ -152,7 +161,7 @@ fuzz-corpus: fuzz-build
 	$(BUILD_FUZZ)/mekolit_fuzz_corpus fuzz/corpus
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) toolbox/build toolbox/*.oct toolbox/*.mex toolbox/mex
 
 # Octave package: make dist writes mekolit-<version>.tar.gz (pkg install it);
 # package-test installs it into a temporary prefix and compares it with the
@@ -164,7 +173,7 @@ dist:
 package-test: module toolbox-deps
 	@tests/package/install_round_trip.sh
 matlab-check: deps
-	@$(OCTAVE) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
+	@$(OCTAVE_RUN) --eval "addpath ('tests/octave'); check_matlab_syntax ('toolbox', 'examples')"
 test: matlab-check package-test
 dist-clean:
 	rm -f mekolit-*.tar.gz

@@ -9,6 +9,7 @@
 #include "assembly/element_pass.h"
 #include "assembly/scatter_element.h"
 #include "elements/element_table.h"
+#include "model/call_interrupt.h"
 #include "model/trace_point.h"
 
 namespace {
@@ -44,6 +45,7 @@ int32_t mass_in_order(double* mass_band, int32_t n_eq, int32_t band_width, int32
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
     const int32_t n = block.n;
     for (int32_t first = 0; first < n_elem; first += block.capacity) {
+        if (call_interrupted()) break;  // the caller discards what was added
         const int32_t count = n_elem - first < block.capacity ? n_elem - first : block.capacity;
         compute_mass_block(&block, first, count, xy, km, et, ep, n_coord, n_dof, n_enode, n_epar);
         for (int32_t k = 0; k < count; ++k) {
@@ -83,7 +85,7 @@ int32_t mass_on_threads(double* mass_band, int32_t n_eq, int32_t band_width, int
     m.compute = compute_mass_block;
     element_pass_run(&pass, m, ties, false, band_matrix_sink{mass_band, n_eq, band_width});
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
-    for (int32_t e = 0; e < n_elem; ++e)
+    for (int32_t e = 0; e < n_elem && !call_interrupted(); ++e)
         if (pass.failed[e] != 0)
             report_massless(element_pass_recompute(&pass, m, e), e, derived, xy, km, et, n_enode, n_coord, options,
                             skipped);

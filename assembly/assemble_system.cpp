@@ -4,6 +4,7 @@
 #include "assembly/element_pass.h"
 #include "assembly/scatter_element.h"
 #include "elements/element_table.h"
+#include "model/call_interrupt.h"
 #include "model/trace_point.h"
 
 namespace {
@@ -42,6 +43,7 @@ int32_t assemble_in_order(double* band_matrix, double* load_vector, int32_t n_eq
     //    scatter side, so that the computing writes only its own buffers.
     trace_point(0, 0, 0);
     for (int32_t first = 0; first < n_elem; first += block.capacity) {
+        if (call_interrupted()) break;  // the caller discards what was added
         const int32_t count = n_elem - first < block.capacity ? n_elem - first : block.capacity;
         compute_element_block(&block, first, count, xy, km, et, ep, n_coord, n_dof, n_enode, n_epar);
         for (int32_t k = 0; k < count; ++k) {
@@ -90,7 +92,7 @@ int32_t assemble_on_threads(double* band_matrix, double* load_vector, int32_t n_
     const element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, n_eq, xy, km, et, ep, link_table};
     element_pass_run(&pass, m, ties, clear_band, band_sink(band_matrix, load_vector, n_eq, band_width));
     const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
-    for (int32_t e = 0; e < n_elem; ++e)
+    for (int32_t e = 0; e < n_elem && !call_interrupted(); ++e)
         if (pass.failed[e] != 0)
             report_failed(element_pass_recompute(&pass, m, e), e, derived, xy, km, et, n_enode, n_coord, skipped);
     trace_point(1000, 0, 0);

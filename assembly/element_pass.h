@@ -37,6 +37,10 @@
 // could not be started and runs late on the caller's thread finds all done),
 // then they claim the parts.
 //
+// An interrupt of the call (model/call_interrupt.h) stops every thread at
+// its next block: the sink is then left part-filled, for the caller to
+// discard.
+//
 // What the caller does around the pass, on its own thread: element_pass_alloc
 // before anything is changed (nothing changes when it fails);
 // element_pass_run; then the report of the elements that added
@@ -52,6 +56,7 @@
 
 #include "assembly/element_block.h"
 #include "assembly/scatter_element.h"
+#include "model/call_interrupt.h"
 #include "model/thread_count.h"
 
 // The model as the pass reads it: store arrays and their sizes, and what
@@ -156,7 +161,8 @@ void scatter_block(const work<Sink>& w, const element_block& block, int32_t coun
 
 // One thread: prepares chunks until none is left, waits for the others'
 // chunks, then claims parts until none is left; per part, the elements
-// reaching into it in element order, a block at a time.
+// reaching into it in element order, a block at a time. After an interrupt
+// (call_interrupted) it stops at its next block; what it leaves is not used.
 template <bool Ties, typename Sink>
 void run_thread(void* context, int32_t t, int32_t)
 {
@@ -173,7 +179,7 @@ void run_thread(void* context, int32_t t, int32_t)
     const int32_t n = block.n;
     for (;;) {
         const int32_t p = w.next_part.fetch_add(1, std::memory_order_relaxed);
-        if (p >= pass.parts) return;
+        if (p >= pass.parts || call_interrupted()) return;
         const int32_t first = element_pass_part_start(&pass, m.n_eq, p);
         const int32_t end = element_pass_part_start(&pass, m.n_eq, p + 1);
         if (w.clear) w.sink->part(first, end).clear();
@@ -190,6 +196,7 @@ void run_thread(void* context, int32_t t, int32_t)
             if (++count == block.capacity) {
                 scatter_block<Ties>(w, block, count, first, end);
                 count = 0;
+                if (call_interrupted()) return;
             }
         }
         scatter_block<Ties>(w, block, count, first, end);

@@ -1,5 +1,8 @@
 // Fuzz target of the entry points (mekolit, and mekolit_mass, mekolit_csc
-// and mekolit_results on the same inputs): decodes the bytes into one call
+// and mekolit_results on the same inputs, each at 1 thread and again at 2,
+// 3, 7, 15 threads or every core (0 or unset), and at times cut short by an interrupt;
+// the oct-file gateway, which needs Octave's interpreter, replays the
+// corpus in the Octave tests): decodes the bytes into one call
 // (format in fuzz/call_codec.h), runs it through the own mx layer with the
 // module's real hooks, and checks what every call must leave behind: an
 // empty store, no call memory, and either a known message and no outputs,
@@ -96,7 +99,7 @@ outcome run_checked(const call_codec::call& c)
     if (r.failed) {
         for (mxArray* a : plhs)
             if (a) finding("outputs created by a call that failed:", r.message);
-        if (message_check::host_exit(r.message)) {
+        if ((r.interrupted || message_check::host_exit(r.message))) {
             // The host cut the call short: the next call must find and
             // release what was left in the store.
             out.host_exit = true;
@@ -132,8 +135,9 @@ void mass_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 // message (unless its last input is a struct, the options), or runs where
 // mekolit ran, its mass band in the size of
 // mekolit's band with nothing beyond the last equation.
-void check_mass_call(const call_codec::call& c, const outcome& stiffness)
+std::vector<double> check_mass_call(const call_codec::call& c, const outcome& stiffness)
 {
+    std::vector<double> kept;  // message, or the status and the mass band
     std::vector<mxArray*> prhs;
     for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
     const int nlhs = c.nlhs == 3 ? 2 : c.nlhs == 2 ? 3 : c.nlhs;
@@ -142,7 +146,7 @@ void check_mass_call(const call_codec::call& c, const outcome& stiffness)
                                      const_cast<const mxArray**>(prhs.data()));
     if (mx_live_blocks() != 0) finding("mass call: call memory left after the call");
     if (!store_empty()) finding("mass call: store not empty after the call:", r.message);
-    const bool host_exit = r.failed && message_check::host_exit(r.message);
+    const bool host_exit = r.failed && (r.interrupted || message_check::host_exit(r.message));
     if (host_exit) {
         mxArray* none[1] = {};
         mx_run(0, none, 0, nullptr);
@@ -162,7 +166,10 @@ void check_mass_call(const call_codec::call& c, const outcome& stiffness)
                 if (band[o * n_eq + row] != 0.0) finding("mass call: nonzero band entry beyond the last equation");
         if (!stiffness.failed && !stiffness.host_exit && stiffness.band.size() != n_eq * w)
             finding("mass band and stiffness band differ in size");
+        kept.assign(band, band + n_eq * w);
+        kept.push_back(status);
     }
+    if (r.failed) kept.assign(r.message.begin(), r.message.end());
     // Same protocol, same outcome (the output count aside); a struct as the
     // last input is mekolit_mass's options, read after the model before it.
     const bool options = !c.inputs.empty() && c.inputs.back().cls == mxSTRUCT_CLASS;
@@ -172,6 +179,7 @@ void check_mass_call(const call_codec::call& c, const outcome& stiffness)
     }
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
+    return kept;
 }
 
 void csc_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
@@ -183,8 +191,9 @@ const char* const band_too_large = "trawenk: Die Bandmatrix ist zu gross fuer di
 
 // Runs the call through mekolit_csc and checks it against the band call's
 // outcome (band_w: the band's columns when it ran).
-void run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t band_w)
+std::vector<double> run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t band_w)
 {
+    std::vector<double> kept;  // message, or status, pattern, values and loads
     std::vector<mxArray*> prhs;
     for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
     mxArray* plhs[8] = {};
@@ -194,7 +203,7 @@ void run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t
     if (r.failed) {
         for (mxArray* a : plhs)
             if (a) finding("sparse: outputs created by a call that failed:", r.message);
-        if (message_check::host_exit(r.message)) {
+        if ((r.interrupted || message_check::host_exit(r.message))) {
             mxArray* none[1] = {};
             mx_run_entry(csc_entry, 0, none, 0, nullptr);
         } else if (!message_check::known(r.message)) {
@@ -251,8 +260,20 @@ void run_csc_checked(const call_codec::call& c, const outcome& band, std::size_t
         }
     }
     if (!store_empty()) finding("sparse: store not empty after the call:", r.message);
+    if (r.failed) {
+        kept.assign(r.message.begin(), r.message.end());
+    } else if (plhs[0] && plhs[1] && plhs[2]) {
+        const std::size_t n = mxGetN(plhs[1]);
+        const mwIndex* jc = mxGetJc(plhs[1]);
+        kept.push_back(mxGetPr(plhs[0])[0]);
+        for (std::size_t col = 0; col <= n; ++col) kept.push_back(static_cast<double>(jc[col]));
+        for (mwIndex p = 0; p < jc[n]; ++p) kept.push_back(static_cast<double>(mxGetIr(plhs[1])[p]));
+        kept.insert(kept.end(), mxGetPr(plhs[1]), mxGetPr(plhs[1]) + jc[n]);
+        kept.insert(kept.end(), mxGetPr(plhs[2]), mxGetPr(plhs[2]) + mxGetM(plhs[2]));
+    }
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
+    return kept;
 }
 
 // The value a host array of x's class holds for the double v.
@@ -281,8 +302,9 @@ void results_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 // mekolit_results with the inputs: a known message and no output, or the
 // one struct with every field in its documented size. must_run: the model
 // and u are sound, so the call may not refuse.
-void run_results_checked(const std::vector<call_codec::input>& inputs, bool must_run)
+std::vector<double> run_results_checked(const std::vector<call_codec::input>& inputs, bool must_run)
 {
+    std::vector<double> kept;  // message, or every field's values in order
     std::vector<mxArray*> prhs;
     for (const call_codec::input& x : inputs) prhs.push_back(call_codec::to_host(x));
     mxArray* plhs[1] = {};
@@ -291,7 +313,7 @@ void run_results_checked(const std::vector<call_codec::input>& inputs, bool must
     if (mx_live_blocks() != 0) finding("results: call memory left after the call");
     if (r.failed) {
         if (plhs[0]) finding("results: output created by a call that failed:", r.message);
-        if (message_check::host_exit(r.message)) {
+        if ((r.interrupted || message_check::host_exit(r.message))) {
             mxArray* none[1] = {};
             mx_run(0, none, 0, nullptr);
         } else if (!message_check::known(r.message)) {
@@ -327,11 +349,24 @@ void run_results_checked(const std::vector<call_codec::input>& inputs, bool must
         for (const size_row& f : sizes) {
             const mxArray* a = mx_field(plhs[0], f.name);
             if (!a || mxGetM(a) != f.rows || mxGetN(a) != f.cols) finding("results: field of the wrong size:", f.name);
+            kept.insert(kept.end(), mxGetPr(a), mxGetPr(a) + f.rows * f.cols);
         }
     }
+    if (r.failed) kept.assign(r.message.begin(), r.message.end());
     if (!store_empty()) finding("results: store not empty after the call:", r.message);
     for (mxArray* a : plhs) mx_destroy(a);
     for (mxArray* a : prhs) mx_destroy(a);
+    return kept;
+}
+
+// Whether a kept outcome may be compared across thread counts: not the
+// end of a call for want of memory (the threads' own buffers may be what
+// was missing), nor the own mx layer's host exit.
+bool comparable(const std::vector<double>& kept)
+{
+    std::string as_text;  // a message kept as its characters
+    for (double v : kept) as_text.push_back(v >= 0.0 && v < 128.0 ? static_cast<char>(v) : '?');
+    return as_text.find("Speicher") == std::string::npos && !message_check::host_exit(as_text);
 }
 
 bool same_bits(const std::vector<double>& a, const std::vector<double>& b)
@@ -346,25 +381,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const call_codec::call c = call_codec::decode(data, size);
     setenv("MEKOLIT_THREADS", "1", 1);
     const outcome first = run_checked(c);
-    check_mass_call(c, first);
-    run_csc_checked(c, first, first.band_w);
+    const std::vector<double> mass = check_mass_call(c, first);
+    const std::vector<double> sparse = run_csc_checked(c, first, first.band_w);
 
     // The results of the same inputs with the first taken as u, and, for a
     // model that ran, with the load vector as u (any values, the right size).
-    run_results_checked(c.inputs, false);
+    const std::vector<double> results = run_results_checked(c.inputs, false);
+    std::vector<call_codec::input> with_u = c.inputs;
+    std::vector<double> results_u;
     if (!first.failed) {
-        std::vector<call_codec::input> with_u = c.inputs;
         call_codec::input u{mxDOUBLE_CLASS, false, false, first.load.size(), 1, first.load};
         with_u.insert(with_u.begin(), u);
-        run_results_checked(with_u, true);
+        results_u = run_results_checked(with_u, true);
     }
 
-    // The same call on 2 to 7 threads (a count taken from the input's size,
-    // so that the corpus covers all of them).
+    // Every entry point once more on 2, 3, 7 or 15 threads or every core
+    // (MEKOLIT_THREADS 0 or unset), a count taken from the input's size so that
+    // the corpus covers all of them: the same outcome to the bit.
     if (!first.host_exit) {
-        const char counts[][2] = {"2", "3", "4", "5", "6", "7"};
-        setenv("MEKOLIT_THREADS", counts[size % 6], 1);
+        const char* const counts[] = {"2", "3", "7", "15", "0", nullptr};
+        const char* count = counts[size % 6];
+        if (count != nullptr) setenv("MEKOLIT_THREADS", count, 1);
+        else unsetenv("MEKOLIT_THREADS");
         const outcome parallel = run_checked(c);
+        const std::vector<double> mass_parallel = check_mass_call(c, parallel);
+        const std::vector<double> sparse_parallel = run_csc_checked(c, parallel, parallel.band_w);
+        const std::vector<double> results_parallel = run_results_checked(c.inputs, false);
+        const std::vector<double> results_u_parallel = first.failed ? std::vector<double>() : run_results_checked(with_u, true);
         setenv("MEKOLIT_THREADS", "1", 1);
         if (!parallel.host_exit) {
             if (parallel.failed != first.failed || parallel.message != first.message)
@@ -374,6 +417,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                     || !same_bits(first.band, parallel.band) || !same_bits(first.load, parallel.load)))
                 finding("threads change the result");
         }
+        const struct {
+            const char* name;
+            const std::vector<double>& one;
+            const std::vector<double>& more;
+        } others[] = {{"mekolit_mass", mass, mass_parallel},
+                      {"mekolit_csc", sparse, sparse_parallel},
+                      {"mekolit_results", results, results_parallel},
+                      {"mekolit_results of the solved model", results_u, results_u_parallel}};
+        for (const auto& o : others)
+            if (!comparable(o.one) || !comparable(o.more)) continue;
+            else if (!same_bits(o.one, o.more)) finding("threads change the outcome of", o.name);
+    }
+
+    // The same calls cut short by an interrupt after a few asks of the host
+    // (every seventh input): they end as interrupted or as before, leaving
+    // nothing behind (run_checked and the others check that).
+    if (size % 7 == 3 && !first.host_exit) {
+        mx_interrupt_after(static_cast<long>(size % 23));
+        run_checked(c);
+        mx_interrupt_after(static_cast<long>(size % 11));
+        run_csc_checked(c, first, first.band_w);
+        mx_interrupt_after(static_cast<long>(size % 5));
+        check_mass_call(c, first);
+        mx_interrupt_after(static_cast<long>(size % 13));
+        run_results_checked(c.inputs, false);
     }
 
     // Logical, single and integer inputs are taken as the doubles they

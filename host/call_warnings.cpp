@@ -150,11 +150,35 @@ void note_skipped_elements(const fem_model& m, const skipped_elements& skipped, 
 
 void issue_warnings(const host_api& host, const call_warnings& warnings)
 {
+    // The texts are single-byte (Latin-1, as the elements' messages); the
+    // hosts read UTF-8.
+    char text[2 * sizeof warnings.skipped];
     // the mesh first, then what follows from it
-    if (warnings.quad_order[0] != '\0') host.warning("mekolit:quadNodeOrder", warnings.quad_order);
-    if (warnings.midside[0] != '\0') host.warning("mekolit:midsideNodes", warnings.midside);
-    if (warnings.coincident[0] != '\0') host.warning("mekolit:coincidentNodes", warnings.coincident);
-    if (warnings.non_finite[0] != '\0') host.warning("mekolit:nonFinite", warnings.non_finite);
-    if (warnings.skipped[0] != '\0') host.warning("mekolit:elementSkipped", warnings.skipped);
-    if (warnings.untyped[0] != '\0') host.warning("mekolit:noElementType", warnings.untyped);
+    if (warnings.quad_order[0] != '\0')
+        host.warning("mekolit:quadNodeOrder", latin1_to_utf8(warnings.quad_order, text, sizeof text));
+    if (warnings.midside[0] != '\0')
+        host.warning("mekolit:midsideNodes", latin1_to_utf8(warnings.midside, text, sizeof text));
+    if (warnings.coincident[0] != '\0')
+        host.warning("mekolit:coincidentNodes", latin1_to_utf8(warnings.coincident, text, sizeof text));
+    if (warnings.non_finite[0] != '\0')
+        host.warning("mekolit:nonFinite", latin1_to_utf8(warnings.non_finite, text, sizeof text));
+    if (warnings.skipped[0] != '\0')
+        host.warning("mekolit:elementSkipped", latin1_to_utf8(warnings.skipped, text, sizeof text));
+    if (warnings.untyped[0] != '\0')
+        host.warning("mekolit:noElementType", latin1_to_utf8(warnings.untyped, text, sizeof text));
+}
+
+const char* latin1_to_utf8(const char* latin1, char* out, std::size_t size)
+{
+    std::size_t n = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(latin1); *c != 0 && n + 3 <= size; ++c) {
+        if (*c < 0x80) {
+            out[n++] = static_cast<char>(*c);
+        } else {
+            out[n++] = static_cast<char>(0xC0 | (*c >> 6));
+            out[n++] = static_cast<char>(0x80 | (*c & 0x3F));
+        }
+    }
+    out[n] = '\0';
+    return out;
 }

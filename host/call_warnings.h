@@ -12,6 +12,8 @@
 // nothing behind.
 #pragma once
 
+#include <cstddef>
+
 #include "assembly/skipped_elements.h"
 #include "host/host_call.h"
 #include "model/fem_model.h"
@@ -33,5 +35,9 @@ void note_non_finite(const fem_model& m, call_warnings* warnings, bool loads_and
 // The elements the assembly skipped.
 void note_skipped_elements(const fem_model& m, const skipped_elements& skipped, call_warnings* warnings);
 
-// Hands every text that was made to the host's warning.
+// Hands every text that was made to the host's warning, as UTF-8.
 void issue_warnings(const host_api& host, const call_warnings& warnings);
+
+// The single-byte (Latin-1) text as UTF-8 into out (size bytes, cut off at
+// a whole character); returns out.
+const char* latin1_to_utf8(const char* latin1, char* out, std::size_t size);

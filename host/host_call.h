@@ -58,6 +58,12 @@ struct host_api {
     void (*error)(const char* id, const char* text);
     // A warning with identifier (the caller may switch it off by identifier).
     void (*warning)(const char* id, const char* text);
+    // Whether the user interrupted the call (Ctrl-C), asked between blocks
+    // of work on the call's thread; null where the host cannot tell.
+    bool (*interrupt_pending)();
+    // The host's own interrupt: ends the call as the host ends an
+    // interrupted one; does not return. Null with interrupt_pending.
+    void (*interrupt)();
 };
 
 // One output of a run, in a form every host can hand back.
@@ -94,8 +100,10 @@ struct call_outputs {
 };
 
 // An entry point's protocol: one complete run with nrhs inputs and nlhs
-// requested outputs; ends through host.error with a message, or fills out.
-// The store is released either way.
+// requested outputs; ends through host.error with a message (every failed
+// allocation with mekolit:memory), through host.interrupt, or fills out.
+// The store and every block the module held are released either way
+// (call_scope.h).
 using call_protocol = void (*)(const host_api& host, int nlhs, int nrhs, const host_input* inputs,
                                call_outputs* out);
 

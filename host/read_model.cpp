@@ -7,6 +7,7 @@
 #include "host/input_values.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
+#include "host/call_scope.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
 
@@ -68,24 +69,36 @@ void read_model(const host_api& host, int nrhs, const host_input* inputs, int of
     if (!model_alloc()) refuse(host, msg::out_of_memory);
 
     // 3. Inputs, in this order; an optional input is present when nrhs
-    //    reaches it. p is the caller's position of in[0].
+    //    reaches it. p is the caller's position of in[0]. An interrupt is
+    //    seen between any two of them.
     const host_input* in = inputs + s;
     const int p = offset + s + 1;
     convert_doubles(host, in[0], p, m.xy, m.n_node, m.n_coord, msg::xy);
+    stop_if_interrupted(host);
     convert_integers(host, in[1], p + 1, m.km, m.n_elem, m.n_enode, msg::km);
+    stop_if_interrupted(host);
     convert_doubles(host, in[2], p + 2, m.ep, m.n_elem, m.n_epar, msg::ep);
+    stop_if_interrupted(host);
     convert_doubles(host, in[4], p + 4, m.bk, m.n_node, m.n_dof, msg::bk);
+    stop_if_interrupted(host);
     convert_supports(host, in[3], p + 3, m.support_code, m.n_node, m.n_dof);
+    stop_if_interrupted(host);
     if (nrhs > s + 5) convert_doubles(host, in[5], p + 5, m.sc, m.n_node, m.n_dof, msg::sc);
+    stop_if_interrupted(host);
     if (nrhs > s + 6) convert_integers_in_order(host, in[6], p + 6, m.link_table, m.n_node, m.n_dof, msg::li);
+    stop_if_interrupted(host);
     if (nrhs > s + 7) convert_doubles(host, in[7], p + 7, m.pu, m.n_node, m.n_dof, msg::pu);
+    stop_if_interrupted(host);
     if (nrhs > s + 8) convert_integers(host, in[8], p + 8, m.et, m.n_elem, 5, msg::et);
+    stop_if_interrupted(host);
     if (nrhs > s + 9)
         convert_skew(host, in[9], nrhs > s + 10 ? &in[10] : nullptr, p + 9, m.skew_flag, m.skew_data, m.n_node,
                      m.n_coord, m.n_dof);
+    stop_if_interrupted(host);
 
     // 4. Elements: type rows, fit of listed types, node numbers.
     check_elements(host, m);
+    stop_if_interrupted(host);
 
     // 5. Ties: li labels into tie targets.
     if (!link_dofs(m.link_table, m.n_node, m.n_dof)) refuse(host, msg::out_of_memory);

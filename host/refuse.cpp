@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/fem_model.h"
+#include "host/call_scope.h"
 
 void refuse(const host_api& host, const refusal& why)
 {
-    model_free();
+    call_end_failed();
     host.error(why.id, why.text);
     std::abort();  // not reached: the error exit does not return
 }

@@ -1,5 +1,6 @@
-// The one way out of a call with a message: release the store, then the
-// host's error exit, which does not return.
+// The one way out of a call with a message: release the store and every
+// block the module holds (call_end_failed), then the host's error exit, which does
+// not return.
 #pragma once
 
 #include <cstdint>

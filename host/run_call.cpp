@@ -3,6 +3,7 @@
 // steps; the warnings about what the model holds that adds nothing; the
 // outputs' contents.
 #include "assembly/assembly.h"
+#include "host/call_scope.h"
 #include "host/call_warnings.h"
 #include "host/mesh_warnings.h"
 #include "host/host_call.h"
@@ -17,10 +18,12 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     // 1. Three outputs; the model, its elements checked and its DOFs tied.
     if (nlhs != 3) refuse(host, msg::outputs);
     read_model(host, nrhs, inputs, 0);
+    stop_if_interrupted(host);
     fem_model& m = model;
 
     // 2. Band width, within the index range.
     set_band_width(host, &m);
+    stop_if_interrupted(host);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
 
@@ -28,6 +31,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     call_warnings warnings;
     note_non_finite(m, &warnings);
     note_mesh_warnings(host, m, &warnings);
+    stop_if_interrupted(host);
 
     // 4. The system: the loads, then every element (the band is fresh
     //    zero-filled memory, no clearing pass).
@@ -38,6 +42,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     const int32_t status = assemble_system_zeroed(band_matrix, load_vector, n_eq, band_width, m.n_elem, m.n_node,
                                                   m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et,
                                                   m.ep, m.link_table, &skipped);
+    stop_if_interrupted(host);
 
     // 5. Constraints, only on an assembled system.
     if (status != 0) {
@@ -47,6 +52,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
         impose_constraints(band_matrix, load_vector, n_eq, band_width, m.n_node, m.n_coord, m.n_dof,
                            m.support_code, m.link_table, m.skew_flag, m.skew_data, m.pu, m.sc, fixed);
         if (fixed != nullptr) host.release(fixed);
+        stop_if_interrupted(host);
     }
 
     // 6. Elements that added nothing.
@@ -60,6 +66,6 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     out->array[0] = {nullptr, layout_dense, 1, 1, status_value};
     out->array[1] = {nullptr, layout_band, n_eq, band_width, band_matrix};
     out->array[2] = {nullptr, layout_dense, n_eq, 1, load_vector};
-    model_free();
+    call_end();
     issue_warnings(host, warnings);
 }

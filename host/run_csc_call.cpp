@@ -6,6 +6,7 @@
 #include "assembly/assembly.h"
 #include "assembly/sparse/csc.h"
 #include "elements/element_table.h"
+#include "host/call_scope.h"
 #include "host/call_warnings.h"
 #include "host/mesh_warnings.h"
 #include "host/host_call.h"
@@ -14,13 +15,30 @@
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
-#include "model/mem_alloc.h"
+
+namespace {
+
+void release_lists(void* lists)
+{
+    dof_elements_free(static_cast<dof_elements*>(lists));
+}
+
+// Ends the call after a step that gave up: for the interrupt, or for lack of
+// memory.
+[[noreturn]] void gave_up(const host_api& host)
+{
+    stop_if_interrupted(host);
+    refuse(host, msg::out_of_memory);
+}
+
+}  // namespace
 
 void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
 {
     // 1. Three outputs; the model, its elements checked and its DOFs tied.
     if (nlhs != 3) refuse(host, msg::outputs);
     read_model(host, nrhs, inputs, 0);
+    stop_if_interrupted(host);
     fem_model& m = model;
     const int32_t n_eq = m.n_eq;
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
@@ -29,27 +47,28 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     call_warnings warnings;
     note_non_finite(m, &warnings);
     note_mesh_warnings(host, m, &warnings);
+    stop_if_interrupted(host);
 
     // 3. The pattern: the elements at each DOF, the column counts, then the
-    //    rows into the host's memory.
+    //    rows into the host's memory. The lists are held for the call while
+    //    the host's memory is obtained, so that they go however it ends.
     dof_elements lists;
     if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
-        refuse(host, msg::out_of_memory);
+        gave_up(host);
+    call_hold(&lists, release_lists);
     csc_matrix K = {n_eq, nullptr, nullptr, nullptr};
     K.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
     if (!csc_column_counts(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
-                           derived, K.col_start)) {
-        dof_elements_free(&lists);
-        refuse(host, msg::out_of_memory);
-    }
+                           derived, K.col_start))
+        gave_up(host);
+    stop_if_interrupted(host);
     const std::size_t stored = static_cast<std::size_t>(K.col_start[n_eq]);
     K.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
     if (!csc_fill_rows(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq, derived,
-                       K.col_start, K.row_index)) {
-        dof_elements_free(&lists);
-        refuse(host, msg::out_of_memory);
-    }
-    dof_elements_free(&lists);
+                       K.col_start, K.row_index))
+        gave_up(host);
+    call_let_go(&lists);
+    stop_if_interrupted(host);
 
     // 4. The values: the loads, then every element into the lower triangle
     //    (fresh zero-filled memory), then its mirror.
@@ -61,17 +80,18 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     int32_t counted_eq = 0;
     const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
                                                   m.n_epar, m.n_node, &counted_eq);
+    stop_if_interrupted(host);
     skipped_elements skipped = {};
     const int32_t status = assemble_csc(K, load_vector, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy,
                                         m.km, m.et, m.ep, m.link_table, key_span, &skipped);
+    stop_if_interrupted(host);
 
     // 5. Constraints, only on an assembled system; the entries they clear
     //    leave the pattern, as do entries that are zero. A system that
     //    could not be assembled is all zero and stores nothing.
     if (status != 0) {
         if (!csc_mirror_lower(K)) refuse(host, msg::out_of_memory);
-        unsigned char* cleared = static_cast<unsigned char*>(mem_calloc(n_eq, 1));
-        if (cleared == nullptr) refuse(host, msg::out_of_memory);
+        unsigned char* cleared = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(n_eq), 1));
         unsigned char* fixed = nullptr;
         if (any_support(m))
             fixed = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(n_eq), 1));
@@ -79,7 +99,8 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
                                m.skew_flag, m.skew_data, m.pu, m.sc, fixed, cleared);
         if (fixed != nullptr) host.release(fixed);
         csc_compact(K, cleared);
-        mem_free(cleared);
+        host.release(cleared);
+        stop_if_interrupted(host);
     } else {
         for (int32_t c = 0; c <= n_eq; ++c) K.col_start[c] = 0;
     }
@@ -97,6 +118,6 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     out->array[1].col_start = K.col_start;
     out->array[1].row_index = K.row_index;
     out->array[2] = {nullptr, layout_dense, n_eq, 1, load_vector};
-    model_free();
+    call_end();
     issue_warnings(host, warnings);
 }

@@ -8,6 +8,7 @@
 #include "assembly/assembly.h"
 #include "assembly/sparse/csc.h"
 #include "elements/element_table.h"
+#include "host/call_scope.h"
 #include "host/call_warnings.h"
 #include "host/host_call.h"
 #include "host/mass_call_options.h"
@@ -32,11 +33,13 @@ int32_t band_mass(const host_api& host, fem_model& m, const mass_call_options& o
                   output_array* band)
 {
     set_band_width(host, &m);
+    stop_if_interrupted(host);
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
     double* mass_band = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) * band_width, 8));
     const int32_t status = assemble_mass(mass_band, n_eq, band_width, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
                                          m.n_epar, m.xy, m.km, m.et, m.ep, m.link_table, skipped, &o.elements);
+    stop_if_interrupted(host);
     // Point masses and the DOFs of known motion, only on an assembled matrix.
     if (status != 0) {
         if (o.point_mass != nullptr) add_point_masses(mass_band, n_eq, band_width, o.point_mass, m.link_table);
@@ -83,6 +86,7 @@ int32_t sparse_mass(const host_api& host, fem_model& m, const mass_call_options&
                                                   m.n_epar, m.n_node, &counted_eq);
     const int32_t status = assemble_csc(M, scratch, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km,
                                         m.et, m.ep, m.link_table, key_span, skipped, &o.elements);
+    stop_if_interrupted(host);
     if (status != 0) {
         if (!csc_mirror_lower(M)) refuse(host, msg::out_of_memory);
         unsigned char* cleared = static_cast<unsigned char*>(mem_calloc(n_eq, 1));
@@ -112,12 +116,14 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
     const bool with_options = has_mass_options(nrhs, inputs);
     const int model_inputs = with_options ? nrhs - 1 : nrhs;
     read_model(host, model_inputs, inputs, 0);
+    stop_if_interrupted(host);
     fem_model& m = model;
     mass_call_options options = read_mass_options(host, with_options ? &inputs[nrhs - 1] : nullptr, m);
 
     // 2. Parameters the mass reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings, false);
+    stop_if_interrupted(host);
 
     // 3. The mass of every element with a mass routine, the point masses,
     //    the DOFs of known motion: as a band or sparse.
@@ -138,6 +144,6 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
     out->as_struct = false;
     out->array[0] = {nullptr, layout_dense, 1, 1, status_value};
     out->array[1] = matrix;
-    model_free();
+    call_end();
     issue_warnings(host, warnings);
 }

@@ -7,6 +7,7 @@
 
 #include "elements/element_result.h"
 #include "elements/element_table.h"
+#include "host/call_scope.h"
 #include "host/host_call.h"
 #include "host/input_values.h"
 #include "host/messages.h"
@@ -142,6 +143,7 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     if (nlhs > 1) refuse(host, msg::results_outputs);
     if (nrhs < 1) refuse(host, msg::too_few_inputs);
     read_model(host, nrhs - 1, inputs + 1, 1);
+    stop_if_interrupted(host);
     fem_model& m = model;
     const int32_t n_node = m.n_node, n_dof = m.n_dof, n_elem = m.n_elem;
     const int64_t N = static_cast<int64_t>(n_node) * n_dof;
@@ -174,6 +176,7 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * sw);
     double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * fw);
     for (int32_t e0 = 0; e0 < n_elem; e0 += block) {
+        stop_if_interrupted(host);
         const int32_t count = n_elem - e0 < block ? n_elem - e0 : block;
         element_results(u_global, e0, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, parts,
                         scratch, forces, shape, nodal_force, rows);
@@ -230,5 +233,5 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     host.release(spring_force);
     host.release(stress_mean);
     host.release(flux_mean);
-    model_free();
+    call_end();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "model/call_interrupt.h"
 #include "model/thread_count.h"
 
 #if defined(__linux__)
@@ -34,7 +35,14 @@ void zero_part(void* context, int32_t t, int32_t count)
     std::uintptr_t to = t == count - 1 ? last : aligned + to_page * huge_page;
     if (from > last) from = last;
     if (to > last) to = last;
-    if (to > from) std::memset(reinterpret_cast<void*>(from), 0, to - from);
+    // In pieces of 64 MiB, so that an interrupt stops the zeroing soon (the
+    // block is then released unused).
+    constexpr std::uintptr_t piece = std::uintptr_t{64} << 20;
+    while (to > from && !call_interrupted()) {
+        const std::uintptr_t n = to - from < piece ? to - from : piece;
+        std::memset(reinterpret_cast<void*>(from), 0, n);
+        from += n;
+    }
 }
 
 }  // namespace

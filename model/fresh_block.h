@@ -15,5 +15,7 @@ inline constexpr std::size_t fresh_block_threshold = std::size_t{4} << 20;
 // where the kernel refuses or the system has none); the block is then
 // zeroed in parts of whole 2 MiB pages on call_thread_count() threads (at
 // most one per 4 MiB), each part's pages first touched by its own thread.
-// Never calls the host; safe for any block, fresh or not.
+// Never calls the host; safe for any block, fresh or not. After an interrupt
+// of the call (call_interrupted) the zeros stop: the block is then not
+// zero-filled and must not be used.
 void zero_fresh_block(void* block, std::size_t bytes);

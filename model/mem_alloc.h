@@ -10,3 +10,9 @@ void* mem_calloc(int32_t count, int32_t size);
 
 // Releases memory from mem_calloc; null is allowed.
 void mem_free(void* pointer);
+
+// Releases every block from mem_calloc not yet released, and returns how
+// many there were. Nothing the module obtains outlives a call, so at the
+// end of a call (host/call_scope.h) these are what a call that was cut
+// short (an error exit of the host, an interrupt) still held.
+int64_t mem_free_all();

@@ -1,9 +1,14 @@
 #include "model/thread_count.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
+
+#include "model/call_interrupt.h"
 
 #if defined(__linux__)
 #include <sched.h>
@@ -36,6 +41,25 @@ int32_t asked_thread_count()
     return 0;
 }
 
+// The parts still running on threads of their own, so that the caller's
+// thread can keep asking for the host's interrupt while it waits.
+struct running_parts {
+    void (*work)(void* context, int32_t t, int32_t count);
+    void* context;
+    int32_t count;
+    int32_t running = 0;
+    std::mutex lock;
+    std::condition_variable ended;
+};
+
+void run_one(running_parts* r, int32_t t)
+{
+    r->work(r->context, t, r->count);
+    std::lock_guard<std::mutex> hold(r->lock);
+    --r->running;
+    r->ended.notify_one();
+}
+
 }  // namespace
 
 int32_t call_thread_count()
@@ -56,6 +80,10 @@ void run_parts(int32_t count, void (*work)(void* context, int32_t t, int32_t cou
         return;
     }
     // Threads that could not be started leave their part to the caller.
+    running_parts r;
+    r.work = work;
+    r.context = context;
+    r.count = count;
     std::vector<std::thread> threads;
     std::vector<int32_t> left;
     try {
@@ -67,12 +95,29 @@ void run_parts(int32_t count, void (*work)(void* context, int32_t t, int32_t cou
     }
     for (int32_t t = 1; t < count; ++t) {
         try {
-            threads.emplace_back(work, context, t, count);
+            {
+                std::lock_guard<std::mutex> hold(r.lock);
+                ++r.running;
+            }
+            threads.emplace_back(run_one, &r, t);
         } catch (...) {
+            std::lock_guard<std::mutex> hold(r.lock);
+            --r.running;
             left.push_back(t);
         }
     }
     work(context, 0, count);
+    // While the others run, the interrupt is asked for every 20 ms, so that
+    // they see it at their next block.
+    {
+        std::unique_lock<std::mutex> hold(r.lock);
+        while (r.running > 0)
+            if (!r.ended.wait_for(hold, std::chrono::milliseconds(20), [&] { return r.running == 0; })) {
+                hold.unlock();
+                call_interrupted();
+                hold.lock();
+            }
+    }
     for (std::thread& th : threads) th.join();
     for (int32_t t : left) work(context, t, count);
 }

@@ -18,5 +18,8 @@ bool call_thread_count_given();
 // (part 0 on the caller's), and returns when every part has ended. When a
 // thread cannot be started its part runs on the caller's thread after the
 // others, so every part runs exactly once whatever happens. work must not
-// call the host, throw or touch another part's output.
+// call the host, throw or touch another part's output. While the caller's
+// thread waits for the others it asks call_interrupted() every 20 ms, so a
+// part that asks it between its blocks of work stops soon after an
+// interrupt.
 void run_parts(int32_t count, void (*work)(void* context, int32_t t, int32_t count), void* context);

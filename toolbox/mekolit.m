@@ -294,7 +294,20 @@
 %   mekolit:bandTooLarge "trawenk: Die Bandmatrix ist zu gross fuer dieses
 %                       FEM-Modell.": renumber the nodes (mekolit_renumber)
 %                       or use mekolit_csc, which forms no band.
-%   mekolit:memory      "trawenk: Nicht genuegend Speicher fuer FEM-Modell."
+%   mekolit:memory      "trawenk: Nicht genuegend Speicher fuer FEM-Modell.":
+%                       any memory the call needs (the store, the band,
+%                       the load vector, scratch) cannot be had; all the
+%                       call held is given back.
+%   A call that ends with an error, or is interrupted, gives back all the
+%   memory it held.  The same holds for mekolit_csc, mekolit_mass and
+%   mekolit_results.
+%
+% INTERRUPTS
+%   In Octave, Ctrl-C stops a long call within about half a second (the
+%   calling thread looks between blocks of work, the other threads stop at
+%   their next block); Octave then reports the interrupt as for any of its
+%   own functions.  Under MATLAB the MEX interface has no documented way
+%   for a MEX file to see Ctrl-C: the call runs to its end.
 %
 % WARNINGS
 %   The call goes through (the outputs stay as they are) but warns, once
@@ -331,7 +344,8 @@
 %   so that the value 1 runs everything on the calling thread; unset or 0
 %   uses every core the process may run on, once the model is large
 %   enough to gain from them (small models run on one).  B, f and the
-%   warnings are the same to the last bit for every thread count.  In
+%   warnings are the same to the last bit for every thread count (every
+%   NaN is the one quiet NaN of NaN itself, in B, f and mekolit_csc's K).  In
 %   Octave: setenv ('MEKOLIT_THREADS', '4').
 %
 % EXAMPLE  (a two-bar truss; node 3 carries a load)

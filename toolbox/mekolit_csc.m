@@ -38,10 +38,14 @@
 %   mekolit_renumber makes both smaller and faster (a narrower band, a
 %   better ordered K).  mekolit_solve takes either.
 %
+%   Interrupts (Ctrl-C), memory and NaN values as for mekolit (help mekolit):
+%   an interrupted or failed call gives back all it held; under MATLAB the
+%   MEX interface cannot see Ctrl-C.
+%
 % Example  (a plate of eight-node quadrilaterals meshed by gmsh):
-%   mesh = mekolit_read_msh ('plate.msh');
+%   [xy, km] = mekolit_read_msh ('plate.msh', 'quad8');
 %   ...                                  % ep, kr, bk as for mekolit
-%   [status, K, f] = mekolit_csc (mesh.xy, mesh.km, ep, kr, bk);
+%   [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
 %   u = reshape (mekolit_solve (K, f), 2, []).';
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_RENUMBER,

@@ -50,7 +50,7 @@ function bk = mekolit_edge_load (xy, edges, q, varargin)
 %
 % See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-narginchk (3, 8);
+call_counts ('mekolit_edge_load', nargin, 3, 8);
 normal = false;
 axisymmetric = false;
 km = [];

@@ -51,7 +51,7 @@ function bk = mekolit_face_load (xy, faces, q, varargin)
 %
 % See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_EDGE_LOAD, MEKOLIT_RESULTS.
 
-narginchk (3, 7);
+call_counts ('mekolit_face_load', nargin, 3, 7);
 [normal, km, varargin] = read_options (varargin);
 if ~isnumeric (xy) || size (xy, 2) < 3
   error ('mekolit:faceLoad', 'Die Koordinatenmatrix xy braucht drei Spalten (x, y, z).');

@@ -71,11 +71,12 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %                         or element of code 10015 or 10020 with mu > 0).
 %     mekolit:modeOption  an unknown field of opts, opts not 1 x 1, or
 %                         opts.sparse not true or false.
-%     mekolit:singular    the supports do not hold the structure: the
+%     mekolit:mechanism   the supports do not hold the structure: the
 %                         message names the rigid-body motion that is
 %                         still free (e.g. "Verschiebung in x-Richtung",
-%                         "Drehung um die z-Achse"), or the equations
-%                         without stiffness of a mechanism.
+%                         "Drehung um die z-Achse"), or, for a mechanism,
+%                         the nodes and DOFs of its free motion (the
+%                         test of mekolit_solve, see help mekolit_solve).
 %     mekolit:indefinite  the stiffness is not positive definite although
 %                         regular (a negative EI or EA, or a mesh so fine
 %                         that rounding takes the definiteness away).
@@ -96,7 +97,11 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %
 % See also MEKOLIT_MASS, MEKOLIT, MEKOLIT_PLOT, MEKOLIT_SPARSE.
 
-narginchk (5, 7);
+call_counts ('mekolit_modes', nargin, 5, 7);
+if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || issparse (xy) || ~all (isfinite (xy(:)))
+  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss reell und endlich sein.');
+end
+xy = double (xy);   % single and integer coordinates as the doubles they denote
 if ~isnumeric (k) || ~isreal (k) || ~isscalar (k) || ~(k >= 1) || k ~= fix (k) || ~isfinite (k)
   error ('mekolit:modeCount', 'Die Anzahl der Eigenformen k muss eine positive ganze Zahl sein.');
 end
@@ -157,7 +162,7 @@ if k > n_mass
 end
 % The one test for free motions that no support stops, then the factor.
 modes_free_motion (K, free, xy, n_dof, model);
-[R, Q] = stiffness_factor (K, free);
+[R, Q] = stiffness_factor (K, free, xy, n_dof);
 
 % The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
 n = numel (free);
@@ -259,24 +264,31 @@ end
 
 function modes_free_motion (K, free, xy, n_dof, model)
 % The test for free motions that no support stops: ends the call with
-% mekolit:singular, naming the rigid-body motion that is still free.  The
+% mekolit:mechanism, naming the rigid-body motion that is still free.  The
 % one place of this test: the stiffness K on the free DOFs, their numbers,
 % the coordinates, the DOFs per node and the model's inputs by name.
 names = modes_rigid_motion (K, free, xy, n_dof, model.skew_flag, model.skew_data);
 if ~isempty (names)
-  error ('mekolit:singular', ...
+  error ('mekolit:mechanism', ...
          ['Das Tragwerk ist nicht ausreichend gelagert: es kann sich als starrer Koerper ' ...
           'bewegen (%s). Fuer Eigenformen fehlt ein Auflager (kr).'], strjoin (names, ', '));
 end
 end
 
-function [R, Q] = stiffness_factor (K, free)
+function [R, Q] = stiffness_factor (K, free, xy, n_dof)
 % The Cholesky factor of K, R'*R = Q'*K*Q; or ends with a message when K is
 % singular (a mechanism; naming the equations without stiffness) or
-% indefinite.  The tests are free of the units and of the mesh size: a fine
-% mesh of a slender beam is badly conditioned without being singular.
+% indefinite.  A factor that exists still passes mekolit_solve's test for
+% a motion without strain (the smallest eigenvalue of the scaled stiffness
+% by inverse iteration on the factor), so that a mechanism the rounding
+% leaves a tiny positive pivot is refused as mekolit_solve refuses it.  The
+% tests are free of the units and of the mesh size: a fine mesh of a
+% slender beam is badly conditioned without being singular.
 [R, p, Q] = chol (K);
 if p == 0
+  d = full (diag (K));
+  [mu, x] = solve_inverse_iteration (@(b) Q * (R \ (R' \ (Q' * b))), d, 3);
+  solve_mechanism_check (mu, x, d, free, n_dof, size (xy, 2));
   return;
 end
 idle = free(full (sum (abs (K), 2)) == 0);
@@ -289,7 +301,7 @@ d(d == 0) = 1;
 D = spdiags (1 ./ sqrt (d), 0, numel (d), numel (d));
 [~, U, ~, ~] = lu (D * K * D);          % unit diagonal: pivots against 1
 if ~isempty (idle) || any (abs (full (diag (U))) <= 1e-12)
-  error ('mekolit:singular', ...
+  error ('mekolit:mechanism', ...
          ['Die Steifigkeitsmatrix ist singulaer: ein Teil des Tragwerks kann sich ohne ' ...
           'Verformung bewegen (Mechanismus); vermutlich fehlt ein Auflager (kr) oder ein Gelenk ' ...
           'ist zu viel.%s'], detail);

@@ -81,7 +81,10 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_RESULTS.
 
-narginchk (2, inf);
+call_counts ('mekolit_plot', nargin, 2, inf);
+if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || ~(isnumeric (km) || islogical (km)) || ~isreal (km)
+  error ('mekolit:plotInput', 'Die Koordinaten xy und die Koinzidenzmatrix km muessen reelle numerische Matrizen sein.');
+end
 if nargin < 3
   u = [];
 end

@@ -70,15 +70,22 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %
 % See also MEKOLIT, MEKOLIT_FACE_LOAD, MEKOLIT_RENUMBER, MEKOLIT_PLOT.
 
-narginchk (1, 4);
+call_counts ('mekolit_read_msh', nargin, 1, 4);
 if nargin < 2
   type = '';
 end
 drop = read_options (varargin);
-if ~ischar (file) || exist (file, 'file') ~= 2
-  error ('mekolit:mshFile', 'Die Netzdatei %s ist nicht lesbar.', num2str (file));
+if ~ischar (file) || isempty (file) || size (file, 1) ~= 1
+  error ('mekolit:mshFile', 'Der Name der Netzdatei muss ein Text sein.');
+end
+if exist (file, 'file') ~= 2
+  error ('mekolit:mshFile', 'Die Netzdatei %s ist nicht lesbar.', file);
 end
 txt = fileread (file);
+if isempty (strfind (txt, '$MeshFormat')) && ~isempty (regexp (txt, '^\s*\$NOD\s', 'once'))
+  error ('mekolit:mshFormat', ...
+         'Die Netzdatei %s hat das Format 1; lesbar sind die Formate 2.2 und 4.1.', file);
+end
 head = sscanf (msh_section (txt, 'MeshFormat', file), '%f');
 if numel (head) < 3
   msh_malformed (file, 'MeshFormat');

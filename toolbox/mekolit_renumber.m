@@ -38,7 +38,7 @@ function [xy, km, r, varargout] = mekolit_renumber (xy, km, varargin)
 %
 % See also MEKOLIT, SYMRCM, MEKOLIT_READ_MSH.
 
-narginchk (2, inf);
+call_counts ('mekolit_renumber', nargin, 2, inf, nargout, 3 + nargin - 2);
 n = size (xy, 1);
 kmi = fix (double (km) + 0.1);
 if any (kmi(:) < 0 | kmi(:) > n)

@@ -103,7 +103,9 @@
 %                      neither n_node*n_dof values (a vector) nor n_node rows
 %                      and n_dof columns, e.g. a displacement vector of
 %                      another model or only some of its columns.
-%   every message of mekolit about the model inputs.
+%   every message of mekolit about the model inputs.  Interrupts (Ctrl-C)
+%   and memory as for mekolit (help mekolit): an interrupted or failed call
+%   gives back all it held; under MATLAB the MEX interface cannot see Ctrl-C.
 %
 %   Example:
 %     [status, B, f] = mekolit (xy, km, ep, kr, bk);

@@ -95,7 +95,7 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %
 % See also MEKOLIT, MEKOLIT_CSC, MEKOLIT_SPARSE.
 
-narginchk (2, Inf);
+call_counts ('mekolit_solve', nargin, 2, Inf);
 [li, opt] = options (varargin);
 clock0 = tic;
 band = ~issparse (B);

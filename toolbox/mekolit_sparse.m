@@ -17,10 +17,13 @@ function K = mekolit_sparse (B)
 %
 % See also MEKOLIT, MEKOLIT_SOLVE.
 
-narginchk (1, 1);
+call_counts ('mekolit_sparse', nargin, 1, 1);
 if ~(isnumeric (B) || islogical (B)) || ~isreal (B) || ndims (B) ~= 2
   error ('mekolit:badBand', ...
          'Die Bandmatrix B muss eine reelle numerische Matrix sein.');
+end
+if size (B, 1) > 0 && size (B, 2) < 1
+  error ('mekolit:badBand', 'Die Bandmatrix B braucht mindestens eine Spalte (die Diagonale).');
 end
 [n, w] = size (B);
 B = full (double (B));

@@ -16,7 +16,7 @@ function v = mekolit_version ()
 %
 % See also MEKOLIT.
 
-narginchk (0, 0);
+call_counts ('mekolit_version', nargin, 0, 0);
 persistent found
 if isempty (found)
   file = fullfile (fileparts (mfilename ('fullpath')), 'mekolit.m');

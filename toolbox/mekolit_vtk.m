@@ -66,7 +66,7 @@ function files = mekolit_vtk (file, xy, km, varargin)
 %
 % See also MEKOLIT_RESULTS, MEKOLIT_WRITE_MSH, MEKOLIT_PLOT.
 
-narginchk (3, inf);
+call_counts ('mekolit_vtk', nargin, 3, Inf);
 [u, opt] = export_options (varargin, 'mekolit_vtk');
 [X, n_coord, km, kind, nn, T] = export_mesh (xy, km, opt.et, 'mekolit_vtk');
 n_node = size (X, 1);

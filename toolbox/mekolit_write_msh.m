@@ -38,7 +38,7 @@ function mekolit_write_msh (file, xy, km, varargin)
 %
 % See also MEKOLIT_VTK, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-narginchk (3, inf);
+call_counts ('mekolit_write_msh', nargin, 3, Inf);
 [u, opt] = export_options (varargin, 'mekolit_write_msh');
 [X, n_coord, km, kind, nn, T] = export_mesh (xy, km, opt.et, 'mekolit_write_msh');
 n_node = size (X, 1);

@@ -10,6 +10,7 @@
 #include "assembly/sparse/csc.h"
 #include "assembly/sparse/csc_sink.h"
 #include "elements/element_table.h"
+#include "model/call_interrupt.h"
 #include "model/trace_point.h"
 
 namespace {
@@ -40,6 +41,7 @@ int32_t assemble_in_order(const csc_matrix& K, double* load_vector, const elemen
     const int32_t n = block.n;
     trace_point(0, 0, 0);
     for (int32_t first = 0; first < m.n_elem; first += block.capacity) {
+        if (call_interrupted()) break;  // the caller discards what was added
         const int32_t count = m.n_elem - first < block.capacity ? m.n_elem - first : block.capacity;
         m.compute(&block, first, count, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
         for (int32_t k = 0; k < count; ++k) {
@@ -75,7 +77,7 @@ int32_t assemble_on_threads(const csc_matrix& K, double* load_vector, const elem
     trace_point(0, 0, 0);
     element_pass_run(&pass, m, ties, false, csc_sink{K.col_start, K.row_index, K.values, load_vector});
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
-    for (int32_t e = 0; e < m.n_elem; ++e)
+    for (int32_t e = 0; e < m.n_elem && !call_interrupted(); ++e)
         if (pass.failed[e] != 0)
             report_failed(element_pass_recompute(&pass, m, e), e, derived, m.xy, m.km, m.et, m.n_enode, m.n_coord,
                           skipped, mass);

@@ -61,14 +61,16 @@ struct dof_elements {
 
 // Builds the lists from km, et and the tie targets; derived_code is the type
 // of elements whose code is 0. Returns 1, or 0 with nothing held when memory
-// is short.
+// is short or the call was interrupted (call_interrupted).
 int32_t dof_elements_build(dof_elements* lists, const int32_t* km, const int32_t* et, const int32_t* link_table,
                            int32_t n_elem, int32_t n_enode, int32_t n_dof, int32_t n_eq, int32_t derived_code);
 void dof_elements_free(dof_elements* lists);
 
 // The pattern's column counts: col_start (n_eq+1 entries) gets the prefix
 // sums, col_start[n_eq] the number of stored entries. Returns 1, or 0 when
-// its scratch could not be had.
+// its scratch could not be had. After an interrupt (call_interrupted) the
+// counts are left unfinished, for the caller to discard; so are the rows of
+// csc_fill_rows.
 int32_t csc_column_counts(const dof_elements& lists, const int32_t* km, const int32_t* et,
                           const int32_t* link_table, int32_t n_enode, int32_t n_dof, int32_t n_coord,
                           const int32_t* skew_flag, int32_t n_eq, int32_t derived_code, int64_t* col_start);

@@ -3,6 +3,7 @@
 #include "assembly/sparse/column_marks.h"
 #include "assembly/sparse/column_rows.h"
 #include "assembly/sparse/csc.h"
+#include "model/call_interrupt.h"
 #include "model/thread_count.h"
 
 namespace {
@@ -22,6 +23,7 @@ void count_part(void* context, int32_t t, int32_t count)
     const int32_t lo = static_cast<int32_t>(static_cast<int64_t>(w.n_eq) * t / count);
     const int32_t hi = static_cast<int32_t>(static_cast<int64_t>(w.n_eq) * (t + 1) / count);
     for (int32_t c = lo; c < hi; ++c) {
+        if ((c & 1023) == 0 && call_interrupted()) return;  // discarded by the caller
         int64_t n = 0;
         column_rows(*w.lists, w.km, w.et, w.link_table, w.n_enode, w.n_dof, w.n_coord, w.skew_flag, w.derived_code,
                     c, w.marks->mark[t], [&](int32_t) { ++n; });

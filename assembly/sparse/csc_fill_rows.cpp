@@ -5,6 +5,7 @@
 #include "assembly/sparse/column_marks.h"
 #include "assembly/sparse/column_rows.h"
 #include "assembly/sparse/csc.h"
+#include "model/call_interrupt.h"
 #include "model/thread_count.h"
 
 namespace {
@@ -31,6 +32,7 @@ void fill_part(void* context, int32_t t, int32_t count)
     const int32_t lo = t == 0 ? 0 : column_at(w.col_start, w.n_eq, stored / count * t);
     const int32_t hi = t == count - 1 ? w.n_eq : column_at(w.col_start, w.n_eq, stored / count * (t + 1));
     for (int32_t c = lo; c < hi; ++c) {
+        if ((c & 1023) == 0 && call_interrupted()) return;  // discarded by the caller
         int64_t p = w.col_start[c];
         column_rows(*w.lists, w.km, w.et, w.link_table, w.n_enode, w.n_dof, w.n_coord, w.skew_flag, w.derived_code,
                     c, w.marks->mark[t], [&](int32_t r) { w.row_index[p++] = r; });

@@ -4,6 +4,7 @@
 #include "assembly/band_index.h"
 #include "assembly/sparse/csc.h"
 #include "elements/element_table.h"
+#include "model/call_interrupt.h"
 #include "model/mem_alloc.h"
 
 namespace {
@@ -42,8 +43,13 @@ int32_t dof_elements_build(dof_elements* lists, const int32_t* km, const int32_t
     }
     int64_t* start = lists->start;
 
-    // 1. Count per DOF, into start[g+1].
+    // 1. Count per DOF, into start[g+1]; an interrupt gives up (nothing held).
     for (int32_t e = 0; e < n_elem; ++e) {
+        if ((e & 65535) == 0 && call_interrupted()) {
+            mem_free(last);
+            dof_elements_free(lists);
+            return 0;
+        }
         const element_kind* kind = kind_of(et, e, derived_code);
         if (kind == nullptr) continue;
         each_dof(*kind, km, link_table, e, n_enode, n_dof, [&](int32_t g) {

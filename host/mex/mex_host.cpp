@@ -1,5 +1,11 @@
 #include "host/mex/mex_host.h"
 
+#include <cstdlib>
+#include <new>
+
+#include "host/call_scope.h"
+#include "host/refuse.h"
+#include "model/call_interrupt.h"
 #include "model/fresh_block.h"
 
 namespace {
@@ -23,14 +29,32 @@ input_class class_of(const mxArray* input)
     }
 }
 
+}  // namespace
+
+extern const host_api mex_api;
+
+namespace {
+
+// Whether bytes can be had at all: the host's allocation ends the call
+// itself when it fails (with its own message, past the module), so the
+// module first asks the C library for the same size; a failure there ends
+// the call with mekolit:memory, the store and all released.
+void make_sure_of(std::size_t bytes)
+{
+    void* probe = std::malloc(bytes > 0 ? bytes : 1);
+    if (probe == nullptr) refuse(mex_api, msg::out_of_memory);
+    std::free(probe);
+}
+
 // A large block (the band) comes from mxMalloc, untouched, and is zeroed by
 // zero_fresh_block (huge pages, several threads) instead of mxCalloc's own
 // single-threaded zeroing; it is adopted by mxSetPr all the same.
 void* obtain(std::size_t count, std::size_t size)
 {
     const std::size_t bytes = count * size;
-    if (count == 0 || bytes / count != size || bytes < fresh_block_threshold)
-        return mxCalloc(static_cast<mwSize>(count), static_cast<mwSize>(size));
+    if (count != 0 && bytes / count != size) refuse(mex_api, msg::out_of_memory);
+    make_sure_of(bytes);
+    if (bytes < fresh_block_threshold) return mxCalloc(static_cast<mwSize>(count), static_cast<mwSize>(size));
     void* block = mxMalloc(static_cast<mwSize>(bytes));
     zero_fresh_block(block, bytes);
     return block;
@@ -51,9 +75,28 @@ void warning(const char* id, const char* text)
     mexWarnMsgIdAndTxt(id, "%s", text);
 }
 
-const host_api mex_api = {obtain, release, error_exit, warning};
+#ifdef MEKOLIT_OWN_MX
+// The own mx layer's stand-in for an interrupt, for the tests.
+bool interrupt_pending()
+{
+    return mx_interrupt_pending();
+}
+
+[[noreturn]] void interrupt()
+{
+    mx_raise_interrupt();
+}
+#endif
 
 }  // namespace
+
+// The MEX API documents no way to see an interrupt (Ctrl-C): a MEX file
+// runs to its end, and the host handles the interrupt afterwards.
+#ifdef MEKOLIT_OWN_MX
+const host_api mex_api = {obtain, release, error_exit, warning, interrupt_pending, interrupt};
+#else
+const host_api mex_api = {obtain, release, error_exit, warning, nullptr, nullptr};
+#endif
 
 host_input mex_input(const mxArray* input)
 {
@@ -152,10 +195,23 @@ mxArray* handed_back(const output_array& a)
 void mex_gateway(call_protocol run, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
     const host_api& host = mex_host();
+    // However the call ends, the module's memory goes with it: here, and in
+    // refuse before every error exit (a host may leave the call without
+    // unwinding it).
+    struct ending {
+        ~ending()
+        {
+            call_end();
+            call_interrupt_end();
+        }
+    } end_of_call;
+    call_interrupt_begin(host.interrupt_pending);
     host_input* inputs = mex_inputs(nrhs, prhs);
     call_outputs out;
     run(host, nlhs, nrhs, inputs, &out);
     host.release(inputs);
+    settle_outputs(out);
+    stop_if_interrupted(host);
     if (out.as_struct) {
         const char* names[max_outputs];
         for (int k = 0; k < out.count; ++k) names[k] = out.array[k].name;

@@ -4,6 +4,7 @@
 #include <octave/interpreter.h>
 #include <octave/ov-dld-fcn.h>
 #include <octave/oct-map.h>
+#include <octave/quit.h>
 
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "host/call_scope.h"
+#include "host/refuse.h"
+#include "model/call_interrupt.h"
 #include "model/fresh_block.h"
 
 namespace {
@@ -62,6 +66,12 @@ struct oct_call {
 // interpreter's thread; the module calls the host from no other thread).
 oct_call* current = nullptr;
 
+}  // namespace
+
+extern const host_api oct_api;
+
+namespace {
+
 // The same exits as Octave's MEX layer, text after "name: ".
 [[noreturn]] void error_exit(const char* id, const char* text)
 {
@@ -78,11 +88,14 @@ void* obtain(std::size_t count, std::size_t size)
     const std::size_t bytes = count * size;
     void* at = nullptr;
     if (count == 0 || bytes / count == size) {
-        current->blocks.reserve(current->blocks.size() + 1);
-        at = ::operator new(bytes, std::nothrow);
+        try {
+            current->blocks.reserve(current->blocks.size() + 1);
+            at = ::operator new(bytes, std::nothrow);
+        } catch (const std::bad_alloc&) {
+            at = nullptr;
+        }
     }
-    // As Octave's mxCalloc reports it (without an identifier).
-    if (at == nullptr) error("%s: failed to allocate %zu bytes of memory", current->name, count * size);
+    if (at == nullptr) refuse(oct_api, msg::out_of_memory);
     current->blocks.push_back({at, bytes});
     zero_fresh_block(at, bytes);
     return at;
@@ -95,7 +108,27 @@ void release(void* at)
     ::operator delete(at);
 }
 
-const host_api oct_api = {obtain, release, error_exit, warning};
+// Octave's interrupt state: above 0 while a Ctrl-C waits to be handled
+// (its signal handler sets it; reading it is all the module does).
+bool interrupt_pending()
+{
+    return octave_interrupt_state > 0;
+}
+
+// Octave's own handling of the pending interrupt, which throws
+// octave::interrupt_exception; thrown here too should the handler have
+// nothing left to do.
+[[noreturn]] void interrupt()
+{
+    octave_quit();
+    throw octave::interrupt_exception();
+}
+
+}  // namespace
+
+const host_api oct_api = {obtain, release, error_exit, warning, interrupt_pending, interrupt};
+
+namespace {
 
 // What an input's description reads: the typed array of a real full numeric
 // input, kept until the call ends (a shallow copy of the caller's matrix; a
@@ -255,14 +288,30 @@ octave_value_list oct_gateway(call_protocol run, const char* name, const octave_
         ~restore() { current = outer; }
     } restore_current{outer};
 
+    // Whatever ends the call (its outputs, an error, an exception of the
+    // host such as its interrupt), the module's memory goes with it.
+    struct ending {
+        ~ending()
+        {
+            call_end();
+            call_interrupt_end();
+        }
+    } end_of_call;
+    call_interrupt_begin(interrupt_pending);
+
     const int nrhs = args.length();
     std::vector<std::unique_ptr<kept_base>> held;
-    std::vector<host_input> inputs(nrhs > 0 ? static_cast<std::size_t>(nrhs) : 1);
-    for (int p = 0; p < nrhs; ++p) inputs[p] = oct_input(args(p), held);
-
     call_outputs out;
-    run(oct_api, nargout, nrhs, inputs.data(), &out);
+    try {
+        std::vector<host_input> inputs(nrhs > 0 ? static_cast<std::size_t>(nrhs) : 1);
+        for (int p = 0; p < nrhs; ++p) inputs[p] = oct_input(args(p), held);
+        run(oct_api, nargout, nrhs, inputs.data(), &out);
+    } catch (const std::bad_alloc&) {
+        refuse(oct_api, msg::out_of_memory);  // memory the host's own containers could not get
+    }
     held.clear();
+    settle_outputs(out);
+    stop_if_interrupted(oct_api);
 
     octave_value_list result;
     if (out.as_struct) {

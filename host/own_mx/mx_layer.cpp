@@ -27,6 +27,10 @@ struct error_exit {
     std::string id, text;
 };
 
+struct interrupt_exit {};
+
+long interrupt_polls = -1;
+
 std::set<void*>& call_blocks()
 {
     static std::set<void*> blocks;
@@ -298,12 +302,38 @@ mx_result mx_run_entry(mex_entry entry, int nlhs, mxArray* plhs[], int nrhs, con
         result.failed = true;
         result.id = exit.id;
         result.message = exit.text;
+    } catch (const interrupt_exit&) {
+        result.failed = true;
+        result.interrupted = true;
+        result.id = "interrupt";
     }
+    interrupt_polls = -1;
     result.warnings = call_warnings();
     call_warnings().clear();
     for (void* p : call_blocks()) std::free(p);
     call_blocks().clear();
     return result;
+}
+
+
+
+
+void mx_interrupt_after(long polls)
+{
+    interrupt_polls = polls;
+}
+
+bool mx_interrupt_pending()
+{
+    if (interrupt_polls < 0) return false;
+    if (interrupt_polls == 0) return true;
+    --interrupt_polls;
+    return false;
+}
+
+void mx_raise_interrupt()
+{
+    throw interrupt_exit{};
 }
 
 std::size_t mx_live_blocks()

@@ -102,6 +102,7 @@ struct mx_warning {
 
 struct mx_result {
     bool failed = false;   // the call ended through the error exit
+    bool interrupted = false;  // the call ended through mx_raise_interrupt
     std::string id;        // its identifier (empty from mexErrMsgTxt)
     std::string message;   // its text
     std::vector<mx_warning> warnings;  // in the order they were raised
@@ -114,6 +115,14 @@ mx_result mx_run(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 // mx_run for another entry point than mexFunction (a gateway of its own).
 using mex_entry = void (*)(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 mx_result mx_run_entry(mex_entry entry, int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
+
+// A stand-in for a host's interrupt (the MEX API has none): after polls
+// more asks of mx_interrupt_pending (0: at the first) it reports an
+// interrupt until the call ends; negative: never (the default).
+void mx_interrupt_after(long polls);
+bool mx_interrupt_pending();
+// Ends the call as interrupted: mx_result's interrupted, id "interrupt".
+[[noreturn]] void mx_raise_interrupt();
 
 // Call-memory blocks alive right now (0 between calls).
 std::size_t mx_live_blocks();

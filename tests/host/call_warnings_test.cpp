@@ -100,7 +100,8 @@ TEST(Warnings, EachTriggerRaisesItsWarningOnceAndChangesNoOutput)
     const std::vector<row> rows = {
         {"a sound model", two_bars(), nullptr, ""},
         {"a bar of length 0", with(two_bars(), 1, matrix(2, 2, {1, 3, 3, 3})), "mekolit:elementSkipped",
-         "1 Element traegt nichts bei: Element 2 (Element     2 hat die L\xE4nge           0. Element wird nicht "
+         // the element's Latin-1 message reaches the host as UTF-8
+         "1 Element traegt nichts bei: Element 2 (Element     2 hat die L\xC3\xA4nge           0. Element wird nicht "
          "verwendet!)."},
         {"a coordinate not a number", with(two_bars(), 0, matrix(3, 2, {0, 0, NAN, 0, 2, 3})),
          "mekolit:elementSkipped", "Element 2 (eine Koordinate ist nicht endlich)"},

@@ -212,7 +212,7 @@
 %! cases = {
 %!   'mekolit:modeCount',  {[0; 1], [1 2], [1 1], [1 1; 0 0], -1}
 %!   'mekolit:noMass',     {[0; 1], [1 2], [1 0], [1 1; 0 0], 1}
-%!   'mekolit:singular',   {[0; 1], [1 2], [1 1], [0 0; 0 0], 1}
+%!   'mekolit:mechanism',   {[0; 1], [1 2], [1 1], [0 0; 0 0], 1}
 %!   'mekolit:indefinite', {[0; 1], [1 2], [-1 1], [1 1; 0 0], 1}
 %!   'mekolit:element',    {[0; 1], [1 3], [1 1], [1 1; 0 0], 1}
 %!   'mekolit:inputSize',  {[0; 1], [1 2], [1 1; 1 1], [1 1; 0 0], 1}

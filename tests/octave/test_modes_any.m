@@ -141,7 +141,7 @@
 %!   mekolit_modes (xy, km, EA, kr, 3, o);
 %!   error ('no refusal');
 %! catch err
-%!   assert (err.identifier, 'mekolit:singular');
+%!   assert (err.identifier, 'mekolit:mechanism');
 %!   assert (! isempty (strfind (err.message, 'Drehung um die z-Achse')), err.message);
 %! end
 
@@ -172,4 +172,34 @@
 %!error id=mekolit:modeOption mekolit_modes ([0; 1], [1 2], [1 1], [1 1; 0 0], 1, struct ('li', {1, 2}))
 %!error id=mekolit:massDensity mekolit_modes ([0; 1], [1 2], [1 1 0], [1 1; 0 0], 1, struct ('density', -1))
 %!error <keine Masse an freien Freiheitsgraden: opts.density> mekolit_modes ([0 0; 1 0], [1 2], 1, [1 1; 0 1], 1, struct ())
-%!error id=mekolit:singular mekolit_modes ([0 0; 1 0], [1 2], 1, [0 0; 0 0], 1, struct ('density', 1))
+%!error id=mekolit:mechanism mekolit_modes ([0 0; 1 0], [1 2], 1, [0 0; 0 0], 1, struct ('density', 1))
+
+%!test
+%! % a mechanism: a square of four bars without its diagonal, held at
+%! % both lower nodes, sways
+%! xy = [0 0; 1 0; 1 1; 0 1];
+%! km = [1 2; 2 3; 3 4; 4 1];
+%! kr = [1 1; 1 1; 0 0; 0 0];
+%! try
+%!   mekolit_modes (xy, km, ones (4, 1), kr, 1, struct ('density', 1));
+%!   error ('no refusal');
+%! catch err
+%!   assert (err.identifier, 'mekolit:mechanism');
+%! end
+%! % with the diagonal it stands
+%! omega = mekolit_modes (xy, [km; 1 3], ones (5, 1), kr, 1, struct ('density', 1));
+%! assert (omega > 0);
+
+%!test
+%! % a mechanism that no rigid motion shows: a chain of two bars on two
+%! % supports, its middle node free to move across; rounding may leave
+%! % the factor a tiny pivot, the test of mekolit_solve still refuses it
+%! xy = [0 0; 1 0; 2 0];
+%! km = [1 2; 2 3];
+%! kr = [1 1; 0 0; 1 1];
+%! try
+%!   mekolit_modes (xy, km, [1; 1], kr, 1, struct ('density', 1));
+%!   error ('no refusal');
+%! catch err
+%!   assert (err.identifier, 'mekolit:mechanism');
+%! end

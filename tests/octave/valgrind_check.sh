@@ -15,10 +15,12 @@ if ! command -v valgrind >/dev/null 2>&1; then
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# Octave's harmless exit line left out, as for every Octave run of make.
+quiet="$(cd "$(dirname "$0")/../.." && pwd)/scripts/octave_quiet_exit.sh"
 failures=0
 
 for folder in "$octdir" "$octdir/mex"; do
-  valgrind --tool=memcheck --trace-children=yes --leak-check=full --show-leak-kinds=definite --num-callers=40 \
+  "$quiet" valgrind --tool=memcheck --trace-children=yes --leak-check=full --show-leak-kinds=definite --num-callers=40 \
     --log-file="$log" \
     octave --no-gui --quiet --no-window-system \
     --eval "addpath('$octdir'); addpath('$folder', '-begin'); addpath('tests/octave'); printf ('valgrind calls: %s\n', which ('mekolit')); valgrind_calls"

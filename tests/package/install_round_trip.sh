@@ -7,7 +7,8 @@
 # package tools cannot write a temporary prefix.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-octave_cmd=${OCTAVE:-octave --no-gui --quiet --no-window-system}
+# Octave without its harmless exit line, as every Octave run of make.
+octave_cmd="$root/scripts/octave_quiet_exit.sh ${OCTAVE:-octave --no-gui --quiet --no-window-system}"
 example=plate_quad8
 
 if ! command -v mkoctfile >/dev/null 2>&1; then

@@ -12,6 +12,7 @@ namespace hooks {
 void fail_allocation(int k);
 int allocations();         // mem_calloc calls since reset()
 int64_t live_blocks();     // mem_calloc blocks not yet released
+int64_t leaks_released();  // blocks mem_free_all released at the end of calls
 // Whether the last recorded trace text pair or numbers contain this code.
 struct trace {
     int32_t code, a, b;
