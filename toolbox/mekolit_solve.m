@@ -104,6 +104,10 @@ if band
     error ('mekolit:badBand', 'Die Bandmatrix B muss eine reelle numerische Matrix sein.');
   end
   n = size (B, 1);
+  if n > 0 && size (B, 2) < 1
+    error ('mekolit:badBand', ...
+           'Die Bandmatrix B braucht mindestens eine Spalte (die Diagonale), eine Zeile je Gleichung.');
+  end
 else
   if ~isreal (B) || size (B, 1) ~= size (B, 2)
     error ('mekolit:badBand', ...
