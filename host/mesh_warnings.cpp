@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "elements/element_node_order.h"
+#include "host/call_scope.h"
 #include "elements/element_table.h"
 #include "model/coincident_nodes.h"
 
@@ -163,5 +164,6 @@ void note_coincident(const host_api& host, const fem_model& m, call_warnings* wa
 void note_mesh_warnings(const host_api& host, const fem_model& m, call_warnings* warnings)
 {
     note_node_order(m, warnings);
+    stop_if_interrupted(host);
     note_coincident(host, m, warnings);
 }
