@@ -1,7 +1,10 @@
-// Eight-node isoparametric quadrilateral (code 1416), plane stress: nodes with
-// (x, y) and the translations u, v each; parameters t (thickness), E, nu.
-// The stiffness is the 3 x 3 Gauss sum of w*t*det*Bt*D*B, written as the full
-// 16 x 16 matrix (all 256 entries); no element vector.
+// Eight-node isoparametric quadrilateral (code 1416): nodes with (x, y) and
+// the translations u, v each; parameters t (thickness), E, nu, and optionally
+// the state and alpha, dT (plane_law.h). The stiffness is the 3 x 3 Gauss
+// sum of w*t*det*Bt*D*B, written as the full 16 x 16 matrix (all 256
+// entries); plane strain and axisymmetry by plane_elastic_matrices on the
+// same points. A thermal strain adds its load to the element vector; without
+// one there is no element vector.
 //
 // Local nodes and their natural coordinates (a, b):
 //
@@ -25,17 +28,17 @@
 #include "elements/element.h"
 #include "elements/gauss_3x3.h"
 #include "elements/mat_product.h"
+#include "elements/plane_element.h"
 #include "elements/quad8_shape_deriv.h"
 
-MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
+namespace {
+
+// The plane-stress stiffness; 0 for an element that cannot be integrated.
+int32_t quad8_plane_stress(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                           int32_t n_coord, int32_t n_epar, double* elem_ke)
 {
-    (void)elem_msg;  // no report of its own: a degenerate element is told apart by the assembly
-    (void)elem_fe;
     double ga[9], gb[9], gw[9];
     gauss_3x3(ga, gb, gw);
-
-    *elem_nnode = 8;
-    *elem_ndof = 2;
 
     const int32_t* nodes = km + (e - 1) * n_enode;
     double x[8], y[8];
@@ -115,5 +118,26 @@ MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
     }
     if (negative)
         for (int i = 0; i < 256; ++i) elem_ke[i] = -elem_ke[i];
+    return 1;
+}
+
+}  // namespace
+
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
+{
+    *elem_nnode = 8;
+    *elem_ndof = 2;
+    plane_law law;
+    const int32_t admissible = plane_element_law(e, ep, n_epar, &law, elem_msg);
+    if (law.state < 0) return 0;
+    if (plane_law_plain(law)) return quad8_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke);
+    if (!admissible) return 0;
+    double x[8], y[8];
+    plane_element_coordinates(e, xy, km, n_enode, n_coord, 8, x, y);
+    if (law.state != state_plane_stress) return plane_element_general(e, 8, x, y, law, elem_ke, elem_fe, elem_msg);
+    double fe[16];
+    if (!plane_element_general(e, 8, x, y, law, nullptr, fe, elem_msg)) return 0;
+    if (!quad8_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke)) return 0;
+    for (int i = 0; i < 16; ++i) elem_fe[i] = fe[i];
     return 1;
 }

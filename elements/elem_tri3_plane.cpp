@@ -1,20 +1,24 @@
-// Constant-strain triangle (code 1036), plane stress: three nodes with (x, y)
-// and the translations u, v each; parameters t (thickness), E, nu. Writes the
-// upper triangle of the 6 x 6 stiffness t*A*Bt*D*B in closed form, no element
-// vector. The area enters as |A|, so the node order (clockwise or not) does
-// not matter. Returns 0, writing nothing and saying nothing, when
-// |4*A*(1 - nu*nu)| is below 1e-8 or not a number (collinear nodes, nu = 1).
+// Constant-strain triangle (code 1036): three nodes with (x, y) and the
+// translations u, v each; parameters t (thickness), E, nu, and optionally the
+// state and alpha, dT (plane_law.h). In plane stress it writes the upper
+// triangle of the 6 x 6 stiffness t*A*Bt*D*B in closed form; plane strain
+// and axisymmetry are integrated by plane_elastic_matrices on three points
+// (exact for both), both triangles. A thermal strain adds its load
+// to the element vector. The area enters as |A|, so the node order
+// (clockwise or not) does not matter. Returns 0, writing nothing, when
+// |4*A*(1 - nu*nu)| is below 1e-8 or not a number (collinear nodes, nu = 1),
+// or when the law is singular or its state unknown (then with a report).
 #include <cmath>
 
 #include "elements/element.h"
+#include "elements/plane_element.h"
 
-MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
+namespace {
+
+// The plane-stress stiffness in closed form; 0 for a degenerate element.
+int32_t cst_plane_stress(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                         int32_t n_coord, int32_t n_epar, double* elem_ke)
 {
-    (void)elem_msg;  // no report of its own: a degenerate element is told apart by the assembly
-    (void)elem_fe;
-    *elem_nnode = 3;
-    *elem_ndof = 2;
-
     const int32_t* nodes = km + (e - 1) * n_enode;
     const double* p1 = xy + (nodes[0] - 1) * n_coord;
     const double* p2 = xy + (nodes[1] - 1) * n_coord;
@@ -47,5 +51,24 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
             K[(r + 1) * 6 + c + 1] = f * (a[k] * a[m] + g * b[k] * b[m]);
         }
     }
+    return 1;
+}
+
+}  // namespace
+
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
+{
+    *elem_nnode = 3;
+    *elem_ndof = 2;
+    plane_law law;
+    if (!plane_element_law(e, ep, n_epar, &law, elem_msg)) return 0;
+    if (plane_law_plain(law)) return cst_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke);
+    double x[3], y[3];
+    plane_element_coordinates(e, xy, km, n_enode, n_coord, 3, x, y);
+    if (law.state != state_plane_stress) return plane_element_general(e, 3, x, y, law, elem_ke, elem_fe, elem_msg);
+    double fe[6];
+    if (!plane_element_general(e, 3, x, y, law, nullptr, fe, elem_msg)) return 0;
+    if (!cst_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke)) return 0;
+    for (int i = 0; i < 6; ++i) elem_fe[i] = fe[i];
     return 1;
 }

@@ -63,6 +63,12 @@ MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_member_load); // code 122
 MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_released);   // code 123
 MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_thermal);    // code 124
 MEKOLIT_ELEMENT_ROUTINE(elem_frame3d_general);    // code 125
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_plane);         // code 1066
+MEKOLIT_ELEMENT_ROUTINE(elem_quad4_plane);        // code 1044
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_scalar);        // code 2033
+MEKOLIT_ELEMENT_ROUTINE(elem_quad4_scalar);       // code 2044
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_field);         // code 2066
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_scalar);       // code 2088
 MEKOLIT_ELEMENT_ROUTINE(elem_tet4_solid);         // code 3004
 MEKOLIT_ELEMENT_ROUTINE(elem_hex8_solid);         // code 3008
 MEKOLIT_ELEMENT_ROUTINE(elem_tet10_solid);        // code 3010

@@ -13,8 +13,10 @@
 //                      the element's DOF order;
 //   result_axial       1: normal force at the member's middle, tension
 //                      positive;
-//   result_stress      8 x 3, node-major: (sx, sy, txy) at each local node;
-//   result_flux        6 x 2, node-major: the field's gradient (d/dx, d/dy)
+//   result_stress      8 x 4, node-major: (sx, sy, txy, s4) at each local
+//                      node, s4 = 0 in plane stress, sz in plane strain,
+//                      the hoop stress in axisymmetry (plane_law.h);
+//   result_flux        8 x 2, node-major: the field's gradient (d/dx, d/dy)
 //                      at each local node;
 //   result_nodes       1: the number of local nodes with values in
 //                      result_stress or result_flux (plane elements), or
@@ -33,11 +35,11 @@
 inline constexpr int result_end_forces = 0;
 inline constexpr int result_axial = 12;
 inline constexpr int result_stress = 13;
-inline constexpr int result_flux = 37;
-inline constexpr int result_nodes = 49;
-inline constexpr int result_solid_stress = 50;
-inline constexpr int result_solid_flux = 170;
-inline constexpr int elem_result_size = 230;
+inline constexpr int result_flux = 45;
+inline constexpr int result_nodes = 61;
+inline constexpr int result_solid_stress = 62;
+inline constexpr int result_solid_flux = 182;
+inline constexpr int elem_result_size = 242;
 
 // Declares one result routine with the contract's signature.
 #define MEKOLIT_RESULT_ROUTINE(name)                                                                 \
@@ -55,6 +57,12 @@ MEKOLIT_RESULT_ROUTINE(tri3_result);    // code 1036
 MEKOLIT_RESULT_ROUTINE(quad8_result);   // code 1416
 MEKOLIT_RESULT_ROUTINE(tri6_result);    // code 2036
 MEKOLIT_RESULT_ROUTINE(frame3d_released_result); // codes 123, 125
+MEKOLIT_RESULT_ROUTINE(tri6_plane_result);   // code 1066
+MEKOLIT_RESULT_ROUTINE(quad4_plane_result);  // code 1044
+MEKOLIT_RESULT_ROUTINE(tri3_scalar_result);  // code 2033
+MEKOLIT_RESULT_ROUTINE(quad4_scalar_result); // code 2044
+MEKOLIT_RESULT_ROUTINE(tri6_field_result);   // code 2066
+MEKOLIT_RESULT_ROUTINE(quad8_scalar_result); // code 2088
 MEKOLIT_RESULT_ROUTINE(tet4_solid_result);   // code 3004
 MEKOLIT_RESULT_ROUTINE(hex8_solid_result);   // code 3008
 MEKOLIT_RESULT_ROUTINE(tet10_solid_result);  // code 3010

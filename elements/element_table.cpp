@@ -5,6 +5,10 @@
 
 namespace {
 
+// The plane elastic types read t, E, nu, and with 4 the state, with 6 the
+// state, alpha and dT (plane_law.h).
+constexpr uint32_t plane_more_epar = (1u << 4) | (1u << 6);
+
 // One row per element type, in increasing code order. The codes differ and
 // no two rows need the same model dimensions, so the order of the rows
 // decides no look-up.
@@ -27,9 +31,15 @@ const element_kind element_table[] = {
     {123, elem_frame3d_released, 6, 2, 3, 16, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame with end releases"},
     {124, elem_frame3d_thermal, 6, 2, 3, 13, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with temperature"},
     {125, elem_frame3d_general, 6, 2, 3, 22, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame, loads, releases, temperature"},
-    {1036, elem_tri3_plane, 2, 3, 2, 3, false, tri3_mass_matrix, tri3_result, "constant-strain triangle"},
-    {1416, elem_quad8_plane, 2, 8, 2, 3, true, quad8_mass_matrix, quad8_result, "eight-node quadrilateral"},
+    {1036, elem_tri3_plane, 2, 3, 2, 3, false, tri3_mass_matrix, tri3_result, "constant-strain triangle", plane_more_epar},
+    {1044, elem_quad4_plane, 2, 4, 2, 3, true, quad4_plane_mass_matrix, quad4_plane_result, "four-node quadrilateral", plane_more_epar},
+    {1066, elem_tri6_plane, 2, 6, 2, 3, true, tri6_plane_mass_matrix, tri6_plane_result, "six-node plane triangle", plane_more_epar},
+    {1416, elem_quad8_plane, 2, 8, 2, 3, true, quad8_mass_matrix, quad8_result, "eight-node quadrilateral", plane_more_epar},
+    {2033, elem_tri3_scalar, 1, 3, 2, 2, true, nullptr, tri3_scalar_result, "three-node scalar triangle"},
     {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, tri6_result, "six-node scalar triangle"},
+    {2044, elem_quad4_scalar, 1, 4, 2, 2, true, nullptr, quad4_scalar_result, "four-node scalar quadrilateral"},
+    {2066, elem_tri6_field, 1, 6, 2, 2, true, nullptr, tri6_field_result, "six-node scalar triangle, curved"},
+    {2088, elem_quad8_scalar, 1, 8, 2, 2, true, nullptr, quad8_scalar_result, "eight-node scalar quadrilateral"},
     {3004, elem_tet4_solid, 3, 4, 3, 2, true, tet4_solid_mass_matrix, tet4_solid_result, "four-node tetrahedron"},
     {3008, elem_hex8_solid, 3, 8, 3, 2, true, hex8_solid_mass_matrix, hex8_solid_result, "eight-node hexahedron"},
     {3010, elem_tet10_solid, 3, 10, 3, 2, true, tet10_solid_mass_matrix, tet10_solid_result, "ten-node tetrahedron"},
@@ -63,10 +73,19 @@ const element_kind* element_kind_of(int32_t code)
     return nullptr;
 }
 
+int32_t element_params_read(const element_kind& kind, int32_t n_epar)
+{
+    int32_t read = kind.nepar;
+    for (int32_t p = kind.nepar + 1; p <= n_epar && p < 32; ++p)
+        if (kind.more_epar & (1u << p)) read = p;
+    return read;
+}
+
 int32_t element_type_of(int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar)
 {
     for (const element_kind& kind : element_table)
-        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode && kind.nepar == n_epar)
+        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode
+            && (kind.nepar == n_epar || (n_epar >= 0 && n_epar < 32 && (kind.more_epar & (1u << n_epar)) != 0)))
             return kind.code;
     return 0;
 }

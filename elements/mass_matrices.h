@@ -8,7 +8,8 @@
 // Every other routine takes its mass from the density: per unit length for
 // the line beams (codes 15, 17; the foundation carries no mass), bars and
 // frames, per unit volume for the plane elements, which
-// multiply it by their thickness t (their first parameter).
+// multiply it by their thickness t (their first parameter), or in
+// axisymmetry integrate over the ring, 2*pi*r (plane_mass.h).
 //
 // Sections of the frames (codes 20, 120, 121): with the density rho*A per
 // unit length, the rotary inertia of the section per unit length is
@@ -55,3 +56,5 @@ MEKOLIT_MASS_ROUTINE(tet4_solid_mass_matrix);      // codes 3004, 13004: m = 12
 MEKOLIT_MASS_ROUTINE(tet10_solid_mass_matrix);     // codes 3010, 13010: m = 30
 MEKOLIT_MASS_ROUTINE(hex8_solid_mass_matrix);      // codes 3008, 13008: m = 24
 MEKOLIT_MASS_ROUTINE(hex20_solid_mass_matrix);     // codes 3020, 13020: m = 60
+MEKOLIT_MASS_ROUTINE(quad4_plane_mass_matrix);     // code 1044: (u, v) per node, m = 8
+MEKOLIT_MASS_ROUTINE(tri6_plane_mass_matrix);      // code 1066: (u, v) per node, m = 12

@@ -5,12 +5,16 @@
 // (mass_lumping.h), as the row sums of the corners are negative. Returns 0,
 // writing nothing, for the elements the stiffness refuses for their
 // geometry: a Jacobian determinant zero or not a number at a Gauss point, or
-// of both signs.
+// of both signs. Plane strain is the same (t the slice's thickness);
+// axisymmetry and an unknown state (the fourth parameter) go to
+// plane_family_mass (plane_mass.h).
 #include <cmath>
 
 #include "elements/gauss_3x3.h"
 #include "elements/mass_lumping.h"
 #include "elements/mass_matrices.h"
+#include "elements/plane_law.h"
+#include "elements/plane_mass.h"
 #include "elements/quad8_shape_deriv.h"
 
 namespace {
@@ -31,8 +35,10 @@ void quad8_shape(double a, double b, double N[8])
 
 MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
 {
-    (void)elem_msg;
     if (density == 0.0) return 0;
+    const int32_t state = plane_mass_state(e, ep, n_epar);
+    if (state != state_plane_stress && state != state_plane_strain)
+        return plane_family_mass(e, 8, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass, elem_msg);
     double ga[9], gb[9], gw[9];
     gauss_3x3(ga, gb, gw);
     const int32_t* nodes = km + (e - 1) * n_enode;

@@ -3,16 +3,22 @@
 // density*t*|A|/12 * (2 on the diagonal, 1 between two nodes) for u and for
 // v; lumped, the row sums, density*t*|A|/3 on every DOF. Returns 0, writing
 // nothing and saying nothing, when 4*|A| is below 1e-8 or not a number (as
-// the stiffness, without its test on nu).
+// the stiffness, without its test on nu). Plane strain is the same (t the
+// slice's thickness); axisymmetry and an unknown state (the fourth
+// parameter) go to plane_family_mass (plane_mass.h).
 #include <cmath>
 
 #include "elements/mass_lumping.h"
 #include "elements/mass_matrices.h"
+#include "elements/plane_law.h"
+#include "elements/plane_mass.h"
 
 MEKOLIT_MASS_ROUTINE(tri3_mass_matrix)
 {
-    (void)elem_msg;
     if (density == 0.0) return 0;
+    const int32_t state = plane_mass_state(e, ep, n_epar);
+    if (state != state_plane_stress && state != state_plane_strain)
+        return plane_family_mass(e, 3, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass, elem_msg);
     const int32_t* nodes = km + (e - 1) * n_enode;
     const double* p1 = xy + (nodes[0] - 1) * n_coord;
     const double* p2 = xy + (nodes[1] - 1) * n_coord;

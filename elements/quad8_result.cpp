@@ -1,17 +1,19 @@
-// Results of the eight-node quadrilateral (code 1416): plane stress
-// (sx, sy, txy) at the 3 x 3 Gauss points, extrapolated to the eight nodes by
+// Results of the eight-node quadrilateral (code 1416): the stresses
+// (sx, sy, txy, s4) net of the thermal strain (plane_law.h) at the 3 x 3
+// Gauss points, extrapolated to the eight nodes by
 // the biquadratic that takes the nine Gauss values (the Lagrange polynomials
 // of the points -s, 0, s, s = sqrt(0.6), evaluated at the node's natural
 // coordinates). A uniform stress is reproduced at every node. Either
 // numbering sense gives the same stress (the inverse Jacobian carries the
 // determinant's sign). No results where the element has no stiffness: a
-// determinant that is zero, not a number or of both signs, or 1 - nu*nu = 0.
+// determinant that is zero, not a number or of both signs, a singular law or
+// an unknown state, a node at x < 0 in axisymmetry.
 #include <cmath>
 
 #include "elements/element_result.h"
 #include "elements/gauss_3x3.h"
-#include "elements/plane_stress.h"
-#include "elements/quad8_shape_deriv.h"
+#include "elements/plane_law.h"
+#include "elements/plane_shape.h"
 
 namespace {
 
@@ -43,15 +45,18 @@ MEKOLIT_RESULT_ROUTINE(quad8_result)
         y[k] = p[1];
     }
     const double* par = ep + (e - 1) * n_epar;
-    const double E = par[1];
-    const double nu = par[2];
-    if (1.0 - nu * nu == 0.0) return 0;
+    plane_law law;
+    if (!plane_law_of(par, n_epar, &law)) return 0;
+    const bool axisymmetric = law.state == state_axisymmetric;
+    if (axisymmetric)
+        for (int k = 0; k < 8; ++k)
+            if (!(x[k] >= 0.0)) return 0;
 
-    double sigma[9][3];
+    double sigma[9][4];
     bool positive = false, negative = false;
     for (int g = 0; g < 9; ++g) {
-        double dNa[8], dNb[8];
-        quad8_shape_deriv(ga[g], gb[g], dNa, dNb);
+        double N[8], dNa[8], dNb[8];
+        plane_shape(8, ga[g], gb[g], N, dNa, dNb);
         double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
         for (int k = 0; k < 8; ++k) {
             J11 += dNa[k] * x[k];
@@ -65,8 +70,11 @@ MEKOLIT_RESULT_ROUTINE(quad8_result)
             positive = true;
         else
             negative = true;
-        double eps[3] = {0.0, 0.0, 0.0};
+        double eps[4] = {0.0, 0.0, 0.0, 0.0};
+        double r = 0.0, ur = 0.0;
         for (int k = 0; k < 8; ++k) {
+            r += N[k] * x[k];
+            ur += N[k] * elem_u[2 * k];
             const double dx = (J22 * dNa[k] - J12 * dNb[k]) / dt;
             const double dy = (J11 * dNb[k] - J21 * dNa[k]) / dt;
             const double u = elem_u[2 * k], v = elem_u[2 * k + 1];
@@ -74,17 +82,21 @@ MEKOLIT_RESULT_ROUTINE(quad8_result)
             eps[1] += dy * v;
             eps[2] += dy * u + dx * v;
         }
-        plane_stress(E, nu, eps, sigma[g]);
+        if (axisymmetric) {
+            if (!(r > 0.0)) return 0;
+            eps[3] = ur / r;
+        }
+        plane_law_stress(law, eps, sigma[g]);
     }
     if (positive && negative) return 0;
 
     for (int n = 0; n < 8; ++n) {
-        double s[3] = {0.0, 0.0, 0.0};
+        double s[4] = {0.0, 0.0, 0.0, 0.0};
         for (int g = 0; g < 9; ++g) {
             const double w = gauss_lagrange(ga[g], node_a[n]) * gauss_lagrange(gb[g], node_b[n]);
-            for (int c = 0; c < 3; ++c) s[c] += w * sigma[g][c];
+            for (int c = 0; c < 4; ++c) s[c] += w * sigma[g][c];
         }
-        for (int c = 0; c < 3; ++c) elem_result[result_stress + 3 * n + c] = s[c];
+        for (int c = 0; c < 4; ++c) elem_result[result_stress + 4 * n + c] = s[c];
     }
     elem_result[result_nodes] = 8;
     return 1;

@@ -1,12 +1,14 @@
-// Results of the constant-strain triangle (code 1036): the one plane stress
-// (sx, sy, txy) of the element, written at each of its three nodes. The
-// strains come from the signed area, so either node order gives the same
-// stress. No results where the element has no stiffness:
-// |4*A*(1 - nu*nu)| below 1e-8 or not a number.
+// Results of the constant-strain triangle (code 1036): the one stress
+// (sx, sy, txy, s4) of the element, net of its thermal strain, written at
+// each of its three nodes; in axisymmetry the hoop strain is taken at the
+// centroid, as the stiffness takes it. The strains come from the signed
+// area, so either node order gives the same stress. No results where the
+// element has no stiffness: |4*A*(1 - nu*nu)| below 1e-8 or not a number,
+// a singular law or an unknown state, a node at x < 0 in axisymmetry.
 #include <cmath>
 
 #include "elements/element_result.h"
-#include "elements/plane_stress.h"
+#include "elements/plane_law.h"
 
 MEKOLIT_RESULT_ROUTINE(tri3_result)
 {
@@ -16,8 +18,9 @@ MEKOLIT_RESULT_ROUTINE(tri3_result)
     const double* p2 = xy + (nodes[1] - 1) * n_coord;
     const double* p3 = xy + (nodes[2] - 1) * n_coord;
     const double* par = ep + (e - 1) * n_epar;
-    const double E = par[1];
-    const double nu = par[2];
+    plane_law law;
+    if (!plane_law_of(par, n_epar, &law)) return 0;
+    const double nu = law.nu;
     const double x1 = p1[0], y1 = p1[1];
     const double x2 = p2[0], y2 = p2[1];
     const double x3 = p3[0], y3 = p3[1];
@@ -25,18 +28,23 @@ MEKOLIT_RESULT_ROUTINE(tri3_result)
     if (!(std::fabs(S * 0.5 * (1.0 - nu * nu) * 4.0) >= 1e-8)) return 0;
     const double a[3] = {x3 - x2, x1 - x3, x2 - x1};  // S * dN/dy
     const double b[3] = {y2 - y3, y3 - y1, y1 - y2};  // S * dN/dx
-    double eps[3] = {0.0, 0.0, 0.0};
+    double eps[4] = {0.0, 0.0, 0.0, 0.0};
     for (int k = 0; k < 3; ++k) {
         const double u = elem_u[2 * k], v = elem_u[2 * k + 1];
         eps[0] += b[k] * u;
         eps[1] += a[k] * v;
         eps[2] += a[k] * u + b[k] * v;
     }
-    for (double& x : eps) x = x / S;
-    double sigma[3];
-    plane_stress(E, nu, eps, sigma);
+    for (int c = 0; c < 3; ++c) eps[c] = eps[c] / S;
+    if (law.state == state_axisymmetric) {
+        if (!(x1 >= 0.0 && x2 >= 0.0 && x3 >= 0.0)) return 0;
+        const double r = (x1 + x2 + x3) / 3.0;
+        eps[3] = (elem_u[0] + elem_u[2] + elem_u[4]) / 3.0 / r;
+    }
+    double sigma[4];
+    plane_law_stress(law, eps, sigma);
     for (int k = 0; k < 3; ++k)
-        for (int c = 0; c < 3; ++c) elem_result[result_stress + 3 * k + c] = sigma[c];
+        for (int c = 0; c < 4; ++c) elem_result[result_stress + 4 * k + c] = sigma[c];
     elem_result[result_nodes] = 3;
     return 1;
 }

@@ -329,11 +329,11 @@ std::vector<double> run_results_checked(const std::vector<call_codec::input>& in
             const char* name;
             std::size_t rows, cols;
         };
-        // plane layout (8 x 3 stresses, 6 x 2 gradients per element), or
+        // plane layout (8 x 4 stresses, 8 x 2 gradients per element), or
         // with solids (e nodes of the largest solid: e x 6 and e x 3)
         const mxArray* ns = plhs[0] ? mx_field(plhs[0], "nodal_stress") : nullptr;
         const bool solid = ns && mxGetN(ns) == 6;
-        std::size_t se = 8, sw = 3, fe = 6, fw = 2;
+        std::size_t se = 8, sw = 4, fe = 8, fw = 2;
         if (solid) {
             const mxArray* st = mx_field(plhs[0], "stress");
             se = st ? mxGetN(st) / 6 : 0;

@@ -69,7 +69,7 @@ void note_non_finite(const fem_model& m, call_warnings* warnings, bool loads_and
         const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
         const element_kind* kind = element_kind_of(code);
         if (kind == nullptr) continue;
-        for (int32_t p = 0; p < kind->nepar; ++p)
+        for (int32_t p = 0; p < element_params_read(*kind, m.n_epar); ++p)
             if (!std::isfinite(m.ep[static_cast<int64_t>(e) * m.n_epar + p]) && ep.count++ == 0) {
                 ep.row = e + 1;
                 ep.col = p + 1;
@@ -153,6 +153,13 @@ void issue_warnings(const host_api& host, const call_warnings& warnings)
     // The texts are single-byte (Latin-1, as the elements' messages); the
     // hosts read UTF-8.
     char text[2 * sizeof warnings.skipped];
+    // the mesh first, then what follows from it
+    if (warnings.quad_order[0] != '\0')
+        host.warning("mekolit:quadNodeOrder", latin1_to_utf8(warnings.quad_order, text, sizeof text));
+    if (warnings.midside[0] != '\0')
+        host.warning("mekolit:midsideNodes", latin1_to_utf8(warnings.midside, text, sizeof text));
+    if (warnings.coincident[0] != '\0')
+        host.warning("mekolit:coincidentNodes", latin1_to_utf8(warnings.coincident, text, sizeof text));
     if (warnings.non_finite[0] != '\0')
         host.warning("mekolit:nonFinite", latin1_to_utf8(warnings.non_finite, text, sizeof text));
     if (warnings.skipped[0] != '\0')

@@ -22,6 +22,9 @@ struct call_warnings {
     char non_finite[512];
     char skipped[1280];
     char untyped[1024];
+    char quad_order[640] = "";  // host/mesh_warnings.h
+    char midside[640] = "";
+    char coincident[640] = "";
 };
 
 // The values of ep (the parameters each element's type reads), bk, sc and pu

@@ -5,6 +5,7 @@
 #include "assembly/assembly.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
+#include "host/mesh_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
@@ -29,6 +30,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     // 3. Values the model reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings);
+    note_mesh_warnings(host, m, &warnings);
     stop_if_interrupted(host);
 
     // 4. The system: the loads, then every element (the band is fresh

@@ -8,6 +8,7 @@
 #include "elements/element_table.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
+#include "host/mesh_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
 #include "host/model_checks.h"
@@ -45,6 +46,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     // 2. Values the model reads that are not finite.
     call_warnings warnings;
     note_non_finite(m, &warnings);
+    note_mesh_warnings(host, m, &warnings);
     stop_if_interrupted(host);
 
     // 3. The pattern: the elements at each DOF, the column counts, then the

@@ -88,10 +88,14 @@ int32_t block_parts(int32_t n_elem, int32_t block, int64_t n)
     return parts > 1 ? static_cast<int32_t>(parts) : 1;
 }
 
-// The plane-stress equivalent stress of (sx, sy, txy).
+// The equivalent stress of (sx, sy, txy, s4), s4 the stress across the
+// plane (sz or the hoop stress); with s4 = 0 exactly the plane-stress
+// sqrt(sx^2 - sx*sy + sy^2 + 3*txy^2).
 double von_mises(const double* s)
 {
-    return std::sqrt(s[0] * s[0] - s[0] * s[1] + s[1] * s[1] + 3.0 * (s[2] * s[2]));
+    const double plane = s[0] * s[0] - s[0] * s[1] + s[1] * s[1] + 3.0 * (s[2] * s[2]);
+    if (s[3] == 0.0) return std::sqrt(plane);
+    return std::sqrt(plane + s[3] * s[3] - s[3] * (s[0] + s[1]));
 }
 
 // The equivalent stress of (sx, sy, sz, txy, tyz, tzx).
@@ -103,7 +107,8 @@ double von_mises_solid(const double* s)
 
 // How stresses and gradients are laid out: models with a solid element
 // have 6 and 3 values at the local nodes of their largest solid element
-// (at most 20); all others 3 and 2 values at up to 8 and 6 nodes.
+// (at most 20); all others 4 values (sx, sy, txy, s4) and 2 at up to 8
+// nodes.
 struct result_layout {
     int32_t stress_section, stress_nodes, stress_width;
     int32_t flux_section, flux_nodes, flux_width;
@@ -127,7 +132,7 @@ result_layout layout_of(const fem_model& m)
 {
     const int32_t nodes = solid_nodes(m);
     if (nodes > 0) return {result_solid_stress, nodes, 6, result_solid_flux, nodes, 3};
-    return {result_stress, 8, 3, result_flux, 6, 2};
+    return {result_stress, 8, 4, result_flux, 8, 2};
 }
 
 }  // namespace
@@ -208,7 +213,7 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     double* mises = doubles(host, n_node);
     for (int32_t i = 0; i < n_node; ++i)
         mises[i] = sw == 6 ? von_mises_solid(stress_mean + 6 * static_cast<int64_t>(i))
-                           : von_mises(stress_mean + 3 * static_cast<int64_t>(i));
+                           : von_mises(stress_mean + 4 * static_cast<int64_t>(i));
 
     // 6. The outputs, the fields of one struct; the store goes.
     out->count = 10;

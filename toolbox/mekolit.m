@@ -94,9 +94,15 @@
 %   123    space frame, member load, end releases   3     6      2      16    ... mode r1 r2
 %   124    space frame (121) with temperature       3     6      2      13    ... beta alpha dT dTy hy dTz hz
 %   125    space frame, all of 122 to 124           3     6      2      22    ... r1 r2 alpha dT dTy hy dTz hz
-%   1036   constant-strain triangle, plane stress   2     2      3      3     t E nu
-%   1416   eight-node quadrilateral, plane stress   2     2      8      3     t E nu
+%   1036   constant-strain triangle                 2     2      3      3     t E nu (4: +st, 6: +st al dT)
+%   1044   four-node quadrilateral, 2 x 2 Gauss     2     2      4      3     t E nu (4: +st, 6: +st al dT)
+%   1066   six-node triangle, curved sides          2     2      6      3     t E nu (4: +st, 6: +st al dT)
+%   1416   eight-node quadrilateral                 2     2      8      3     t E nu (4: +st, 6: +st al dT)
+%   2033   three-node triangle, scalar field        2     1      3      2     k s
 %   2036   six-node triangle, scalar field          2     1      6      0     (none)
+%   2044   four-node quadrilateral, scalar field    2     1      4      2     k s
+%   2066   six-node triangle, scalar, curved sides  2     1      6      2     k s
+%   2088   eight-node quadrilateral, scalar field   2     1      8      2     k s
 %   3004   four-node tetrahedron, elasticity        3     3      4      2     E nu
 %   3008   eight-node hexahedron, elasticity        3     3      8      2     E nu
 %   3010   ten-node tetrahedron, elasticity         3     3     10      2     E nu
@@ -121,7 +127,16 @@
 %   per displacement).  EA, EI: axial and bending rigidity.  Space frame:
 %   E, G moduli; Iy, Iz second moments about the local y and z axes; It
 %   torsion constant; A area; beta (code 121) in degrees.  t thickness, nu
-%   Poisson's ratio.  The mass variants assemble the stiffness only; mu is
+%   Poisson's ratio.  Plane elastic types (1036, 1044, 1066, 1416): st is
+%   the state, 0 plane stress (also without st), 1 plane strain (t the
+%   thickness of the slice), 2 axisymmetric (x is the radius r >= 0, y the
+%   axis; the integrals run over the ring, 2*pi*r, and t is not read; the
+%   hoop strain is u/r); al and dT are the expansion coefficient and the
+%   temperature change: the element vector is the load of the free thermal
+%   strain al*dT (in plane strain (1+nu)*al*dT in the plane).  Scalar
+%   types 2033, 2044, 2066, 2088: k the conductivity, s the source per
+%   unit area; K*u = f solves -div(k*grad(u)) = s (code 2036 keeps its
+%   unit coefficient and source, see below).  The mass variants assemble the stiffness only; mu is
 %   the mass per unit length, whose consistent mass matrix mekolit_mass
 %   returns (same inputs) and mekolit_modes uses for the frequencies.
 %   The other types get their mass from a density (mekolit_mass (..., opts)).
@@ -170,6 +185,9 @@
 %   Local node order:
 %   - two-node elements: start node, end node;
 %   - constant-strain triangle: the three corners, either sense;
+%   - four-node quadrilaterals: the corners 1 to 4 of the eight-node one;
+%   - six-node triangles (all three types) as below, the plane one and 2066
+%     isoparametric (the mid-side nodes' positions shape curved sides);
 %   - eight-node quadrilateral: corners 1 and 4 lie diagonally opposite,
 %     as do 2 and 3; the mid-side nodes are 5 on edge 1-2, 6 on edge 3-4,
 %     7 on edge 1-3 and 8 on edge 2-4, so the boundary runs
@@ -309,6 +327,15 @@
 %                       names the counts and the nearest types).
 %   mekolit:nonFinite   a parameter (of the columns the type reads), load,
 %                       spring or prescribed value that is NaN or Inf.
+%   mekolit:quadNodeOrder   quadrilaterals whose corners 1 2 3 4 run
+%                       around a convex quadrilateral (the order wants
+%                       1 2 4 3 around); the elements named.
+%   mekolit:midsideNodes    six- and eight-node elements with a mid-side
+%                       node farther than a quarter of its edge from the
+%                       edge's middle (nodes listed in the wrong order).
+%   mekolit:coincidentNodes nodes closer than 1e-9 times the model's size
+%                       that no element joins (a crack in the mesh); the
+%                       first pairs named.
 %
 % THREADS
 %   The element matrices are computed and added on several threads.  The

@@ -11,13 +11,19 @@ function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 %                   n_dof being the columns of bk when it is given).
 %   rho   the density, one value for all elements or one per element:
 %           line elements (bars, beams, frames)  mass per unit length;
-%           plane elements (1036, 1416)          mass per unit volume, the
-%                                                thickness t from ep;
+%           plane elements (1036, 1044, 1066,    mass per unit volume, the
+%           1416)                                thickness t from ep; in
+%                                                axisymmetry (state 2 in
+%                                                ep's fourth column) the
+%                                                load of the whole ring,
+%                                                rho*g*2*pi*r over the
+%                                                section, t not read;
 %           solids                               mass per unit volume.
 %   g     the acceleration in global axes, one value per coordinate:
 %         [0 -9.81] for a plane model with y up, [0 0 -9.81] for a space
 %         model with z up; for line beams (one coordinate) the one value
-%         along +w.
+%         along +w; for an axisymmetric section [0 -9.81] with the axis
+%         (y) up (a first value is a radial body force).
 %   bk    the nodal loads to add to (n_node x n_dof); default zeros, n_dof
 %         that of the element types of the model.
 %
@@ -44,9 +50,10 @@ function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 %   beam or frame then leave out the fixed-end part of its weight, which
 %   sits at its nodes instead.
 %
-%   Element types: every type of mekolit except the scalar six-node
-%   triangle (2036) and the scalar tetrahedra (3104, 3110), which have no
-%   displacements to load.
+%   Element types: every type of mekolit except the scalar field types
+%   (2033, 2036, 2044, 2066, 2088, and the scalar tetrahedra 3104, 3110),
+%   which have no displacements to load.
+%   The plane elastic types take ep with 3, 4 or 6 columns as mekolit does.
 %
 %   Example (a plane frame under its own weight, steel HEB 300: 117 kg/m,
 %   forces in kN; examples/pitched_portal.m)
@@ -81,6 +88,7 @@ end
 
 kinds = body_load_kinds ();
 table = [[kinds.code]; [kinds.ndof]; [kinds.nnode]; [kinds.ncoord]; [kinds.nepar]].';
+takes = arrayfun (@(k) any (k.more == n_epar), kinds(:));  % further parameter counts
 n_dof = [];
 if nargin >= 7
   n_dof = size (bk, 2);
@@ -100,7 +108,7 @@ if ~isempty (et)
   code = et(:, 1);
 end
 if any (code == 0)
-  fit = table(:, 3) == n_enode & table(:, 4) == n_coord & table(:, 5) == n_epar;
+  fit = table(:, 3) == n_enode & table(:, 4) == n_coord & (table(:, 5) == n_epar | takes);
   if ~isempty (n_dof)
     fit = fit & table(:, 2) == n_dof;
   end
@@ -141,6 +149,10 @@ for k = unique (row).'
   for i = 1:kind.nnode
     X(:, :, i) = xy(nodes(:, i), 1:kind.ncoord);
   end
+  params = max ([kind.nepar, kind.more(kind.more <= n_epar)]);
+  if ~isempty (kind.more) && params >= 4
+    body_plane_check (elems, ep(elems, 4), X);
+  end
   w = rho(elems) * g(1:kind.ncoord);
   if nargout > 1 && kind.member_load > 0
     beta = 0;
@@ -155,7 +167,7 @@ for k = unique (row).'
       continue;
     end
   end
-  F = kind.load (X, ep(elems, 1:kind.nepar), w);
+  F = kind.load (X, ep(elems, 1:params), w);
   % scatter: DOF a of local node i to column a of node nodes(:, i)
   for i = 1:kind.nnode
     for a = 1:kind.ndof
@@ -163,5 +175,19 @@ for k = unique (row).'
                             [n_node, n_dof]);
     end
   end
+end
+end
+
+function body_plane_check (elems, state, X)
+% The states of plane elastic elements, and their radii in axisymmetry.
+bad = find (~ismember (state, [0 1 2]), 1);
+if ~isempty (bad)
+  error ('mekolit:bodyLoad', 'Element %d: der Zustand %g in Spalte 4 von ep ist nicht 0, 1 oder 2.', ...
+         elems(bad), state(bad));
+end
+r = reshape (X(:, 1, :), numel (elems), []);
+bad = find (state == 2 & any (r < 0, 2), 1);
+if ~isempty (bad)
+  error ('mekolit:bodyLoad', 'Element %d: ein Knoten liegt rotationssymmetrisch bei x = r < 0.', elems(bad));
 end
 end

@@ -4,6 +4,8 @@ function bk = mekolit_edge_load (xy, edges, q, varargin)
 %   bk = mekolit_edge_load (xy, edges, q)
 %   bk = mekolit_edge_load (xy, edges, q, bk)
 %   bk = mekolit_edge_load (..., 'normal')
+%   bk = mekolit_edge_load (..., 'normal', 'km', km)
+%   bk = mekolit_edge_load (..., 'axisymmetric')
 %
 %   xy     n_node x 2 (or more) node coordinates, as given to mekolit.
 %   edges  k x 2 straight two-node edges (constant-strain triangle meshes)
@@ -17,13 +19,22 @@ function bk = mekolit_edge_load (xy, edges, q, varargin)
 %                         k x 4  (qx1, qy1, qx2, qy2), linear from the first
 %                         end node to the second.
 %            'normal':    1 x 1 or k x 1 constant, or k x 2 (q1, q2) linear:
-%                         along the normal to the right of the edge's
-%                         direction from its first end node to its second
-%                         (outward where the boundary runs counter-
-%                         clockwise), positive pulling outward; on a curved
-%                         edge the normal turns with the edge.
+%                         along the normal, positive pulling outward; on a
+%                         curved edge the normal turns with the edge.
+%                         With 'km', km (the incidences given to mekolit)
+%                         the normal is the outward one of the element the
+%                         edge belongs to (the one that holds both its end
+%                         nodes), whichever way the edge runs: use it for
+%                         gmsh curves, whose direction is the curve's.
+%                         Without km it is the normal to the right of the
+%                         edge's direction from its first end node to its
+%                         second, outward only where the boundary runs
+%                         counter-clockwise.
 %   bk     nodal loads to add to (n_node x n_dof, n_dof >= 2: the loads go
 %          to the first two columns); default zeros (n_node, 2).
+%   'axisymmetric'  for axisymmetric models (x the radius): the traction
+%          acts on the surface of revolution, so it is integrated times
+%          2*pi*r along the edge (the loads are those of the whole ring).
 %
 %   The loads are the integrals of each edge node's shape function times
 %   the traction along the edge (Gauss-Legendre, 20 points: exact for
@@ -39,14 +50,37 @@ function bk = mekolit_edge_load (xy, edges, q, varargin)
 %
 % See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-call_counts ('mekolit_edge_load', nargin, 3, 5);
+call_counts ('mekolit_edge_load', nargin, 3, 8);
 normal = false;
-if ~isempty (varargin) && ischar (varargin{end})
-  if ~strcmpi (varargin{end}, 'normal')
-    error ('mekolit:edgeLoad', 'Unbekannte Option von mekolit_edge_load: %s.', varargin{end});
+axisymmetric = false;
+km = [];
+k0 = find (cellfun (@ischar, varargin), 1);
+if ~isempty (k0)
+  opts = varargin(k0:end);
+  varargin = varargin(1:k0-1);
+  i = 1;
+  while i <= numel (opts)
+    o = opts{i};
+    if ~ischar (o)
+      error ('mekolit:edgeLoad', 'Die Optionen von mekolit_edge_load sind Texte.');
+    elseif strcmpi (o, 'normal')
+      normal = true;
+    elseif strcmpi (o, 'axisymmetric')
+      axisymmetric = true;
+    elseif strcmpi (o, 'km')
+      if i == numel (opts) || ~isnumeric (opts{i + 1})
+        error ('mekolit:edgeLoad', 'Nach der Option km folgt die Koinzidenzmatrix km.');
+      end
+      km = fix (double (opts{i + 1}) + 0.1);
+      i = i + 1;
+    else
+      error ('mekolit:edgeLoad', 'Unbekannte Option von mekolit_edge_load: %s.', o);
+    end
+    i = i + 1;
   end
-  normal = true;
-  varargin(end) = [];
+end
+if numel (varargin) > 1
+  error ('mekolit:edgeLoad', 'Zu viele Eingabewerte fuer mekolit_edge_load.');
 end
 if ~isnumeric (xy) || size (xy, 2) < 2
   error ('mekolit:edgeLoad', 'Die Koordinatenmatrix xy braucht mindestens zwei Spalten (x, y).');
@@ -90,6 +124,9 @@ q = repmat (q, k / size (q, 1), 1);
 if size (q, 2) == widths(1)
   q = [q, q];
 end
+if normal && ~isempty (km)
+  q = q .* outward_sign (xy, edges, km);
+end
 
 % Gauss-Legendre points on [-1, 1] (Golub-Welsch)
 m = 20;
@@ -123,9 +160,50 @@ for g = 1:m
     tx = (a1 * q(:, 1) + a2 * q(:, 3)) .* J;
     ty = (a1 * q(:, 2) + a2 * q(:, 4)) .* J;
   end
+  if axisymmetric
+    r = 2 * pi * (X * N.');
+    tx = tx .* r;
+    ty = ty .* r;
+  end
   F(:, :, 1) = F(:, :, 1) + w(g) * tx * N;
   F(:, :, 2) = F(:, :, 2) + w(g) * ty * N;
 end
 bk(:, 1) = bk(:, 1) + accumarray (edges(:), reshape (F(:, :, 1), [], 1), [n_node, 1]);
 bk(:, 2) = bk(:, 2) + accumarray (edges(:), reshape (F(:, :, 2), [], 1), [n_node, 1]);
+end
+
+function s = outward_sign (xy, edges, km)
+% +1 where the normal to the right of an edge points out of the element
+% that holds both its end nodes, -1 where it points in.
+n_node = size (xy, 1);
+[ne, nk] = size (km);
+used = km >= 1 & km <= n_node;
+[e, ~] = find (used);
+A = sparse (e, km(used), 1, ne, n_node);
+S = A(:, edges(:, 1)) .* A(:, edges(:, 2));
+[el, ed] = find (S);
+owner = zeros (size (edges, 1), 1);
+owner(ed(end:-1:1)) = el(end:-1:1);      % the first element of each edge
+lost = find (owner == 0, 1);
+if ~isempty (lost)
+  error ('mekolit:edgeLoad', 'Die Kante %d gehoert zu keinem Element der Koinzidenzmatrix km.', lost);
+end
+kk = km(owner, :);
+ok = used(owner, :);
+kk(~ok) = 1;
+cx = sum (reshape (xy(kk, 1), size (kk)) .* ok, 2) ./ sum (ok, 2);
+cy = sum (reshape (xy(kk, 2), size (kk)) .* ok, 2) ./ sum (ok, 2);
+a = edges(:, 1);
+b = edges(:, 2);
+if size (edges, 2) == 3
+  mx = xy(edges(:, 3), 1);
+  my = xy(edges(:, 3), 2);
+else
+  mx = (xy(a, 1) + xy(b, 1)) / 2;
+  my = (xy(a, 2) + xy(b, 2)) / 2;
+end
+nx = xy(b, 2) - xy(a, 2);                 % right of the direction a -> b
+ny = -(xy(b, 1) - xy(a, 1));
+s = sign (nx .* (mx - cx) + ny .* (my - cy));
+s(s == 0) = 1;
 end

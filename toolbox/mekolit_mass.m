@@ -19,7 +19,9 @@
 %     density     scalar, or one value per element (n_elem x 1): the mass
 %                 per unit length of line elements (bars, beams, frames),
 %                 per unit volume of the plane elements, which multiply it
-%                 by their thickness t, and of the solids; finite and not
+%                 by their thickness t (in axisymmetry, state 2, they
+%                 integrate it over the ring, 2*pi*r, the mass of the
+%                 whole ring), and of the solids; finite and not
 %                 negative.  Without
 %                 it only 10015 and 10020 have mass (their mu in ep, which
 %                 a density does not change).
@@ -61,6 +63,14 @@
 %     1036        constant-strain triangle, density*t*A/12 (2 on the
 %                 diagonal, 1 between two nodes)
 %     1416        eight-node quadrilateral, 3 x 3 Gauss points
+%     1044        four-node quadrilateral, 3 x 3 Gauss points
+%     1066        six-node plane triangle, the seven-point rule of degree 5
+%                 (exact for straight sides)
+%                 Plane strain: as plane stress (t the slice's thickness).
+%                 Axisymmetry: density*N'*N*2*pi*r over the section
+%                 (triangles by the seven-point rule, 1044 3 x 3, 1416
+%                 4 x 4 Gauss points: exact for straight-sided elements);
+%                 a node at x < 0 or an unknown state warns as in mekolit.
 %     11, 111     bars with temperature: as 10, 110
 %     21 to 24    plane frames with member loads, releases, temperature:
 %                 as 20, from EI, EA in front; 22 and 24 with the shape
@@ -77,13 +87,15 @@
 %     3020, 13020 twenty-node hexahedron, 3 x 3 x 3 Gauss points
 %                 (the thermal variants as the plain solids; either
 %                 numbering sense gives the same positive matrix)
-%   Each scalar field (2036, 3104, 3110) adds nothing: a scalar field has
-%   no inertia.  Lumped: a diagonal with the same total mass in every
-%   direction, never negative: the row sums for bars, triangles, the
-%   four-node tetrahedron and the eight-node hexahedron, the diagonal
-%   scaling of the consistent matrix for the eight-node quadrilateral
-%   (corners 3/76, mid-sides 16/76 of a square's mass, where row sums would
-%   be negative), the ten-node tetrahedron and the twenty-node hexahedron; line beams and frames get half the
+%   Each scalar type (2033, 2036, 2044, 2066, 2088, 3104, 3110) adds
+%   nothing: a scalar field has no inertia.  Lumped: a diagonal with the
+%   same total mass in every direction, never negative: the row sums for
+%   bars, three-node triangles, four-node quadrilaterals, the four-node
+%   tetrahedron and the eight-node hexahedron, the diagonal scaling of the
+%   consistent matrix for the six-node triangle, the eight-node
+%   quadrilateral (corners 3/76, mid-sides 16/76 of a square's mass, where
+%   row sums would be negative), the ten-node tetrahedron and the
+%   twenty-node hexahedron; line beams and frames get half the
 %   member's mass per node and direction and, per rotation, density*L^3/78
 %   (the diagonal scaling of the bending part) plus half the rotary inertia
 %   of the section; a space frame's rotary inertias are turned into global

@@ -21,9 +21,10 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %                                      (u v phi) with bent members
 %     two-node elements, n_coord = 3   space bar or frame, 3-D view
 %     three-node triangles             deformed mesh over the undeformed one
+%     four-node quadrilaterals         the same, boundary 1 2 4 3
 %     eight-node quadrilaterals        the same; edges drawn through the
 %                                      mid-side nodes, boundary 1 5 2 8 4 6 3 7
-%     six-node triangles, one DOF      filled contours of the scalar field
+%     plane elements, one DOF          filled contours of the scalar field
 %     solids (n_coord = 3; tetrahedra, hexahedra: 4, 10, 8, 20 nodes)
 %                                      the boundary faces, deformed over the
 %                                      undeformed edges; 'field', 'stress'
@@ -173,7 +174,7 @@ elseif ~isempty (opt.stress)
   plot_field (ax, xy, km, v, opt.levels, style);
 elseif ~isempty (opt.field)
   label = plot_field (ax, xy, km, double (opt.field(:)), opt.levels, style);
-elseif n_enode == 6 && n_dof == 1
+elseif n_enode >= 3 && n_dof == 1
   label = plot_field (ax, xy, km, U(:, 1), opt.levels, style);
 else
   s = plot_scale (xy, km, U, n_coord, opt.scale);

@@ -7,9 +7,10 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %
 %   Reads an ASCII gmsh mesh file of format 2.2 or 4.1 and returns the
 %   elements of one kind:
-%     type 'tri3'   three-node triangles     (gmsh type 2)  for code 1036
-%     type 'tri6'   six-node triangles       (gmsh type 9)  for code 2036
-%     type 'quad8'  eight-node quadrangles   (gmsh type 16) for code 1416
+%     type 'tri3'   three-node triangles     (gmsh type 2)  for codes 1036, 2033
+%     type 'tri6'   six-node triangles       (gmsh type 9)  for codes 1066, 2036, 2066
+%     type 'quad4'  four-node quadrangles    (gmsh type 3)  for codes 1044, 2044
+%     type 'quad8'  eight-node quadrangles   (gmsh type 16) for codes 1416, 2088
 %     type 'tet4'   four-node tetrahedra     (gmsh type 4)  for codes 3004, 3104
 %     type 'tet10'  ten-node tetrahedra      (gmsh type 11) for codes 3010, 3110
 %     type 'hex8'   eight-node hexahedra     (gmsh type 5)  for code 3008

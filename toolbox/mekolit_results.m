@@ -57,17 +57,23 @@
 %                  The internal forces along a member follow: N(0) = -N1,
 %                  N(L) = N2; V(0) = V1, V(L) = -V2; M(0) = -M1, M(L) = M2
 %                  (M positive where a beam sags under a downward load).
-%   stress         m x 8 x 3  plane stress (sx, sy, txy) at the element's
-%                  nodes in km's order: constant-strain triangles the one
-%                  value at their three nodes; eight-node quadrilaterals
-%                  from the 3 x 3 Gauss points, extrapolated to the nodes;
-%                  NaN-padded, NaN for other types.  Tension positive.
-%   nodal_stress   n x 3   the mean of stress over the elements at a node
+%   stress         m x 8 x 4  stresses (sx, sy, txy, s4) of the plane
+%                  elastic elements at their nodes in km's order, net of
+%                  the thermal strain; s4 is 0 in plane stress, sz in plane
+%                  strain, the hoop stress in axisymmetry (then sx, sy,
+%                  txy are sr, sz, trz).  Constant-strain triangles give
+%                  the one value at their three nodes; eight- and four-node
+%                  quadrilaterals extrapolate from their 3 x 3 (2 x 2)
+%                  Gauss points; six-node plane triangles take the value
+%                  at each node.  NaN-padded, NaN for other types.
+%                  Tension positive.
+%   nodal_stress   n x 4   the mean of stress over the elements at a node
 %                  (NaN at nodes without such elements).
-%   von_mises      n x 1   sqrt(sx^2 - sx*sy + sy^2 + 3*txy^2) of
-%                  nodal_stress.
-%   flux           m x 6 x 2  six-node scalar triangles: the gradient
-%                  (d/dx, d/dy) of the field at the element's nodes.
+%   von_mises      n x 1   sqrt(sx^2 - sx*sy + sy^2 + 3*txy^2 + s4^2 -
+%                  s4*(sx + sy)) of nodal_stress.
+%   flux           m x 8 x 2  scalar field elements: the gradient
+%                  (d/dx, d/dy) of the field at the element's nodes
+%                  (times -k it is the flux), NaN-padded.
 %   nodal_flux     n x 2   its mean over the elements at a node.
 %   Models with solid elements (codes 3004 to 3110, 13004 to 13020) have instead, with e
 %   the node count of their largest solid element (4, 8, 10 or 20):

@@ -65,7 +65,7 @@ TEST(Quad8Plane, DiagonalsOfSquareMirroredAndStretchedElements)
     };
     for (const diagonal_case& c : rows) {
         SCOPED_TRACE(c.name);
-        const element_run run = run_element(elem_quad8_plane, c.points, {1, 100, 0.25}, 2);
+        const element_run run = run_element(elem_quad8_plane, c.points, plain_law({1, 100, 0.25}), 2);
         ASSERT_EQ(run.result, 1);
         EXPECT_EQ(run.ndof, 2);
         EXPECT_EQ(run.nnode, 8);
@@ -85,7 +85,7 @@ TEST(Quad8Plane, DiagonalsOfSquareMirroredAndStretchedElements)
 TEST(Quad8Plane, FirstRowOfTheUnitSquare)
 {
     const element_run run =
-        run_element(elem_quad8_plane, place([](double a, double b) { return std::make_pair(a, b); }), {1, 100, 0.25}, 2);
+        run_element(elem_quad8_plane, place([](double a, double b) { return std::make_pair(a, b); }), plain_law({1, 100, 0.25}), 2);
     ASSERT_EQ(run.result, 1);
     const double row0[16] = {2288 * c27,  850 * c27,   880 * c27,  -10.0 / 9,  1100 * c27, 10.0 / 9,
                              1012 * c27,  350 * c27,   -256.0 / 9, -280 * c27, -224.0 / 9, -200 * c27,
@@ -128,7 +128,7 @@ TEST(Quad8Plane, ElementsThatCannotBeIntegratedYieldNothing)
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
         hooks::reset();
-        const element_run run = run_element(elem_quad8_plane, c.points, c.params, 2);
+        const element_run run = run_element(elem_quad8_plane, c.points, plain_law(c.params), 2);
         expect_no_element(run, 2, 8);
         EXPECT_TRUE(hooks::traces().empty());
     }
@@ -140,7 +140,7 @@ TEST(Quad8Plane, DistortedElementIsSymmetricWithRigidBodyModes)
 {
     const std::vector<double> p = {1.2, 1.1,  0.9,  -1.0, -1.1, 0.8,  -0.9, -1.2,
                                    1.1, 0.05, -1.0, -0.1, 0.1,  0.95, 0.05, -1.15};
-    const element_run run = run_element(elem_quad8_plane, p, {0.8, 70.0, 0.3}, 2);
+    const element_run run = run_element(elem_quad8_plane, p, plain_law({0.8, 70.0, 0.3}), 2);
     ASSERT_EQ(run.result, 1);
     double scale = 0;
     for (int i = 0; i < 16; ++i) scale = std::fmax(scale, std::fabs(run.k(i, i)));
@@ -165,8 +165,8 @@ TEST(Quad8Plane, NumberedInTheOtherSenseIsTheSameElement)
         q.push_back(p[static_cast<std::size_t>(2 * from[k])]);
         q.push_back(p[static_cast<std::size_t>(2 * from[k] + 1)]);
     }
-    const element_run one = run_element(elem_quad8_plane, p, {0.8, 70.0, 0.3}, 2);
-    const element_run other = run_element(elem_quad8_plane, q, {0.8, 70.0, 0.3}, 2);
+    const element_run one = run_element(elem_quad8_plane, p, plain_law({0.8, 70.0, 0.3}), 2);
+    const element_run other = run_element(elem_quad8_plane, q, plain_law({0.8, 70.0, 0.3}), 2);
     ASSERT_EQ(one.result, 1);
     ASSERT_EQ(other.result, 1);
     double scale = 0;

@@ -19,7 +19,7 @@ TEST(Tri3Plane, UnitTriangleEntriesByIndex)
 {
     hooks::reset();
     // t = E = 1, nu = 0: A = 0.5, f = 0.5, g = 0.5.
-    const element_run run = run_element(elem_tri3_plane, {0, 0, 1, 0, 0, 1}, {1, 1, 0}, 2);
+    const element_run run = run_element(elem_tri3_plane, {0, 0, 1, 0, 0, 1}, plain_law({1, 1, 0}), 2);
     ASSERT_EQ(run.result, 1);
     EXPECT_EQ(run.ndof, 2);
     EXPECT_EQ(run.nnode, 3);
@@ -40,7 +40,7 @@ TEST(Tri3Plane, UnitTriangleEntriesByIndex)
 TEST(Tri3Plane, ScaledTriangleAndItsClockwiseTwinAgree)
 {
     // (0,0), (2,0), (0,1); t = 0.5, E = 200, nu = 0.25.
-    const element_run ccw = run_element(elem_tri3_plane, {0, 0, 2, 0, 0, 1}, {0.5, 200, 0.25}, 2);
+    const element_run ccw = run_element(elem_tri3_plane, {0, 0, 2, 0, 0, 1}, plain_law({0.5, 200, 0.25}), 2);
     ASSERT_EQ(ccw.result, 1);
     EXPECT_DOUBLE_EQ(ccw.k(0, 0), 200.0 / 3.0);
     EXPECT_DOUBLE_EQ(ccw.k(0, 1), 100.0 / 3.0);
@@ -49,7 +49,7 @@ TEST(Tri3Plane, ScaledTriangleAndItsClockwiseTwinAgree)
 
     // The same points listed clockwise: local nodes 2 and 3 swap places, the
     // stiffness between the same points stays, with no change of sign.
-    const element_run cw = run_element(elem_tri3_plane, {0, 0, 0, 1, 2, 0}, {0.5, 200, 0.25}, 2);
+    const element_run cw = run_element(elem_tri3_plane, {0, 0, 0, 1, 2, 0}, plain_law({0.5, 200, 0.25}), 2);
     ASSERT_EQ(cw.result, 1);
     const int node_of[3] = {0, 2, 1};  // local node in ccw -> local node in cw
     for (int r = 0; r < 6; ++r) {
@@ -63,7 +63,7 @@ TEST(Tri3Plane, ScaledTriangleAndItsClockwiseTwinAgree)
 TEST(Tri3Plane, PoissonRatioAboveOneNegatesTheFactor)
 {
     // nu = 2: Dn = 0.5*(1 - 4)*4 = -6, f = -1/6, g = -0.5: entry 0 = -1/6*(1 - 0.5).
-    const element_run run = run_element(elem_tri3_plane, {0, 0, 1, 0, 0, 1}, {1, 1, 2}, 2);
+    const element_run run = run_element(elem_tri3_plane, {0, 0, 1, 0, 0, 1}, plain_law({1, 1, 2}), 2);
     ASSERT_EQ(run.result, 1);
     EXPECT_DOUBLE_EQ(run.ke[0], -1.0 / 12.0);
 }
@@ -87,7 +87,7 @@ TEST(Tri3Plane, DegenerateElementWritesNothingAndSaysNothing)
     for (const row& c : rows) {
         SCOPED_TRACE(c.name);
         hooks::reset();
-        const element_run run = run_element(elem_tri3_plane, c.points, c.params, 2);
+        const element_run run = run_element(elem_tri3_plane, c.points, plain_law(c.params), 2);
         expect_no_element(run, 2, 3);
         EXPECT_TRUE(hooks::traces().empty());
     }
@@ -99,7 +99,7 @@ TEST(Tri3Plane, DistortedTriangleIsTheStrainEnergyMatrix)
 {
     const double x[3] = {0.3, 2.1, 0.9}, y[3] = {-0.2, 0.4, 1.7};
     const double t = 0.7, E = 210.0, nu = 0.3;
-    const element_run run = run_element(elem_tri3_plane, {x[0], y[0], x[1], y[1], x[2], y[2]}, {t, E, nu}, 2);
+    const element_run run = run_element(elem_tri3_plane, {x[0], y[0], x[1], y[1], x[2], y[2]}, plain_law({t, E, nu}), 2);
     ASSERT_EQ(run.result, 1);
 
     // B from the derivatives of the linear shape functions, dN/dx = b/S, dN/dy = a/S.

@@ -99,6 +99,15 @@ inline element_run run_element(element_routine routine, const std::vector<double
     return runs[0];
 }
 
+// The ep row of a plane elastic element (t, E, nu) in plane stress without
+// thermal strain, with the state, alpha and dT written out as zeros, so that
+// the fixture's spare parameters lie beyond the six it reads.
+inline std::vector<double> plain_law(std::vector<double> params)
+{
+    params.resize(6, 0.0);
+    return params;
+}
+
 // The plane form: two coordinates per point, element 2.
 inline element_run run_element(element_routine routine, const std::vector<double>& points,
                                const std::vector<double>& params, int32_t model_ndof)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "elements/element_table.h"
@@ -126,6 +127,25 @@ bool case_of(const element_kind& kind, element_case* c)
         }
         c->ep = {0.3, 100.0, 0.25};
         c->measure = 0.3 * 0.5 * std::fabs(twice);
+        return true;
+    }
+    if (kind.code == 1044) {
+        // corners 1 (1,1), 2 (1,-1), 3 (-1,1), 4 (-1,-1): a general convex quadrilateral
+        c->xy = {2.2, 1.9, 2.0, -0.1, 0.1, 1.5, 0.0, 0.0};
+        const double twice = (0.0 * -0.1 - 2.0 * 0.0) + (2.0 * 1.9 - 2.2 * -0.1) + (2.2 * 1.5 - 0.1 * 1.9) +
+                             (0.1 * 0.0 - 0.0 * 1.5);  // shoelace over 4, 2, 1, 3
+        c->ep = {0.3, 100.0, 0.25};
+        c->measure = 0.3 * 0.5 * std::fabs(twice);
+        return true;
+    }
+    if (kind.code == 1066) {
+        // straight sides, the mid-side nodes off the middles (0.4 along each edge)
+        const double p[3][2] = {{0.0, 0.0}, {2.0, 0.5}, {0.4, 1.7}};
+        for (const auto& q : p) c->xy.insert(c->xy.end(), {q[0], q[1]});
+        for (int k = 0; k < 3; ++k)
+            for (int d = 0; d < 2; ++d) c->xy.push_back(0.6 * p[k][d] + 0.4 * p[(k + 1) % 3][d]);
+        c->ep = {0.3, 100.0, 0.25};
+        c->measure = 0.3 * 0.5 * (2.0 * 1.7 - 0.5 * 0.4);
         return true;
     }
     if (kind.ncoord == 3 && kind.ndof == 3 && (kind.nepar == 2 || kind.nepar == 4)) {
@@ -361,4 +381,110 @@ TEST(MassRoutines, ReleasedEndRotationCarriesNoMemberMass)
     EXPECT_NEAR(M[1 * 6 + 1], 1.3 * L / 3 + rot / L, 1e-14);
     EXPECT_NEAR(M[1 * 6 + 4], 1.3 * L / 6 - rot / L, 1e-14);
     EXPECT_NEAR(M[4 * 6 + 4], 1.3 * L / 3 + rot / L, 1e-14);
+}
+
+// The plane elastic types in their other states, on the ring section
+// [r1, r2] x [z1, z2] (one quadrilateral, or two triangles splitting it):
+// axisymmetric, a translation carries density*pi*(r2^2 - r1^2)*h (the
+// ring's mass) and the radial field u = r the energy
+// 2*pi*density*h*(r2^4 - r1^4)/4, in both forms for the translation; plane
+// strain is plane stress to the bit (t the slice's thickness), the thermal
+// parameters change nothing, an unknown state or a node at x < 0 in
+// axisymmetry gives no mass and a report.
+TEST(MassRoutines, PlaneStatesRingMassAndRefusals)
+{
+    const double r1 = 0.5, r2 = 1.7, z1 = 0.2, z2 = 1.1, h = z2 - z1, pi = 3.14159265358979323846;
+    // the section's corners in the local order of the quadrilaterals:
+    // 1 (1,1), 2 (1,-1), 3 (-1,1), 4 (-1,-1) with a along r, b along z
+    const double corner[4][2] = {{r2, z2}, {r2, z1}, {r1, z2}, {r1, z1}};
+    auto mid = [](const double* p, const double* q, std::vector<double>* xy) {
+        xy->push_back(0.5 * (p[0] + q[0]));
+        xy->push_back(0.5 * (p[1] + q[1]));
+    };
+    struct state_case {
+        int32_t code;
+        std::vector<std::vector<int32_t>> elements;  // local nodes of each element, 1-based into xy
+    };
+    // xy of the quadrilaterals: corners 1-4, mid-sides 5 (1-2), 6 (3-4), 7 (1-3), 8 (2-4);
+    // triangles (4, 2, 1) and (4, 1, 3) with their mid-sides 9..13.
+    std::vector<double> xy;
+    for (const auto& p : corner) xy.insert(xy.end(), {p[0], p[1]});
+    const int pairs[9][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {3, 1}, {1, 0}, {0, 3}, {0, 2}, {2, 3}};
+    for (const auto& pr : pairs) mid(corner[pr[0]], corner[pr[1]], &xy);
+    const state_case cases[] = {
+        {1036, {{4, 2, 1}, {4, 1, 3}}},
+        {1044, {{1, 2, 3, 4}}},
+        {1066, {{4, 2, 1, 9, 10, 11}, {4, 1, 3, 11, 12, 13}}},
+        {1416, {{1, 2, 3, 4, 5, 6, 7, 8}}},
+    };
+    for (const state_case& sc : cases) {
+        SCOPED_TRACE(sc.code);
+        const element_kind& kind = *element_kind_of(sc.code);
+        ASSERT_NE(kind.mass, nullptr);
+        const int32_t nn = kind.nnode, m = 2 * nn;
+        // mass of the whole section in one layout (every element with ep row par)
+        auto section = [&](const std::vector<double>& par, int32_t lumped, std::vector<double>* Ms, char* msg) {
+            const int32_t n_epar = static_cast<int32_t>(par.size());
+            int32_t ok = 1;
+            Ms->assign(static_cast<std::size_t>(m * m * sc.elements.size()), 0.0);
+            for (std::size_t k = 0; k < sc.elements.size(); ++k)
+                ok &= kind.mass(1, xy.data(), sc.elements[k].data(), par.data(), nn, 2, n_epar, density, lumped,
+                                Ms->data() + k * static_cast<std::size_t>(m * m), msg);
+            return ok;
+        };
+        // u(r, z) . M . u(r, z) summed over the elements, for a field given at nodes
+        auto energy = [&](const std::vector<double>& Ms, auto field) {
+            double s = 0;
+            for (std::size_t k = 0; k < sc.elements.size(); ++k) {
+                std::vector<double> t(static_cast<std::size_t>(m));
+                for (int32_t i = 0; i < nn; ++i) {
+                    const double* p = &xy[static_cast<std::size_t>(2 * (sc.elements[k][static_cast<std::size_t>(i)] - 1))];
+                    field(p, &t[static_cast<std::size_t>(2 * i)]);
+                }
+                s += quadratic_form(std::vector<double>(Ms.begin() + static_cast<long>(k * m * m),
+                                                        Ms.begin() + static_cast<long>((k + 1) * m * m)),
+                                    t);
+            }
+            return s;
+        };
+        const double ring = density * pi * (r2 * r2 - r1 * r1) * h;
+        for (int32_t lumped : {0, 1}) {
+            std::vector<double> Ms;
+            char msg[elem_msg_size] = "";
+            ASSERT_EQ(section({0.3, 100.0, 0.25, 2.0}, lumped, &Ms, msg), 1);
+            for (int32_t a = 0; a < 2; ++a)
+                EXPECT_NEAR(energy(Ms, [a](const double*, double* u) { u[0] = a == 0 ? 1.0 : 0.0, u[1] = a == 1 ? 1.0 : 0.0; }), ring,
+                            1e-12 * ring)
+                    << "translation " << a << (lumped ? " lumped" : "");
+            if (!lumped) {
+                const double radial = 2 * pi * density * h * (std::pow(r2, 4) - std::pow(r1, 4)) / 4;
+                EXPECT_NEAR(energy(Ms, [](const double* p, double* u) { u[0] = p[0], u[1] = 0; }), radial,
+                            1e-12 * radial);
+            }
+            // six parameters: alpha and dT change nothing
+            std::vector<double> M6;
+            ASSERT_EQ(section({0.3, 100.0, 0.25, 2.0, 1e-5, 40.0}, lumped, &M6, msg), 1);
+            EXPECT_EQ(M6, Ms);
+            // plane strain is plane stress, bit for bit
+            std::vector<double> Mstress, Mstrain;
+            ASSERT_EQ(section({0.3, 100.0, 0.25}, lumped, &Mstress, msg), 1);
+            ASSERT_EQ(section({0.3, 100.0, 0.25, 1.0, 1e-5, 40.0}, lumped, &Mstrain, msg), 1);
+            EXPECT_EQ(Mstrain, Mstress);
+            EXPECT_NEAR(energy(Mstress, [](const double*, double* u) { u[0] = 1, u[1] = 0; }),
+                        density * 0.3 * (r2 - r1) * h, 1e-12);
+        }
+        // an unknown state, and axisymmetry with a node at x < 0: nothing, with a report
+        std::vector<double> M(static_cast<std::size_t>(m * m), -7.0);
+        char msg[elem_msg_size] = "";
+        const std::vector<double> odd = {0.3, 100.0, 0.25, 3.0};
+        EXPECT_EQ(kind.mass(1, xy.data(), sc.elements[0].data(), odd.data(), nn, 2, 4, density, 0, M.data(), msg), 0);
+        EXPECT_NE(std::string(msg).find("Zustand"), std::string::npos) << msg;
+        std::vector<double> left = xy;
+        for (std::size_t i = 0; i < left.size(); i += 2) left[i] -= 1.0;  // r1 - 1 < 0
+        const std::vector<double> axi = {0.3, 100.0, 0.25, 2.0};
+        msg[0] = '\0';
+        EXPECT_EQ(kind.mass(1, left.data(), sc.elements[0].data(), axi.data(), nn, 2, 4, density, 0, M.data(), msg), 0);
+        EXPECT_NE(std::string(msg).find("r < 0"), std::string::npos) << msg;
+        for (double v : M) EXPECT_EQ(v, -7.0);
+    }
 }

@@ -95,8 +95,8 @@ TEST(RunResultsCall, ShapesOfUAndCallForms)
         std::size_t rows, cols, pages;
     };
     const size_row sizes[] = {{"displacements", 3, 2, 1}, {"reactions", 3, 2, 1}, {"spring_forces", 3, 2, 1},
-                              {"axial", 2, 1, 1},         {"end_forces", 2, 12, 1}, {"stress", 2, 8, 3},
-                              {"nodal_stress", 3, 3, 1},  {"von_mises", 3, 1, 1},  {"flux", 2, 6, 2},
+                              {"axial", 2, 1, 1},         {"end_forces", 2, 12, 1}, {"stress", 2, 8, 4},
+                              {"nodal_stress", 3, 4, 1},  {"von_mises", 3, 1, 1},  {"flux", 2, 8, 2},
                               {"nodal_flux", 3, 2, 1}};
     ASSERT_EQ(base.names.size(), 10u);
     for (const size_row& s : sizes) {

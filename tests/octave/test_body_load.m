@@ -214,3 +214,31 @@
 %!error <rho braucht> mekolit_body_load ([0 0; 1 0; 2 0], [1 2; 2 3], [1; 1], [1 2 3], [0 -1])
 %!error <passt nicht> mekolit_body_load ([0 0; 1 0], [1 2], 1, 1, [0 -1], [20 2 0 0 0])
 %!error <Knotennummer> mekolit_body_load ([0 0; 1 0], [1 3], 1, 1, [0 -1])
+
+%!test
+%! % The plane elastic types in every parameter layout, derived without et:
+%! % plane stress and plane strain the weight rho*g*t*area, bit for bit the
+%! % same; axisymmetric (state 2) the whole ring's: over the section
+%! % [0.5, 1.7] x [0, 3] the loads sum to rho*g*pi*(r2^2 - r1^2)*h, and
+%! % their moments in z and r are those of the ring, rho*g*2*pi times the
+%! % integrals of r*z and r^2 (t not read, alpha and dT change nothing)
+%! r1 = 0.5;  r2 = 1.7;  h = 3;  rho = 2;  g = [0 -10];
+%! for c = {1036, 3; 1044, 4; 1066, 6; 1416, 8}.'
+%!   [code, nnode] = c{:};
+%!   [xy, km] = plane_mesh (nnode, 2, 3, @(s, t) [r1 + (r2 - r1) * s, h * t]);
+%!   m = rows (km);
+%!   b3 = mekolit_body_load (xy, km, repmat ([0.4 100 0.3], m, 1), rho, g);
+%!   assert (sum (b3), rho * g * 0.4 * (r2 - r1) * h, 1e-12);
+%!   b4 = mekolit_body_load (xy, km, repmat ([0.4 100 0.3 1], m, 1), rho, g);
+%!   assert (isequal (b4, b3), '%d', code);
+%!   bx = mekolit_body_load (xy, km, repmat ([9 100 0.3 2], m, 1), rho, g);
+%!   b6 = mekolit_body_load (xy, km, repmat ([0.4 100 0.3 2 1e-5 30], m, 1), rho, g);
+%!   assert (isequal (b6, bx), '%d', code);
+%!   w = rho * g(2) * 2 * pi;
+%!   assert (sum (bx), [0, w * (r2 ^ 2 - r1 ^ 2) / 2 * h], 1e-12);
+%!   assert (sum (bx(:, 2) .* xy(:, 2)), w * (r2 ^ 2 - r1 ^ 2) / 2 * h ^ 2 / 2, 1e-10);
+%!   assert (sum (bx(:, 2) .* xy(:, 1)), w * (r2 ^ 3 - r1 ^ 3) / 3 * h, 1e-10);
+%! end
+%!error <Zustand 3> mekolit_body_load ([0 0; 1 0; 0 1], [1 2 3], [1 1 0.3 3], 1, [0 -1])
+%!error <r < 0> mekolit_body_load ([-1 0; 1 0; 0 1], [1 2 3], [1 1 0.3 2], 1, [0 -1])
+%!error <keine Eigenlast> mekolit_body_load ([0 0; 1 0; 0 1], [1 2 3], [1 1], 1, [0 -1], [], zeros (3, 1))

@@ -16,8 +16,8 @@
 %! r = mekolit_results (u, xy, km, ep, kr, bk);
 %! assert (fieldnames (r), {'displacements'; 'reactions'; 'spring_forces'; 'axial'; 'end_forces'; ...
 %!                          'stress'; 'nodal_stress'; 'von_mises'; 'flux'; 'nodal_flux'});
-%! assert (size (r.stress), [3 8 3]);
-%! assert (size (r.flux), [3 6 2]);
+%! assert (size (r.stress), [3 8 4]);
+%! assert (size (r.flux), [3 8 2]);
 %! assert (size (r.end_forces), [3 12]);
 %! assert (r.reactions, [2 6; 0 0; 0 0; 0 0], 1e-10);
 %! assert (r.end_forces(:, 1:4), [2 6 -2 -4; 2 4 -2 -2; 2 2 -2 0], 1e-10);
@@ -32,7 +32,7 @@
 %! u = [0 0; 0.002 0; 0 0];               % ex = 1e-3 only
 %! r = mekolit_results (u, xyt, [1 2 3], [1 1000 0], zeros (3, 2), zeros (3, 2));
 %! s = 1000 / (1 - 0) * 1e-3;
-%! assert (squeeze (r.stress(1, 1:3, :)), repmat ([s 0 0], 3, 1), 1e-12);
+%! assert (squeeze (r.stress(1, 1:3, :)), repmat ([s 0 0 0], 3, 1), 1e-12);
 %! assert (all (isnan (r.stress(1, 4:8, 1))));
 %! assert (r.von_mises, s * ones (3, 1), 1e-12);
 

@@ -120,6 +120,48 @@
 %!   assert (U, reshape (u0, 2, []).', 1e-10 * max (abs (u0)));
 %! end
 
+%!test
+%! % four-node quadrangles (gmsh type 3), read into the corner order of the
+%! % eight-node ones: no element in cyclic order, every one clockwise
+%! % 1 2 4 3, and a linear field through code 1044 exactly
+%! if ! have_gmsh ()
+%!   return;
+%! end
+%! d = tempname ();
+%! mkdir (d);
+%! geo = fullfile (d, 'q4.geo');
+%! fid = fopen (geo, 'w');
+%! fprintf (fid, '%s\n', 'Point(1) = {0, 0, 0, 0.3};', 'Point(2) = {2, 0, 0, 0.3};', ...
+%!          'Point(3) = {2, 1, 0, 0.3};', 'Point(4) = {0, 1.3, 0, 0.3};', ...
+%!          'Line(1) = {1, 2};', 'Line(2) = {2, 3};', 'Line(3) = {3, 4};', 'Line(4) = {4, 1};', ...
+%!          'Curve Loop(1) = {1, 2, 3, 4};', 'Plane Surface(1) = {1};', 'Physical Surface("plate") = {1};');
+%! fclose (fid);
+%! msh = fullfile (d, 'q4.msh');
+%! [status, out] = system (sprintf ('gmsh -2 -setnumber Mesh.RecombineAll 1 -format msh22 -o "%s" "%s" 2>&1', msh, geo));
+%! assert (status, 0, out);
+%! [xy, km] = mekolit_read_msh (msh, 'quad4');
+%! confirm_recursive_rmdir (false, 'local');
+%! rmdir (d, 's');
+%! assert (columns (km), 4);
+%! x = reshape (xy(km, 1), size (km));  y = reshape (xy(km, 2), size (km));
+%! c = [1 2 4 3];  s = zeros (rows (km), 1);
+%! for i = 1:4
+%!   a = c(i);  b = c(mod (i, 4) + 1);
+%!   s = s + x(:, a) .* y(:, b) - x(:, b) .* y(:, a);
+%! end
+%! assert (all (s < 0));                               % clockwise
+%! n = rows (xy);
+%! edge = xy(:, 1) < 1e-9 | xy(:, 1) > 2 - 1e-9 | xy(:, 2) < 1e-9 | abs (xy(:, 2) - (1.3 - 0.15 * xy(:, 1))) < 1e-9;
+%! field = [2 + 0.1 * xy(:, 1) - 0.2 * xy(:, 2), 1 + 0.3 * xy(:, 2)];
+%! pu = zeros (n, 2);
+%! pu(edge, :) = field(edge, :);
+%! lastwarn ('');
+%! [status, B, f] = mekolit (xy, km, repmat ([1 100 0.3], rows (km), 1), zeros (n, 2), zeros (n, 2), ...
+%!                           zeros (n, 2), zeros (n, 2), pu);
+%! assert (isempty (lastwarn ()));
+%! u = reshape (mekolit_solve (B, f), 2, []).';
+%! assert (u, field, 1e-10);
+
 %!function f = box_file (kind, fmt)
 %!  % The box [0,2] x [0,1] x [0,1], its faces x = 0, y = 0, z = 0 and
 %!  % x = 2 as physical surfaces: tetrahedra (kind 'tet4', 'tet10') or a

@@ -64,7 +64,7 @@
 %!   @() mekolit_renumber (xy)
 %!   @() mekolit_solve (1)
 %!   @() mekolit_sparse ()
-%!   @() mekolit_edge_load (xy, km, [1 0], 'normal', 1, 2)
+%!   @() mekolit_edge_load (xy, km, [1 0], 1, 'normal', 'km', km, 'axisymmetric', 2)
 %!   @() mekolit_read_msh (v1, 'tri3', 'drop', true, 1)
 %! };
 %! for c = 1:rows (cases)

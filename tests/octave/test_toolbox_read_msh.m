@@ -111,7 +111,6 @@
 %!   'format 4.0',             strrep(v41, '4.1 0 8', '4.0 0 8'),              'mekolit:mshFormat'
 %!   'four-node quadrangle',   strrep(v41, '2 1 9 2', '2 1 3 2'),              'mekolit:mshMalformed'
 %!   'nine-node quadrangles',  [v22(1:27), {'1', '1 10 2 7 1 1 2 5 6 7 13 11 12 13'}, v22(end)], 'mekolit:mshType'
-%!   'four-node quadrangles',  [v22(1:27), {'1', '1 3 2 7 1 1 2 5 6'}, v22(end)],        'mekolit:mshType'
 %!   'a prism',                [v22(1:27), {'1', '1 6 2 7 1 1 2 5 6 7 13'}, v22(end)],   'mekolit:mshType'
 %!   'no surface elements',    [v22(1:27), {'1', '1 15 2 5 1 1'}, v22(end)],            'mekolit:mshType'
 %!   'triangles and quads',    [v22(1:27), {'2', '1 2 2 7 1 1 2 5', '2 16 2 7 1 2 5 4 3 13 10 9 8'}, v22(end)], 'mekolit:mshType'

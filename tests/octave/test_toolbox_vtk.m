@@ -151,7 +151,7 @@
 %! s = write_read ('vtk', xy, km, r);
 %! same (s.point_data.field(:), r.displacements);
 %! same (s.point_data.flux, [r.nodal_flux, zeros(9, 1)]);
-%! same (s.cell_data.element_flux, [squeeze(mean (r.flux, 2)), zeros(2, 1)], 1e-12);
+%! same (s.cell_data.element_flux, [squeeze(mean (r.flux(:, 1:6, :), 2)), zeros(2, 1)], 1e-12);
 %! xb = [0; 1; 2];
 %! s = write_read ('vtk', xb, [1 2; 2 3], [0 0; -0.1 -0.15; -0.3 -0.2]);
 %! same (s.points, [xb, zeros(3, 2)]);

@@ -46,6 +46,27 @@ q = [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1];
 check (s == 1 && size (K, 1) == 16, 'eight-node quadrilateral');
 [s, K, f] = mekolit ([0 0; 1 0; 0 1; 0.5 0; 0.5 0.5; 0 0.5], 1:6, zeros (1, 0), [1; 0; 0; 0; 0; 0], zeros (6, 1));
 check (s == 1 && size (K, 1) == 6, 'six-node scalar triangle');
+% the plane family: an axisymmetric heated six-node plane triangle, a
+% four-node quadrilateral in plane strain, the scalar types, a mesh that
+% warns (cyclic corners, a coincident node), and their results
+t6 = [1 0; 2 0; 1 1; 1.5 0; 1.5 0.5; 1 0.5];
+[s, K, f] = mekolit (t6, 1:6, [1 100 0.3 2 1e-3 10], [1 1; zeros(5, 2)], zeros (6, 2));
+check (s == 1 && size (K, 1) == 12 && any (f), 'axisymmetric six-node plane triangle, heated');
+r = mekolit_results (zeros (12, 1), t6, 1:6, [1 100 0.3 2 1e-3 10], [1 1; zeros(5, 2)], zeros (6, 2));
+check (isequal (size (r.stress), [1 8 4]) && r.stress(1, 1, 4) < 0, 'results, axisymmetric six-node triangle');
+q4 = [1 1; 1 0; 0 1; 0 0];
+[s, K, f] = mekolit (q4, 1:4, [1 100 0.3 1], [1 1; 0 0; 1 1; 0 0], zeros (4, 2));
+check (s == 1 && size (K, 1) == 8, 'four-node quadrilateral, plane strain');
+for c = {3, [0 0; 1 0; 0 1]; 4, q4; 6, t6; 8, [q4; 1 0.5; 0 0.5; 0.5 1; 0.5 0]}.'
+  [s, K, f] = mekolit (c{2}, 1:c{1}, [2 1], [1; zeros(c{1} - 1, 1)], zeros (c{1}, 1));
+  r = mekolit_results (ones (c{1}, 1), c{2}, 1:c{1}, [2 1], [1; zeros(c{1} - 1, 1)], zeros (c{1}, 1));
+  check (s == 1 && size (K, 1) == c{1} && all (abs (r.flux(1, 1:c{1}, 1)) < 1e-12), ...
+         sprintf ('scalar field element of %d nodes', c{1}));
+end
+state = warning ('off', 'all');
+[s, K, f] = mekolit_csc ([0 0; 1 0; 1 1; 0 1; 1 0], [1 2 3 4; 5 3 4 1], [1 100 0.3; 1 100 0.3], zeros (5, 2), zeros (5, 2));
+warning (state);
+check (s == 1 && size (K, 1) == 10, 'plane mesh that warns');
 [s, K, f] = mekolit ([0; 2; 5], [1 2; 2 3], [8 1 1; 8 1 1], [1 1; 0 0; 0 0], zeros (3, 2));
 check (s == 1 && size (K, 1) == 6, 'line beam');
 [s, K, f] = mekolit ([0 0; 0 3; 4 4], [1 2; 3 2], [2 50 0 -1 0 -1 1 0 1 1e-5 20 10 0.3; 2 50 1 0 1 0 2 1 0 0 0 0 0], ...
@@ -148,9 +169,9 @@ check (s == 1 && isequal (size (K), [4 * m + 4, 8]), 'a band of 10 MiB');
                      [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
 r = mekolit_results (K(:, 1), 2, 2, 2, 1, 5, 4, xy, km, ep, kr, bk, z + 0.5, li, pu, ...
                      [10 2 0 0 0] .* ones (5, 1), [0; 1; 0; 0], [0 0 0; 30 0 0; 0 0 0; 0 0 0]);
-check (isequal (size (r.reactions), [4 2]) && isequal (size (r.stress), [5 8 3]), 'results, truss');
+check (isequal (size (r.reactions), [4 2]) && isequal (size (r.stress), [5 8 4]), 'results, truss');
 r = mekolit_results (0.01 * q, q, 1:8, [1 100 0.25], zeros (8, 2), zeros (8, 2));
-check (isequal (size (r.stress), [1 8 3]) && abs (r.stress(1, 1, 1) - 100 / 0.9375 * 0.0125) < 1e-12, ...
+check (isequal (size (r.stress), [1 8 4]) && abs (r.stress(1, 1, 1) - 100 / 0.9375 * 0.0125) < 1e-12, ...
        'results, eight-node quadrilateral');
 try
   mekolit_results (zeros (3, 1), xy, km, ep, kr, bk);

@@ -5,6 +5,7 @@
 // check the null space of the free stiffness matrix.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -361,17 +362,59 @@ inline std::vector<double> grid(builder& b, int32_t cols, int32_t rows, double j
     return xy;
 }
 
-// Plane-stress mesh of three-node triangles, each cell split at random.
-inline model tri3_mesh(unsigned seed, int32_t cols, int32_t rows)
+// The start of a model of the plane family's code, and its parameters: the
+// plane-stress types with t, E, nu; the four-node quadrilateral in plane
+// strain and the six-node plane triangle in axisymmetry (its mesh lies at
+// x >= 0.5), both with a thermal strain; the scalar types with k and s.
+inline void start_plane(model& md, int32_t code, int32_t nnode)
+{
+    switch (code) {
+    case 1036: start(md, "constant-strain triangles", 1036, 2, 2, 3, 3, 3); break;
+    case 1416: start(md, "eight-node quadrilaterals", 1416, 2, 2, 8, 3, 3); break;
+    case 2036: start(md, "six-node scalar triangles", 2036, 2, 1, 6, 0, 1); break;
+    case 1044: start(md, "four-node quadrilaterals in plane strain", 1044, 2, 2, 4, 6, 3); break;
+    case 1066: start(md, "axisymmetric six-node triangles", 1066, 2, 2, 6, 6, 1); break;
+    case 2033: start(md, "three-node scalar triangles", 2033, 2, 1, 3, 2, 1); break;
+    case 2044: start(md, "four-node scalar quadrilaterals", 2044, 2, 1, 4, 2, 1); break;
+    case 2066: start(md, "curved six-node scalar triangles", 2066, 2, 1, 6, 2, 1); break;
+    default: start(md, "eight-node scalar quadrilaterals", 2088, 2, 1, 8, 2, 1); break;
+    }
+    (void)nnode;
+}
+
+inline void plane_params(model& md, builder& b)
+{
+    if (md.n_dof == 1) {
+        if (md.n_epar == 2) add_params(md, b, {{0.5, 2.0}, {-1.0, 1.0}});
+        return;
+    }
+    add_params(md, b, {{0.5, 1.5}, {50.0, 150.0}, {0.1, 0.4}});
+    if (md.n_epar < 6) return;
+    md.ep.push_back(md.code == 1066 ? 2.0 : 1.0);
+    add_params(md, b, {{1e-3, 2e-3}, {-50.0, 50.0}});
+}
+
+// Moves the mesh to x >= 0.5 for axisymmetric types.
+inline void off_the_axis(model& md)
+{
+    if (md.code != 1066) return;
+    double least = md.xy[0];
+    for (std::size_t i = 0; i < md.xy.size(); i += 2) least = std::min(least, md.xy[i]);
+    for (std::size_t i = 0; i < md.xy.size(); i += 2) md.xy[i] += 0.5 - least;
+}
+
+// Plane mesh of three-node triangles (code 1036 or 2033), each cell split at
+// random.
+inline model tri3_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code = 1036)
 {
     builder b(seed);
     model md;
-    start(md, "constant-strain triangles", 1036, 2, 2, 3, 3, 3);
+    start_plane(md, code, 3);
     md.xy = grid(b, cols, rows, 0.2);
     auto id = [&](int32_t i, int32_t j) { return j * (cols + 1) + i + 1; };
     auto tri = [&](int32_t p, int32_t q, int32_t r) {
         md.km.insert(md.km.end(), {p, q, r});
-        add_params(md, b, {{0.5, 1.5}, {50.0, 150.0}, {0.1, 0.4}});
+        plane_params(md, b);
     };
     for (int32_t j = 0; j < rows; ++j)
         for (int32_t i = 0; i < cols; ++i) {
@@ -388,13 +431,15 @@ inline model tri3_mesh(unsigned seed, int32_t cols, int32_t rows)
     return md;
 }
 
-// Plane-stress mesh of eight-node quadrilaterals. Local node k sits at the
+// Plane mesh of eight-node quadrilaterals (code 1416 or 2088), or of their
+// corners (four-node quadrilaterals, 1044 or 2044). Local node k sits at the
 // reference point (1,1), (1,-1), (-1,1), (-1,-1), (1,0), (-1,0), (0,1), (0,-1).
-inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows)
+inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code = 1416)
 {
     builder b(seed);
     model md;
-    start(md, "eight-node quadrilaterals", 1416, 2, 2, 8, 3, 3);
+    const int32_t nnode = code == 1044 || code == 2044 ? 4 : 8;
+    start_plane(md, code, nnode);
     // a (2*cols+1) x (2*rows+1) lattice; the cell centres are not used
     const int32_t nx = 2 * cols + 1, ny = 2 * rows + 1;
     std::vector<int32_t> number(static_cast<std::size_t>(nx * ny), 0);
@@ -402,6 +447,7 @@ inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows)
     for (int32_t j = 0; j < ny; ++j)
         for (int32_t i = 0; i < nx; ++i) {
             if (i % 2 == 1 && j % 2 == 1) continue;
+            if (nnode == 4 && (i % 2 == 1 || j % 2 == 1)) continue;
             number[static_cast<std::size_t>(j * nx + i)] = static_cast<int32_t>(md.xy.size() / 2) + 1;
             md.xy.push_back(0.5 * i * sx + b.uniform(-0.04, 0.04));
             md.xy.push_back(0.5 * j * sy + b.uniform(-0.04, 0.04));
@@ -409,23 +455,23 @@ inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows)
     const int32_t ref[8][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (int32_t cj = 0; cj < rows; ++cj)
         for (int32_t ci = 0; ci < cols; ++ci) {
-            for (const auto& r : ref) {
-                const int32_t i = 2 * ci + 1 + r[0], j = 2 * cj + 1 + r[1];
+            for (int32_t k = 0; k < nnode; ++k) {
+                const int32_t i = 2 * ci + 1 + ref[k][0], j = 2 * cj + 1 + ref[k][1];
                 md.km.push_back(number[static_cast<std::size_t>(j * nx + i)]);
             }
-            add_params(md, b, {{0.5, 1.5}, {50.0, 150.0}, {0.1, 0.4}});
+            plane_params(md, b);
         }
     finish(md);
     return md;
 }
 
-// Scalar mesh of six-node triangles, counter-clockwise, mid-side nodes at
-// the edge midpoints and shared between neighbours. No parameters.
-inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows)
+// Mesh of six-node triangles (code 2036, 2066 or 1066), counter-clockwise,
+// mid-side nodes at the edge midpoints and shared between neighbours.
+inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code = 2036)
 {
     builder b(seed);
     model md;
-    start(md, "six-node scalar triangles", 2036, 2, 1, 6, 0, 1);
+    start_plane(md, code, 6);
     const int32_t nx = 2 * cols + 1, ny = 2 * rows + 1;
     std::vector<double> corner = grid(b, cols, rows, 0.15);
     // lattice node (i, j): corners at even i and j, mid-sides between them
@@ -450,6 +496,7 @@ inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows)
         md.km.push_back(node(p[0], p[1], q[0], q[1]));
         md.km.push_back(node(q[0], q[1], r[0], r[1]));
         md.km.push_back(node(r[0], r[1], p[0], p[1]));
+        plane_params(md, b);
     };
     for (int32_t cj = 0; cj < rows; ++cj)
         for (int32_t ci = 0; ci < cols; ++ci) {
@@ -463,6 +510,7 @@ inline model tri6_mesh(unsigned seed, int32_t cols, int32_t rows)
                 tri(c, d, e);
             }
         }
+    off_the_axis(md);
     finish(md);
     return md;
 }
@@ -578,9 +626,9 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 20: case 10020: case 21: case 22: case 23: case 24: return plane_frame(seed, code, b.pick(1, 6));
     case 110: case 111: return space_truss(seed, b.pick(0, 4), code);
     case 120: case 121: case 122: case 123: case 124: case 125: return space_frame(seed, code, b.pick(1, 5));
-    case 1036: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3));
-    case 1416: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2));
-    case 2036: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3));
+    case 1036: case 2033: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
+    case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2), code);
+    case 2036: case 1066: case 2066: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
     // (the quadratic ones at most 2 x 1 x 1 cells: below 64 nodes, which the
     // fuzz target's call codec can encode)
     case 3004: case 3104: case 13004: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
@@ -602,9 +650,9 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
     case 20: case 10020: case 21: case 22: case 23: case 24: return plane_frame(seed, code, size);
     case 110: case 111: return space_truss(seed, size / 3 + 1, code);
     case 120: case 121: case 122: case 123: case 124: case 125: return space_frame(seed, code, size);
-    case 1036: return tri3_mesh(seed, side, side);
-    case 1416: return quad8_mesh(seed, 2 * side, side / 2 + 1);
-    case 2036: return tri6_mesh(seed, side, side);
+    case 1036: case 2033: return tri3_mesh(seed, side, side, code);
+    case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, 2 * side, side / 2 + 1, code);
+    case 2036: case 1066: case 2066: return tri6_mesh(seed, side, side, code);
     case 3004: case 3010: case 3104: case 3110: case 13004: case 13010:
         return solid_mesh(seed, code, size / 24 + 1, 2, 2);
     case 3008: case 3020: case 13008: case 13020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
@@ -624,6 +672,20 @@ inline void shuffle_elements(model& md, unsigned seed)
         for (std::size_t k = 0; k < nk; ++k) std::swap(md.km[(e - 1) * nk + k], md.km[f * nk + k]);
         for (std::size_t k = 0; k < np; ++k) std::swap(md.ep[(e - 1) * np + k], md.ep[f * np + k]);
     }
+}
+
+// The same model with every element's parameters written out to n_epar,
+// the new ones 0 (for the plane elastic types: plane stress, no thermal
+// strain, so the same element).
+inline void widen_params(model& md, int32_t n_epar)
+{
+    if (md.n_epar >= n_epar) return;
+    std::vector<double> ep;
+    for (int32_t e = 0; e < md.n_elem; ++e)
+        for (int32_t p = 0; p < n_epar; ++p)
+            ep.push_back(p < md.n_epar ? md.ep[static_cast<std::size_t>(e * md.n_epar + p)] : 0.0);
+    md.ep = ep;
+    md.n_epar = n_epar;
 }
 
 // The loaded, released and heated frames and bars draw their sizes from a
@@ -685,7 +747,10 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = md.x(i, 0); u[1] = 1.0; });
         break;
-    case 10: case 11: case 1036: case 1416:  // u, v
+    case 1066:  // axisymmetric: along the axis only
+        mode([&](int32_t, double* u) { u[1] = 1.0; });
+        break;
+    case 10: case 11: case 1036: case 1416: case 1044:  // u, v
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         mode([&](int32_t, double* u) { u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 1); u[1] = md.x(i, 0); });
@@ -710,7 +775,7 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
                 if (md.n_dof == 6) u[3 + a] = 1.0;
             });
         break;
-    case 2036: case 3104: case 3110:
+    case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110:
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         break;
     default: break;
@@ -733,7 +798,7 @@ inline std::vector<double> holding_supports(const model& md)
     std::vector<double> kr(static_cast<std::size_t>(md.n_eq()), 0.0);
     auto fix = [&](int32_t node, int32_t dof) { kr[static_cast<std::size_t>(node * md.n_dof + dof)] = 1.0; };
     switch (md.code) {
-    case 10: case 11: case 1036: case 1416:  // pin node 1, roller on the node farthest from it
+    case 10: case 11: case 1036: case 1416: case 1044: case 1066:  // pin node 1, roller on the node farthest from it
     {
         fix(0, 0);
         fix(0, 1);
@@ -750,7 +815,7 @@ inline std::vector<double> holding_supports(const model& md)
     case 110: case 111:  // the first three nodes: 3 + 2 + 1 DOFs
         fix(0, 0), fix(0, 1), fix(0, 2), fix(1, 1), fix(1, 2), fix(2, 2);
         break;
-    case 2036: case 3104: case 3110: fix(0, 0); break;
+    case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110: fix(0, 0); break;
     case 3004: case 3008: case 3010: case 3020:  // clamp nodes 1 to 3, three corners of the first cell
     case 13004: case 13008: case 13010: case 13020:
         for (int32_t i = 0; i < 3; ++i)

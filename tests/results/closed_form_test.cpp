@@ -35,7 +35,7 @@ TEST(ResultsClosedForm, DeterminateTruss)
     for (int i = 0; i < 3; ++i)
         for (int a = 0; a < 2; ++a) EXPECT_NEAR(r["reactions"](i, a), R[i][a], tol);
     EXPECT_TRUE(std::isnan(r["stress"](0, 0, 0)));
-    EXPECT_EQ(r["stress"].pages, 3u);
+    EXPECT_EQ(r["stress"].pages, 4u);
 }
 
 // Line beams of length 3 in three elements, clamped at x = 0, with w and the

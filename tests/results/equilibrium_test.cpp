@@ -144,6 +144,35 @@ void add_element_loads(const sound_models::model& md, totals& t)
             const double S = (md.x(k[1] - 1, 0) - x1) * (md.x(k[2] - 1, 1) - y1) -
                              (md.x(k[1] - 1, 1) - y1) * (md.x(k[2] - 1, 0) - x1);
             t.f[0] -= std::fabs(S) / 2;  // the source -1 over the area
+        } else if (md.n_dof == 1 && md.n_epar == 2) {
+            // the source s of the plane scalar types over the element's area,
+            // by Green's theorem along its straight or parabolic edges (Simpson
+            // is exact for the cubic x*y' - y*x'); -1 marks a straight edge
+            static const int edges[4][4][3] = {{{0, -1, 1}, {1, -1, 2}, {2, -1, 0}},
+                                              {{0, -1, 1}, {1, -1, 3}, {3, -1, 2}, {2, -1, 0}},
+                                              {{0, 3, 1}, {1, 4, 2}, {2, 5, 0}},
+                                              {{0, 4, 1}, {1, 7, 3}, {3, 5, 2}, {2, 6, 0}}};
+            const int shape = md.n_enode == 3 ? 0 : md.n_enode == 4 ? 1 : md.n_enode == 6 ? 2 : 3;
+            const int count = shape == 0 || shape == 2 ? 3 : 4;
+            double twice = 0;
+            for (int c = 0; c < count; ++c) {
+                const int* ed = edges[shape][c];
+                double A[2], M[2], B[2];
+                for (int d = 0; d < 2; ++d) {
+                    A[d] = md.x(k[ed[0]] - 1, d);
+                    B[d] = md.x(k[ed[2]] - 1, d);
+                    M[d] = ed[1] < 0 ? (A[d] + B[d]) / 2 : md.x(k[ed[1]] - 1, d);
+                }
+                auto at = [&](double tt, int d) {
+                    return A[d] * (1 - tt) * (1 - 2 * tt) + 4 * M[d] * tt * (1 - tt) + B[d] * tt * (2 * tt - 1);
+                };
+                auto slope = [&](double tt, int d) {
+                    return A[d] * (4 * tt - 3) + M[d] * (4 - 8 * tt) + B[d] * (4 * tt - 1);
+                };
+                auto f = [&](double tt) { return at(tt, 0) * slope(tt, 1) - at(tt, 1) * slope(tt, 0); };
+                twice += (f(0) + 4 * f(0.5) + f(1)) / 6;
+            }
+            t.f[0] += p[1] * std::fabs(twice) / 2;
         }
     }
 }
@@ -165,9 +194,16 @@ TEST(ResultsEquilibrium, RandomSupportedModels)
             totals t;
             add_nodal(md, t, r);
             add_element_loads(md, t);
+            // In axisymmetry only the force along the axis balances (the
+            // hoop stresses carry the radial ones).
+            const bool axisymmetric = md.code == 1066;
             for (int a = 0; a < 3; ++a) {
-                EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
-                EXPECT_NEAR(t.m[a], 0.0, 1e-9) << "moment " << a;
+                if (!axisymmetric || a == 1) {
+                    EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
+                }
+                if (!axisymmetric) {
+                    EXPECT_NEAR(t.m[a], 0.0, 1e-9) << "moment " << a;
+                }
             }
         }
     }
@@ -192,7 +228,10 @@ TEST(ResultsEquilibrium, WithTiesSpringsPrescribedAndSkew)
             totals t;
             add_nodal(md, t, r);
             add_element_loads(md, t);
-            for (int a = 0; a < 3; ++a) EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
+            for (int a = 0; a < 3; ++a)
+                if (md.code != 1066 || a == 1) {
+                    EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
+                }
         }
     }
 }

@@ -1,7 +1,8 @@
-function F = body_continuum (X, w, shape, order)
+function F = body_continuum (X, w, shape, order, ring)
 % BODY_CONTINUUM  Consistent nodal loads of a body force on continuum elements.
 %
 %   F = body_continuum (X, w, shape, order)
+%   F = body_continuum (X, w, shape, order, ring)
 %
 %   X      ne x dim x nn  node coordinates of every element of one type
 %   w      ne x dim       the body force per unit volume (for plane
@@ -13,8 +14,13 @@ function F = body_continuum (X, w, shape, order)
 %   F      ne x dim*nn    the integral of N_k * w over each element, in
 %                         element DOF order (the dim displacements of
 %                         node 1, then node 2, ...)
+%   ring   true: x is the radius of an axisymmetric section, and the
+%          integral runs over the ring, N_k * w * 2*pi*r (default false)
 %   The absolute value of the Jacobian determinant is taken, so either
 %   orientation of an element gives the same loads.
+if nargin < 5
+  ring = false;
+end
 [ne, dim, nn] = size (X);
 [N, dN, ~, wt] = shape (order);
 F = zeros (ne, dim * nn);
@@ -33,6 +39,9 @@ for g = 1:numel (wt)
         + J(:, 1, 3) .* (J(:, 2, 1) .* J(:, 3, 2) - J(:, 2, 2) .* J(:, 3, 1));
   end
   f = abs (det) * wt(g);
+  if ring
+    f = f .* (2 * pi * (reshape (X(:, 1, :), ne, nn) * N(g, :).'));
+  end
   for k = 1:nn
     F(:, (k - 1) * dim + (1:dim)) = F(:, (k - 1) * dim + (1:dim)) + (f * N(g, k)) .* w;
   end

@@ -3,7 +3,7 @@ function km = msh_local_order (xy, km, want)
 %
 %   km = msh_local_order (xy, km, want)
 %
-%   km of the gmsh type want (2, 9 or 16) with rows of xy as node numbers;
+%   km of the gmsh type want (2, 9, 3 or 16) with rows of xy as node numbers;
 %   every element is returned in the sense its code expects: triangles
 %   counter-clockwise, quadrilaterals with corners 1, 2, 4, 3 clockwise.
 x = reshape (xy(km, 1), size (km));
@@ -18,11 +18,12 @@ switch want
     else
       km(flip, :) = km(flip, [1 3 2 6 5 4]);
     end
-  case 16
+  case {3, 16}
     % gmsh: corners g1..g4 around, mid-sides g5 (g1-g2), g6 (g2-g3),
     % g7 (g3-g4), g8 (g4-g1).  Ours: 1 = g1, 2 = g4, 3 = g2, 4 = g3, so
     % 5 = mid 1-2 = g8, 6 = mid 3-4 = g6, 7 = mid 1-3 = g5, 8 = mid 2-4 = g7.
-    km = km(:, [1 4 2 3 8 6 5 7]);
+    order = [1 4 2 3 8 6 5 7];
+    km = km(:, order(1:size (km, 2)));
     x = reshape (xy(km, 1), size (km));
     y = reshape (xy(km, 2), size (km));
     c = [1 2 4 3];                       % the corners around the boundary
@@ -33,6 +34,7 @@ switch want
       s = s + x(:, a) .* y(:, b) - x(:, b) .* y(:, a);
     end
     flip = s > 0;                        % counter-clockwise: mirror
-    km(flip, :) = km(flip, [3 4 1 2 6 5 7 8]);
+    mirror = [3 4 1 2 6 5 7 8];
+    km(flip, :) = km(flip, mirror(1:size (km, 2)));
 end
 end

@@ -4,15 +4,15 @@ function [want, sel] = msh_pick_kind (elems, type, drop, file)
 %   [want, sel] = msh_pick_kind (elems, type, drop, file)
 %
 %   elems  element blocks (fields type, nodes) as the readers return them
-%   type   'tri3', 'tri6', 'quad8', 'tet4', 'tet10', 'hex8', 'hex20', or
-%          '' for the one kind the file holds: its volume elements if it
-%          has any, else its surface elements
+%   type   'tri3', 'tri6', 'quad4', 'quad8', 'tet4', 'tet10', 'hex8',
+%          'hex20', or '' for the one kind the file holds: its volume
+%          elements if it has any, else its surface elements
 %   drop   true: elements of the same dimension but other types are left
 %          out; false: they make the file refused, since the mesh would
 %          have holes
-%   want   the gmsh type read (2, 9, 16; 4, 11, 5, 17)
+%   want   the gmsh type read (2, 9, 3, 16; 4, 11, 5, 17)
 %   sel    indices of the blocks of that type, in file order
-kinds = {'tri3', 2, 2; 'tri6', 9, 2; 'quad8', 16, 2; 'tet4', 4, 3; 'tet10', 11, 3; 'hex8', 5, 3; 'hex20', 17, 3};
+kinds = {'tri3', 2, 2; 'tri6', 9, 2; 'quad4', 3, 2; 'quad8', 16, 2; 'tet4', 4, 3; 'tet10', 11, 3; 'hex8', 5, 3; 'hex20', 17, 3};
 types = [elems.type];
 counts = arrayfun (@(b) size (b.nodes, 1), elems);
 [~, dims] = msh_element_type (types);
@@ -36,13 +36,13 @@ if isempty (type)
     end
     error ('mekolit:mshType', ...
            ['Der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 3- und 6-knotige ' ...
-            'Dreiecke (Typ 2, 9) und 8-knotige Vierecke (Typ 16, Mesh.SecondOrderIncomplete = 1).'], want);
+            'Dreiecke (Typ 2, 9) und 4- und 8-knotige Vierecke (Typ 3, 16, Mesh.SecondOrderIncomplete = 1).'], want);
   end
 else
   k = find (strcmpi (kinds(:, 1), type), 1);
   if isempty (k)
     error ('mekolit:mshType', ...
-           'Unbekannte Elementart %s; moeglich sind tri3, tri6, quad8, tet4, tet10, hex8 und hex20.', num2str (type));
+           'Unbekannte Elementart %s; moeglich sind tri3, tri6, quad4, quad8, tet4, tet10, hex8 und hex20.', num2str (type));
   end
   want = kinds{k, 2};
   dim = kinds{k, 3};
