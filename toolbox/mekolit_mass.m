@@ -87,8 +87,8 @@
 %     3020, 13020 twenty-node hexahedron, 3 x 3 x 3 Gauss points
 %                 (the thermal variants as the plain solids; either
 %                 numbering sense gives the same positive matrix)
-%   Each scalar type (2033, 2036, 2044, 2066, 2088, 3104, 3110) adds
-%   nothing: a scalar field has no inertia.  Lumped: a diagonal with the
+%   Each scalar type (2033, 2036, 2044, 2066, 2088, 3104, 3110)
+%   adds nothing: a scalar field has no inertia.  Lumped: a diagonal with the
 %   same total mass in every direction, never negative: the row sums for
 %   bars, three-node triangles, four-node quadrilaterals, the four-node
 %   tetrahedron and the eight-node hexahedron, the diagonal scaling of the

@@ -25,14 +25,14 @@
 %!  assert (isempty (u), where);
 %!  assert (isequal (size (info.K), size (K)), where);
 %!  % per stored entry of either, relative to mekolit_csc's value, or to
-%!  % the largest of its column where the sum cancels (a hexahedron's
+%!  % the largest of its row and column where the sum cancels (a hexahedron's
 %!  % entry of 23 among column entries of 5e5 comes out 2e-12 apart when
 %!  % the element contributions are added in another order)
 %!  [i, j] = find (info.K - K);
 %!  ref = full (K(sub2ind (size (K), i, j)));
 %!  got = full (info.K(sub2ind (size (K), i, j)));
 %!  column = full (max (abs (K), [], 1)).';
-%!  scale = max (abs (ref), 1e-3 * column(j));
+%!  scale = max (abs (ref), 1e-3 * max (column(i), column(j)));
 %!  bad = abs (got - ref) > 1e-14 * scale;
 %!  assert (~any (bad), sprintf ('%s: %d entries differ, first (%d, %d)', where, nnz (bad), ...
 %!                               [i(find (bad, 1)), j(find (bad, 1))]));
