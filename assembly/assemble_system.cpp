@@ -1,3 +1,9 @@
+// The band's element loop, one for the stiffness and the mass: blocks of
+// elements computed, then scattered in element order onto representatives,
+// on the caller's thread with the trace points of every node pair, or on
+// the threads of the element pass (element_pass.h) with the same sums in
+// the same order. The stiffness adds its element vectors to the loads; the
+// mass has none.
 #include "assembly/assembly.h"
 #include "assembly/band_sink.h"
 #include "assembly/element_block.h"
@@ -9,58 +15,68 @@
 
 namespace {
 
-// An element that added nothing, reported on the caller's thread.
-void report_failed(const element_slot& slot, int32_t e, int32_t derived, const double* xy, const int32_t* km,
-                   const int32_t* et, int32_t n_enode, int32_t n_coord, skipped_elements* skipped)
+// One run of the loop: what it adds (the mass of mass_pass's options, or
+// the stiffness), whether the band is cleared first (it is not fresh
+// zero-filled memory), where the elements that add nothing go.
+struct band_run {
+    bool mass_pass;
+    const mass_options* options;
+    bool clear_band;
+    skipped_elements* skipped;
+};
+
+// An element that added nothing, reported on the caller's thread; in the
+// mass, unless it is massless by its type or its density.
+void report_failed(const element_slot& slot, int32_t e, int32_t derived, const fem_model& m, const band_run& run)
 {
+    if (run.mass_pass && massless_silently(slot, e, derived, m.et, run.options)) return;
     if (slot.msg[0] != '\0') trace_point("Element wird nicht verwendet!", slot.msg);
-    if (skipped != nullptr)
-        note_skipped(skipped, e + 1, et[e * 5] != 0 ? et[e * 5] : derived, slot.msg, xy, km, n_enode, n_coord);
+    if (run.skipped != nullptr)
+        note_skipped(run.skipped, e + 1, m.et[static_cast<int64_t>(e) * 5] != 0 ? m.et[static_cast<int64_t>(e) * 5] : derived,
+                     slot.msg, m.xy, m.km, m.n_enode, m.n_coord);
 }
 
-// The assembly on one thread: blocks of elements computed, then scattered in
-// element order, with the trace points of every node pair.
-int32_t assemble_in_order(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                          int32_t n_elem, int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar,
-                          const double* xy, const int32_t* km, const int32_t* et, const double* ep,
-                          const int32_t* link_table, bool ties, bool clear_band, skipped_elements* skipped)
+// On one thread: per block, compute its elements, then scatter them in
+// element order. An element that added nothing is reported here, on the
+// scatter side, so that the computing writes only its own buffers.
+template <typename Sink>
+int32_t assemble_in_order(const element_pass_model& pm, const fem_model& m, const band_storage& K, const Sink& sink,
+                          bool ties, const band_run& run)
 {
     // 1. The element buffers, a block of elements at a time.
     element_block block;
-    if (!element_block_alloc(&block, n_dof * n_enode)) {
+    if (!element_block_alloc(&block, m.n_dof * m.n_enode)) {
         trace_point(400, 410);
         return 0;
     }
+    block.mass = run.options;
 
     // 2. A clear band, unless it is fresh zero-filled memory.
-    if (clear_band) zero_doubles(band_matrix, n_eq * band_width);
-    const band_sink sink(band_matrix, load_vector, n_eq, band_width);
-    const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
+    if (run.clear_band) zero_doubles(K.band_matrix, K.n_eq * K.band_width);
+    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     const int32_t n = block.n;
 
-    // 3. Per block: compute its elements, then scatter them in element
-    //    order. An element that added nothing is reported here, on the
-    //    scatter side, so that the computing writes only its own buffers.
+    // 3. The blocks.
     trace_point(0, 0, 0);
-    for (int32_t first = 0; first < n_elem; first += block.capacity) {
+    for (int32_t first = 0; first < m.n_elem; first += block.capacity) {
         if (call_interrupted()) break;  // the caller discards what was added
-        const int32_t count = n_elem - first < block.capacity ? n_elem - first : block.capacity;
-        compute_element_block(&block, first, count, xy, km, et, ep, n_coord, n_dof, n_enode, n_epar);
+        const int32_t count = m.n_elem - first < block.capacity ? m.n_elem - first : block.capacity;
+        pm.compute(&block, first, count, m.xy, m.km, m.et, m.ep, m.n_coord, m.n_dof, m.n_enode, m.n_epar);
         for (int32_t k = 0; k < count; ++k) {
             const int32_t e = first + k;
             const element_slot& slot = block.slot[k];
             if (slot.result == 0) {
                 // A failed element has written nothing and would add only zeros.
-                report_failed(slot, e, derived, xy, km, et, n_enode, n_coord, skipped);
+                report_failed(slot, e, derived, m, run);
                 continue;
             }
             const double* ke = block.ke + static_cast<int64_t>(k) * n * n;
             const double* fe = block.fe + static_cast<int64_t>(k) * n;
-            const int32_t* row = km + static_cast<int64_t>(e) * n_enode;
+            const int32_t* row = m.km + static_cast<int64_t>(e) * m.n_enode;
             if (ties)
-                scatter_element<true>(sink, link_table, ke, fe, row, slot.ndof, slot.nnode, n_dof);
+                scatter_element<true>(sink, m.link_table, ke, fe, row, slot.ndof, slot.nnode, m.n_dof);
             else
-                scatter_element<false>(sink, link_table, ke, fe, row, slot.ndof, slot.nnode, n_dof);
+                scatter_element<false>(sink, m.link_table, ke, fe, row, slot.ndof, slot.nnode, m.n_dof);
         }
     }
     trace_point(1000, 0, 0);
@@ -68,71 +84,62 @@ int32_t assemble_in_order(double* band_matrix, double* load_vector, int32_t n_eq
     return 1;
 }
 
-// The assembly on threads threads (element_pass.h): the same sums in the
-// same order; the trace points of the node pairs are left out, the failed
-// elements are reported afterwards in element order.
-int32_t assemble_on_threads(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                            int32_t n_elem, int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar,
-                            const double* xy, const int32_t* km, const int32_t* et, const double* ep,
-                            const int32_t* link_table, bool ties, bool clear_band, skipped_elements* skipped,
-                            int32_t threads)
+// On threads threads: the buffers of the pass (every thread's element
+// buffers, the keys of the elements, the parts), the elements on the
+// threads, each part of the rows cleared by its owner first unless the band
+// is fresh zero-filled memory; then the elements that added nothing, in
+// element order. The trace points of the node pairs are left out.
+template <typename Sink>
+int32_t assemble_on_threads(const element_pass_model& pm, const fem_model& m, const Sink& sink, bool ties,
+                            const band_run& run, int32_t threads)
 {
-    // 1. The buffers of the pass: every thread's element buffers, the keys
-    //    of the elements, the parts.
     element_pass pass;
-    if (!element_pass_alloc(&pass, threads, n_elem, n_eq, n_dof * n_enode)) {
+    if (!element_pass_alloc(&pass, threads, pm.n_elem, pm.n_eq, m.n_dof * m.n_enode)) {
         trace_point(400, 410);
         return 0;
     }
-
-    // 2. The elements on the threads, each part of the rows cleared by its
-    //    owner first unless the band is fresh zero-filled memory; then the
-    //    elements that added nothing.
+    for (int32_t t = 0; t < pass.threads; ++t) pass.block[t].mass = run.options;
     trace_point(0, 0, 0);
-    const element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, n_eq, xy, km, et, ep, link_table};
-    element_pass_run(&pass, m, ties, clear_band, band_sink(band_matrix, load_vector, n_eq, band_width));
-    const int32_t derived = element_type_of(n_coord, n_dof, n_enode, n_epar);
-    for (int32_t e = 0; e < n_elem && !call_interrupted(); ++e)
-        if (pass.failed[e] != 0)
-            report_failed(element_pass_recompute(&pass, m, e), e, derived, xy, km, et, n_enode, n_coord, skipped);
+    element_pass_run(&pass, pm, ties, run.clear_band, sink);
+    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
+    for (int32_t e = 0; e < m.n_elem && !call_interrupted(); ++e)
+        if (pass.failed[e] != 0) report_failed(element_pass_recompute(&pass, pm, e), e, derived, m, run);
     trace_point(1000, 0, 0);
     element_pass_free(&pass);
     return 1;
 }
 
-int32_t assemble(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width, int32_t n_elem,
-                 int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy,
-                 const int32_t* km, const int32_t* et, const double* ep, const int32_t* link_table,
-                 bool clear_band, skipped_elements* skipped)
+template <typename Sink>
+int32_t assemble_into(const fem_model& m, const band_storage& K, const Sink& sink, const band_run& run)
 {
+    element_pass_model pm = element_pass_model_of(m, K.n_eq);
+    if (run.mass_pass) pm.compute = compute_mass_block;
     bool ties = false;
-    for (int32_t g = 0; g < n_eq && !ties; ++g) ties = link_table[g] > g;
-    const int32_t threads = n_eq > 0 ? element_pass_threads(n_elem, n_dof * n_enode, n_eq, band_width) : 1;
-    if (threads > 1)
-        return assemble_on_threads(band_matrix, load_vector, n_eq, band_width, n_elem, n_coord, n_dof, n_enode,
-                                   n_epar, xy, km, et, ep, link_table, ties, clear_band, skipped, threads);
-    return assemble_in_order(band_matrix, load_vector, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar,
-                             xy, km, et, ep, link_table, ties, clear_band, skipped);
+    for (int32_t g = 0; g < K.n_eq && !ties; ++g) ties = m.link_table[g] > g;
+    const int32_t threads =
+        K.n_eq > 0 ? element_pass_threads(m.n_elem, m.n_dof * m.n_enode, K.n_eq, K.band_width) : 1;
+    if (threads > 1) return assemble_on_threads(pm, m, sink, ties, run, threads);
+    return assemble_in_order(pm, m, K, sink, ties, run);
 }
 
 }  // namespace
 
-int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                        int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
-                        int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                        const double* ep, const int32_t* link_table, skipped_elements* skipped)
+int32_t assemble_system(const fem_model& m, const band_storage& K, double* load_vector, skipped_elements* skipped)
 {
-    (void)n_node;
-    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km,
-                    et, ep, link_table, true, skipped);
+    const band_run run = {false, nullptr, true, skipped};
+    return assemble_into(m, K, band_sink(K.band_matrix, load_vector, K.n_eq, K.band_width), run);
 }
 
-int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                               int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
-                               int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                               const double* ep, const int32_t* link_table, skipped_elements* skipped)
+int32_t assemble_system_zeroed(const fem_model& m, const band_storage& K, double* load_vector,
+                               skipped_elements* skipped)
 {
-    (void)n_node;
-    return assemble(band_matrix, load_vector, n_eq, band_width, n_elem, n_coord, n_dof, n_enode, n_epar, xy, km,
-                    et, ep, link_table, false, skipped);
+    const band_run run = {false, nullptr, false, skipped};
+    return assemble_into(m, K, band_sink(K.band_matrix, load_vector, K.n_eq, K.band_width), run);
+}
+
+int32_t assemble_mass(const fem_model& m, const band_storage& M, skipped_elements* skipped,
+                      const mass_options* options)
+{
+    const band_run run = {true, options, false, skipped};
+    return assemble_into(m, M, band_matrix_sink{M.band_matrix, M.n_eq, M.band_width}, run);
 }

@@ -1,11 +1,17 @@
-// System assembly and constraints on the band storage of band_index.h.
-// All arrays are the model arrays in their store layouts; sizes are passed
-// next to them.
+// System assembly on the band storage of band_index.h, and the steps of
+// the constraints that need no matrix. The model comes as a fem_model
+// (model/fem_model.h): the store of the call, or one a test builds over
+// its own arrays; other arrays are in the store layouts, their sizes
+// passed next to them. The constraint steps on a matrix are written once
+// over any storage (constraint_storage.h, impose_constraints.h,
+// constrain_mass.h).
 #pragma once
 
 #include <cstdint>
 
+#include "assembly/band_storage.h"
 #include "assembly/skipped_elements.h"
+#include "model/fem_model.h"
 
 // Turns the li labels in link_table (DOF-major, entry a*n_node + k for DOF a of
 // node index k) in place into tie targets (node-major): entry g is 0, or the
@@ -37,92 +43,47 @@ int32_t assembled_band_width(const int32_t* km, const int32_t* et, const int32_t
 // Sets count doubles to 0.0 (nothing when count <= 0).
 void zero_doubles(double* array, int32_t count);
 
-// Adds every element's stiffness (upper triangle) into band_matrix and its
-// element vector into load_vector, onto representatives. load_vector holds the
-// nodal loads on entry. The elements that add nothing are counted into
-// skipped when it is not null (it arrives zero-filled). Returns 1, or 0 when
-// the element buffers could not be had; then neither array was changed.
+// Adds every element's stiffness (upper triangle) into the band K and its
+// element vector into load_vector, onto representatives; reads n_elem,
+// n_coord, n_dof, n_enode, n_epar, xy, km, et, ep and link_table of m
+// (K.n_eq = n_node*n_dof). load_vector holds the nodal loads on entry. The
+// elements that add nothing are counted into skipped when it is not null
+// (it arrives zero-filled). Returns 1, or 0 when the element buffers could
+// not be had; then neither array was changed.
 // The elements run on the threads element_pass_threads gives (the pass of
 // element_pass.h): the same sums in the same order, so the same bits, for
 // every thread count; the elements that add nothing are still reported in
 // element order, the trace points of the node pairs come only from the
 // assembly on one thread.
-int32_t assemble_system(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                        int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
-                        int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                        const double* ep, const int32_t* link_table, skipped_elements* skipped = nullptr);
+int32_t assemble_system(const fem_model& m, const band_storage& K, double* load_vector,
+                        skipped_elements* skipped = nullptr);
 
-// assemble_system for a band_matrix that is already all zero (fresh memory
-// from mxCalloc): the same result without the clearing pass over the band.
-int32_t assemble_system_zeroed(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                               int32_t n_elem, int32_t n_node, int32_t n_coord, int32_t n_dof, int32_t n_enode,
-                               int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                               const double* ep, const int32_t* link_table, skipped_elements* skipped = nullptr);
+// assemble_system for a band that is already all zero (fresh memory from
+// mxCalloc): the same result without the clearing pass over the band.
+int32_t assemble_system_zeroed(const fem_model& m, const band_storage& K, double* load_vector,
+                               skipped_elements* skipped = nullptr);
 
 // Adds every element's mass matrix (elements whose type has a mass routine,
 // with the density and form of options, none when it is null; the others
-// add nothing) into mass_band, fresh zero-filled memory of the band layout,
-// onto representatives, in element order like assemble_system (on the
-// threads of the element pass when the call has them, with the same sums).
-// Degenerate elements and elements without any routine are counted into
-// skipped when it is not null (it arrives zero-filled); types without a mass
-// routine and elements of density 0 are not. Returns 1, or 0 when the
-// element buffers could not be had; then mass_band was not changed.
+// add nothing) into the band M, fresh zero-filled memory, onto
+// representatives, by the one element loop of assemble_system (the same
+// blocks, threads and sums, no loads). Degenerate elements and elements
+// without any routine are counted into skipped when it is not null (it
+// arrives zero-filled); types without a mass routine and elements of
+// density 0 are not. Returns 1, or 0 when the element buffers could not be
+// had; then M was not changed.
 struct mass_options;
-int32_t assemble_mass(double* mass_band, int32_t n_eq, int32_t band_width, int32_t n_elem, int32_t n_coord,
-                      int32_t n_dof, int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km,
-                      const int32_t* et, const double* ep, const int32_t* link_table,
-                      skipped_elements* skipped = nullptr, const mass_options* options = nullptr);
+int32_t assemble_mass(const fem_model& m, const band_storage& M, skipped_elements* skipped = nullptr,
+                      const mass_options* options = nullptr);
 
-// Adds the point masses (n_node*n_dof, node-major, point_mass[i*n_dof + a]
-// for DOF a of node i) to the diagonal of the mass band, on the
-// representative of each DOF, in DOF order; zeros add nothing.
-void add_point_masses(double* mass_band, int32_t n_eq, int32_t band_width, const double* point_mass,
-                      const int32_t* link_table);
-
-// Takes the DOFs with known motion out of an assembled mass band: skew nodes
-// (n_coord 2, scratch not null) turned as apply_skew_supports turns the
-// stiffness, then zero rows, columns and diagonals for the across DOF of each
-// skew node, the representatives of DOFs with a nonzero pu or a support, and
-// every tied DOF. scratch: n_node*n_dof doubles the skew turn may change
-// (null when no node is skew).
-void constrain_mass(double* mass_band, int32_t band_width, int32_t n_node, int32_t n_coord, int32_t n_dof,
-                    const int32_t* support_code, const int32_t* link_table, const int32_t* skew_flag,
-                    const double* skew_data, const double* pu, double* scratch);
-
-// Every constraint step on the assembled system, in order: loads and springs
-// of tied DOFs onto representatives, supports over prescribed values,
-// prescribed DOFs without springs, skew supports (n_coord 2), prescribed
-// values, supports and ties, springs. pu and sc are changed on the way.
-// fixed is scratch of n_eq zero bytes, or null when no node has a support.
-void impose_constraints(double* band_matrix, double* load_vector, int32_t n_eq, int32_t band_width,
-                        int32_t n_node, int32_t n_coord, int32_t n_dof, const int32_t* support_code,
-                        const int32_t* link_table, const int32_t* skew_flag, const double* skew_data, double* pu,
-                        double* sc, unsigned char* fixed);
-
-// Sum of |diagonal| over the first count equations of the band (n_eq rows),
-// in increasing order, divided by count.
-double mean_abs_diagonal(const double* band_matrix, int32_t n_eq, int32_t band_width, int32_t count);
-
-// Eliminates global DOF k with the known value: moves value times its column to
-// the right-hand side, clears its row and column, sets its diagonal to
-// diagonal and its right-hand side to value*diagonal. count is the number of
-// equations (n_eq, the band's rows).
-void eliminate_dof(double* band_matrix, double* load_vector, int32_t band_width, int32_t k, double value,
-                   int32_t count, double diagonal);
-
-// Imposes nonzero prescribed displacements, then supports (highest digit
-// first), per node; then decouples every tied DOF.
-void apply_supports(double* band_matrix, double* load_vector, int32_t band_width, const int32_t* support_code,
-                    int32_t n_node, int32_t n_dof, const int32_t* link_table, const double* pu);
-
-// Turns the first two DOFs of every node flagged 1 into the displacement along
-// its skew angle (free) and across it (suppressed). Needs n_dof >= 2.
-void apply_skew_supports(double* band_matrix, double* load_vector, int32_t band_width, int32_t n_node,
-                         int32_t n_dof, const int32_t* skew_flag, const double* skew_data);
-
-// Adds sc[g] to the diagonal of every equation g.
-void add_springs(double* band_matrix, int32_t band_width, const double* sc, int32_t n_node, int32_t n_dof);
+// The steps of the constraints on the vectors, before the matrix is
+// touched: loads and springs of tied DOFs onto their representatives
+// (fold_onto_representatives), supports over prescribed values
+// (clear_supported_prescriptions, when fixed is not null: scratch of
+// n_node*n_dof zero bytes, null when no node has a support), no spring on
+// a prescribed DOF (clear_prescribed_springs). Changes load_vector, m.sc
+// and m.pu.
+void settle_constraint_values(const fem_model& m, double* load_vector, unsigned char* fixed);
 
 // Moves what a tied DOF holds (a nodal load, a spring) onto its
 // representative, as the assembly does with element contributions: for every

@@ -57,6 +57,7 @@
 #include "assembly/element_block.h"
 #include "assembly/scatter_element.h"
 #include "model/call_interrupt.h"
+#include "model/fem_model.h"
 #include "model/thread_count.h"
 
 // The model as the pass reads it: store arrays and their sizes, and what
@@ -70,6 +71,12 @@ struct element_pass_model {
     const int32_t* link_table;
     block_routine compute = compute_element_block;
 };
+
+// The pass's view of the model m, with n_eq keys; the stiffness computes.
+inline element_pass_model element_pass_model_of(const fem_model& m, int32_t n_eq)
+{
+    return {m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, n_eq, m.xy, m.km, m.et, m.ep, m.link_table};
+}
 
 // The buffers of one pass, every one from mem_calloc.
 struct element_pass {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "assembly/assembly.h"
-#include "assembly/band_index.h"
+#include "assembly/each_known_dof.h"
 #include "distributed/skew_petsc.h"
 #include "host/model_checks.h"
 
@@ -37,8 +37,7 @@ PetscErrorCode apply_eliminations(MPI_Comm comm, const fem_model& m, const dof_l
     const int32_t n_eq = layout.n_eq;
     double M;
     PetscCall(mean_abs_diagonal_petsc(K, n_eq, &M));
-    // the module's order: per node its nonzero prescribed values, its
-    // supports from the highest digit down; then every tied DOF
+    // the module's order (each_known_dof.h)
     std::vector<unsigned char> done(n_eq, 0);
     std::vector<double> first(n_eq, 0.0), last(n_eq, 0.0);
     auto eliminate = [&](int32_t k, double value) {
@@ -46,19 +45,7 @@ PetscErrorCode apply_eliminations(MPI_Comm comm, const fem_model& m, const dof_l
         done[k] = 1;
         last[k] = value;
     };
-    for (int32_t i = 0; i < m.n_node; ++i) {
-        const int32_t d0 = i * m.n_dof;
-        for (int32_t a = 0; a < m.n_dof; ++a) {
-            const int32_t g = d0 + a;
-            if (m.pu[g] < 0.0 || m.pu[g] > 0.0) eliminate(representative(m.link_table, g), m.pu[g]);
-        }
-        for (int32_t code = m.support_code[i]; code > 0; code /= 10) {
-            const int32_t digit = code % 10;
-            if (digit >= 1 && digit <= m.n_dof) eliminate(representative(m.link_table, d0 + digit - 1), 0.0);
-        }
-    }
-    for (int32_t g = 0; g < n_eq; ++g)
-        if (m.link_table[g] > g) eliminate(g, 0.0);
+    each_known_dof(m, eliminate);
 
     // f -= K x on every rank: x of the first values, the product gathered.
     Vec x, y, whole;
@@ -108,13 +95,9 @@ PetscErrorCode constrain_petsc(MPI_Comm comm, fem_model& m, const dof_layout& la
 {
     PetscFunctionBeginUser;
     const int32_t n_eq = layout.n_eq;
-    fold_onto_representatives(load, m.link_table, n_eq);
-    fold_onto_representatives(m.sc, m.link_table, n_eq);
-    if (any_support(m)) {
-        std::vector<unsigned char> fixed(n_eq, 0);
-        clear_supported_prescriptions(m.pu, m.support_code, m.link_table, m.n_node, m.n_dof, fixed.data());
-    }
-    clear_prescribed_springs(m.sc, m.pu, m.link_table, n_eq);
+    std::vector<unsigned char> fixed;
+    if (any_support(m)) fixed.assign(n_eq, 0);
+    settle_constraint_values(m, load, fixed.empty() ? nullptr : fixed.data());
     if (m.n_coord == 2) PetscCall(skew_petsc(m, layout, *K, load));
     PetscCall(apply_eliminations(comm, m, layout, *K, load));
     PetscCall(add_springs_petsc(m, layout, *K));

@@ -10,14 +10,12 @@
 // triangles equal.
 #include "distributed/skew_petsc.h"
 
-#include <cmath>
 #include <map>
 #include <vector>
 
-namespace {
+#include "assembly/skew_angle.h"
 
-const double decimal_pi = 3.141592654;
-const double one_180th = 1.0 / 180.0;  // the double nearest to 1/180
+namespace {
 
 struct skew_node {
     PetscInt u;  // new numbering; v = u + 1
@@ -75,11 +73,12 @@ PetscErrorCode skew_petsc(const fem_model& m, const dof_layout& layout, Mat K, d
     std::map<PetscInt, int32_t> at_u, at_v;
     for (int32_t i = 0; i < m.n_node; ++i) {
         if (m.skew_flag[i] != 1) continue;
-        const double phi = (decimal_pi * m.skew_data[i]) * one_180th;
+        double cs, sn;
+        skew_angle(m.skew_data[i], &cs, &sn);
         const PetscInt u = layout.new_dof(i * m.n_dof);
         at_u[u] = static_cast<int32_t>(nodes.size());
         at_v[u + 1] = static_cast<int32_t>(nodes.size());
-        nodes.push_back({u, std::cos(phi), std::sin(phi)});
+        nodes.push_back({u, cs, sn});
     }
     if (nodes.empty()) PetscFunctionReturn(0);
     double M;
@@ -156,8 +155,8 @@ PetscErrorCode skew_petsc(const fem_model& m, const dof_layout& layout, Mat K, d
     double* f = load;
     for (int32_t i = 0; i < m.n_node; ++i) {
         if (m.skew_flag[i] != 1) continue;
-        const double phi = (decimal_pi * m.skew_data[i]) * one_180th;
-        const double sn = std::sin(phi), cs = std::cos(phi);
+        double cs, sn;
+        skew_angle(m.skew_data[i], &cs, &sn);
         const int32_t u = i * m.n_dof, v = u + 1;
         f[u] = cs * f[u] + sn * f[v];
         f[v] = 0.0;

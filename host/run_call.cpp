@@ -3,6 +3,8 @@
 // steps; the warnings about what the model holds that adds nothing; the
 // outputs' contents.
 #include "assembly/assembly.h"
+#include "assembly/band_storage.h"
+#include "assembly/impose_constraints.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
 #include "host/mesh_warnings.h"
@@ -38,10 +40,9 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
     double* band_matrix = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) * band_width, 8));
     double* load_vector = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq), 8));
     for (int32_t i = 0; i < n_eq; ++i) load_vector[i] = m.bk[i];
+    const band_storage K = {band_matrix, n_eq, band_width};
     skipped_elements skipped = {};
-    const int32_t status = assemble_system_zeroed(band_matrix, load_vector, n_eq, band_width, m.n_elem, m.n_node,
-                                                  m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et,
-                                                  m.ep, m.link_table, &skipped);
+    const int32_t status = assemble_system_zeroed(m, K, load_vector, &skipped);
     stop_if_interrupted(host);
 
     // 5. Constraints, only on an assembled system.
@@ -49,8 +50,7 @@ void run_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs
         unsigned char* fixed = nullptr;
         if (any_support(m))
             fixed = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(n_eq), 1));
-        impose_constraints(band_matrix, load_vector, n_eq, band_width, m.n_node, m.n_coord, m.n_dof,
-                           m.support_code, m.link_table, m.skew_flag, m.skew_data, m.pu, m.sc, fixed);
+        impose_constraints(m, K, load_vector, fixed);
         if (fixed != nullptr) host.release(fixed);
         stop_if_interrupted(host);
     }

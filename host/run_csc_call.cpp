@@ -4,7 +4,9 @@
 // The band width plays no part: the only limits are memory and the index
 // range of the host.
 #include "assembly/assembly.h"
+#include "assembly/impose_constraints.h"
 #include "assembly/sparse/csc.h"
+#include "assembly/sparse/csc_storage.h"
 #include "elements/element_table.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
@@ -82,8 +84,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
                                                   m.n_epar, m.n_node, &counted_eq);
     stop_if_interrupted(host);
     skipped_elements skipped = {};
-    const int32_t status = assemble_csc(K, load_vector, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy,
-                                        m.km, m.et, m.ep, m.link_table, key_span, &skipped);
+    const int32_t status = assemble_csc(m, K, load_vector, key_span, &skipped);
     stop_if_interrupted(host);
 
     // 5. Constraints, only on an assembled system; the entries they clear
@@ -95,8 +96,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
         unsigned char* fixed = nullptr;
         if (any_support(m))
             fixed = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(n_eq), 1));
-        impose_constraints_csc(K, load_vector, m.n_node, m.n_coord, m.n_dof, m.support_code, m.link_table,
-                               m.skew_flag, m.skew_data, m.pu, m.sc, fixed, cleared);
+        impose_constraints(m, csc_storage{K, cleared}, load_vector, fixed);
         if (fixed != nullptr) host.release(fixed);
         csc_compact(K, cleared);
         host.release(cleared);

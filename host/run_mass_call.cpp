@@ -6,7 +6,10 @@
 // (mekolit_csc's pattern, the same sums, the same steps); the warnings; the
 // outputs' contents.
 #include "assembly/assembly.h"
+#include "assembly/band_storage.h"
+#include "assembly/constrain_mass.h"
 #include "assembly/sparse/csc.h"
+#include "assembly/sparse/csc_storage.h"
 #include "elements/element_table.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
@@ -37,17 +40,15 @@ int32_t band_mass(const host_api& host, fem_model& m, const mass_call_options& o
     const int32_t n_eq = m.n_eq;
     const int32_t band_width = m.band_width;
     double* mass_band = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) * band_width, 8));
-    const int32_t status = assemble_mass(mass_band, n_eq, band_width, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                         m.n_epar, m.xy, m.km, m.et, m.ep, m.link_table, skipped, &o.elements);
+    const band_storage M = {mass_band, n_eq, band_width};
+    const int32_t status = assemble_mass(m, M, skipped, &o.elements);
     stop_if_interrupted(host);
     // Point masses and the DOFs of known motion, only on an assembled matrix.
     if (status != 0) {
-        if (o.point_mass != nullptr) add_point_masses(mass_band, n_eq, band_width, o.point_mass, m.link_table);
         double* scratch = nullptr;
         if (m.n_coord == 2 && any_skew_node(m.skew_flag, m.n_node))
             scratch = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq), 8));
-        constrain_mass(mass_band, band_width, m.n_node, m.n_coord, m.n_dof, m.support_code, m.link_table,
-                       m.skew_flag, m.skew_data, m.pu, scratch);
+        constrain_mass(m, M, o.point_mass, scratch);
         if (scratch != nullptr) host.release(scratch);
     }
     *band = {nullptr, layout_band, n_eq, band_width, mass_band};
@@ -84,15 +85,13 @@ int32_t sparse_mass(const host_api& host, fem_model& m, const mass_call_options&
     int32_t counted_eq = 0;
     const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
                                                   m.n_epar, m.n_node, &counted_eq);
-    const int32_t status = assemble_csc(M, scratch, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy, m.km,
-                                        m.et, m.ep, m.link_table, key_span, skipped, &o.elements);
+    const int32_t status = assemble_csc(m, M, scratch, key_span, skipped, &o.elements);
     stop_if_interrupted(host);
     if (status != 0) {
         if (!csc_mirror_lower(M)) refuse(host, msg::out_of_memory);
         unsigned char* cleared = static_cast<unsigned char*>(mem_calloc(n_eq, 1));
         if (cleared == nullptr) refuse(host, msg::out_of_memory);
-        constrain_mass_csc(M, o.point_mass, m.n_node, m.n_coord, m.n_dof, m.support_code, m.link_table, m.skew_flag,
-                           m.skew_data, m.pu, scratch, cleared);
+        constrain_mass(m, csc_storage{M, cleared}, o.point_mass, scratch);
         csc_compact(M, cleared);
         mem_free(cleared);
     } else {

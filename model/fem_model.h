@@ -1,6 +1,9 @@
-// The model store of one call: six dimensions, two derived sizes and eleven
-// arrays. Only the entry point and its input conversions touch it; every other
-// procedure receives the arrays and sizes it needs as arguments.
+// The model of one call: six dimensions, two derived sizes and eleven
+// arrays. The one store (model, below) is filled only by the entry point and
+// its input conversions. The assembly and the constraint steps take a
+// fem_model as their view of the model: the store, or one a test builds
+// over its own arrays; every other procedure receives the arrays and sizes
+// it needs as arguments.
 //
 // Numbering: nodes are 1-based in km and 0-based as array indices; global DOF
 // d of node index i is i*n_dof + d (node-major); equation numbers are global

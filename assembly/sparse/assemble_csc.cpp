@@ -88,16 +88,14 @@ int32_t assemble_on_threads(const csc_matrix& K, double* load_vector, const elem
 
 }  // namespace
 
-int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, int32_t n_coord, int32_t n_dof,
-                     int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped,
-                     const mass_options* mass)
+int32_t assemble_csc(const fem_model& fm, const csc_matrix& K, double* load_vector, int32_t key_span,
+                     skipped_elements* skipped, const mass_options* mass)
 {
     bool ties = false;
-    for (int32_t g = 0; g < K.n && !ties; ++g) ties = link_table[g] > g;
-    element_pass_model m = {n_elem, n_coord, n_dof, n_enode, n_epar, K.n, xy, km, et, ep, link_table};
+    for (int32_t g = 0; g < K.n && !ties; ++g) ties = fm.link_table[g] > g;
+    element_pass_model m = element_pass_model_of(fm, K.n);
     if (mass != nullptr) m.compute = compute_mass_block;
-    const int32_t threads = K.n > 0 ? element_pass_threads(n_elem, n_dof * n_enode, K.n, key_span) : 1;
+    const int32_t threads = K.n > 0 ? element_pass_threads(fm.n_elem, fm.n_dof * fm.n_enode, K.n, key_span) : 1;
     if (threads > 1) return assemble_on_threads(K, load_vector, m, ties, skipped, mass, threads);
     return assemble_in_order(K, load_vector, m, ties, skipped, mass);
 }

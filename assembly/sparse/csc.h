@@ -1,5 +1,6 @@
-// The system in compressed sparse columns, and the procedures that build it
-// and impose the constraints on it with the arithmetic of the band.
+// The system in compressed sparse columns, and the procedures that build
+// it; the constraint steps reach it through csc_storage.h, with the
+// arithmetic of the band.
 //
 // A matrix of n columns: column c holds the rows row_index[col_start[c] ..
 // col_start[c+1]-1] (0-based, increasing) with their values at the same
@@ -20,6 +21,7 @@
 #include <cstdint>
 
 #include "assembly/skipped_elements.h"
+#include "model/fem_model.h"
 
 struct csc_matrix {
     int32_t n;
@@ -82,67 +84,25 @@ int32_t csc_fill_rows(const dof_elements& lists, const int32_t* km, const int32_
                       int32_t n_enode, int32_t n_dof, int32_t n_coord, const int32_t* skew_flag, int32_t n_eq,
                       int32_t derived_code, const int64_t* col_start, int64_t* row_index);
 
-// Adds every element into the lower triangle of K (zero-filled values) and
-// its element vector into load_vector, onto representatives, in element order:
-// each entry receives the same terms in the same order as the band entry of
-// assemble_system, on one thread or several (key_span: the widest reach of
-// an element over the DOFs, the band width, which decides the threads as
-// for the band). Elements that add nothing are counted into skipped when it
-// is not null. Returns 1, or 0 when the element buffers could not be had
-// (then nothing was changed). With mass not null, the elements' mass
-// matrices of those options instead (as assemble_mass adds them to the band,
-// load_vector then only receives zeros), and the elements that are massless
-// by their type or density are not counted.
+// Adds every element of the model m into the lower triangle of K
+// (zero-filled values) and its element vector into load_vector, onto
+// representatives, in element order: each entry receives the same terms in
+// the same order as the band entry of assemble_system, on one thread or
+// several (key_span: the widest reach of an element over the DOFs, the band
+// width, which decides the threads as for the band). Elements that add
+// nothing are counted into skipped when it is not null. Returns 1, or 0
+// when the element buffers could not be had (then nothing was changed).
+// With mass not null, the elements' mass matrices of those options instead
+// (as assemble_mass adds them to the band, load_vector then only receives
+// zeros), and the elements that are massless by their type or density are
+// not counted.
 struct mass_options;
-int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, int32_t n_coord, int32_t n_dof,
-                     int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped,
-                     const mass_options* mass = nullptr);
-
-// The mass steps on the compressed columns, as on the band (add_point_masses,
-// then constrain_mass): point masses (null for none) added to the diagonals
-// of the representatives, skew nodes of plane models turned with
-// csc_apply_skew_supports, then the DOFs of known motion cleared (cleared
-// marks, zero diagonal) for csc_compact. scratch: n doubles the skew turn
-// may change.
-void constrain_mass_csc(const csc_matrix& M, const double* point_mass, int32_t n_node, int32_t n_coord,
-                        int32_t n_dof, const int32_t* support_code, const int32_t* link_table,
-                        const int32_t* skew_flag, const double* skew_data, const double* pu, double* scratch,
-                        unsigned char* cleared);
+int32_t assemble_csc(const fem_model& fm, const csc_matrix& K, double* load_vector, int32_t key_span,
+                     skipped_elements* skipped, const mass_options* mass = nullptr);
 
 // Copies every lower-triangle entry (s, r), s > r, to its mirror (r, s).
 // Returns 1, or 0 when its scratch could not be had.
 int32_t csc_mirror_lower(const csc_matrix& K);
-
-// Sum of |diagonal| over all equations, in increasing order, divided by n.
-double csc_mean_abs_diagonal(const csc_matrix& K);
-
-// Eliminates DOF k with the known value as eliminate_dof does on the band:
-// the right-hand sides of the DOFs coupled to k lose value times the
-// coupling, k's couplings are cleared (cleared[k] = 1), its diagonal becomes
-// diagonal and its right-hand side value*diagonal.
-void csc_eliminate_dof(const csc_matrix& K, double* load_vector, unsigned char* cleared, int32_t k, double value,
-                       double diagonal);
-
-// apply_supports on the compressed columns.
-void csc_apply_supports(const csc_matrix& K, double* load_vector, unsigned char* cleared,
-                        const int32_t* support_code, int32_t n_node, int32_t n_dof, const int32_t* link_table,
-                        const double* pu);
-
-// apply_skew_supports on the compressed columns: for each skew node the
-// couplings of u become cs*u + sn*v (in both triangles), v is cleared.
-void csc_apply_skew_supports(const csc_matrix& K, double* load_vector, unsigned char* cleared, int32_t n_node,
-                             int32_t n_dof, const int32_t* skew_flag, const double* skew_data);
-
-// Adds sc[g] to the diagonal of every equation g.
-void csc_add_springs(const csc_matrix& K, const double* sc);
-
-// Every constraint step of impose_constraints, in its order, on the
-// compressed columns; cleared is scratch of n zero bytes, fixed as there.
-void impose_constraints_csc(const csc_matrix& K, double* load_vector, int32_t n_node, int32_t n_coord,
-                            int32_t n_dof, const int32_t* support_code, const int32_t* link_table,
-                            const int32_t* skew_flag, const double* skew_data, double* pu, double* sc,
-                            unsigned char* fixed, unsigned char* cleared);
 
 // Drops from the pattern, in place, the off-diagonal entries of cleared
 // DOFs and every entry whose value is zero (of either sign), as the band's

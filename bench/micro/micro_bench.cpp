@@ -69,11 +69,20 @@ void BM_assembly(benchmark::State& state, const char* family)
     const int32_t n_eq = m.n_node * m.n_dof;
     std::vector<double> band(static_cast<std::size_t>(n_eq) * w), load(n_eq);
     std::vector<int32_t> links(n_eq, 0);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(assemble_system(band.data(), load.data(), n_eq, w, m.n_elem, m.n_node, m.n_coord,
-                                                 m.n_dof, m.n_enode, m.n_epar, m.xy.data(), m.km.data(),
-                                                 m.et.data(), m.ep.data(), links.data()));
-    }
+    fem_model fm = {};
+    fm.n_coord = m.n_coord;
+    fm.n_dof = m.n_dof;
+    fm.n_enode = m.n_enode;
+    fm.n_epar = m.n_epar;
+    fm.n_elem = m.n_elem;
+    fm.n_node = m.n_node;
+    fm.xy = const_cast<double*>(m.xy.data());
+    fm.km = const_cast<int32_t*>(m.km.data());
+    fm.et = const_cast<int32_t*>(m.et.data());
+    fm.ep = const_cast<double*>(m.ep.data());
+    fm.link_table = links.data();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(assemble_system(fm, band_storage{band.data(), n_eq, w}, load.data()));
     state.SetItemsProcessed(state.iterations() * m.n_elem);
     state.counters["band_MiB"] = double(band.size()) * 8 / (1 << 20);
 }

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "assembly/assembly.h"
+#include "assembly/add_springs.h"
+#include "assembly/band_storage.h"
 #include "tests/support/band_layout.h"
 #include "tests/support/band_solve.h"
 #include "tests/support/call.h"
@@ -14,7 +15,7 @@ TEST(AddSprings, AddOntoTheDiagonalOnly)
     // two nodes, two DOFs, band width 3
     std::vector<double> band = band_layout::from_rows({1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 0, 0}, 4, 3);
     const std::vector<double> sc = {10, 0, -0.5, 20};
-    add_springs(band.data(), 3, sc.data(), 2, 2);
+    add_springs(band_storage{band.data(), 4, 3}, sc.data());
     EXPECT_EQ(band_layout::to_rows(band, 4, 3), (std::vector<double>{11, 2, 3, 4, 5, 6, 6.5, 8, 0, 29, 0, 0}));
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "assembly/assembly.h"
+#include "assembly/apply_skew_supports.h"
+#include "assembly/band_storage.h"
 #include "tests/support/band_layout.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/test_model.h"
 
 namespace {
 
@@ -34,7 +36,11 @@ void run_case(const skew_case& c)
 {
     SCOPED_TRACE(c.name);
     std::vector<double> band = band_layout::from_rows(base_band, 6, 4), load = base_load;
-    apply_skew_supports(band.data(), load.data(), 4, 3, 2, c.flags.data(), c.angles.data());
+    test_model t;
+    t.n_node = 3;
+    t.skew_flag = c.flags;
+    t.skew_data = c.angles;
+    apply_skew_supports(t.view(), band_storage{band.data(), 6, 4}, load.data());
     EXPECT_EQ(band_layout::to_rows(band, 6, 4), c.band);
     EXPECT_EQ(load, c.load);
 }
@@ -134,7 +140,11 @@ TEST(ApplySkewSupports, MatchesTheRotatedFullMatrix)
     const std::vector<int32_t> flags = {0, 1, 1};
     const std::vector<double> angles = {0, 30, -45};
     std::vector<double> band = band_layout::from_rows(base_band, n, w), load = base_load;
-    apply_skew_supports(band.data(), load.data(), w, 3, 2, flags.data(), angles.data());
+    test_model t;
+    t.n_node = 3;
+    t.skew_flag = flags;
+    t.skew_data = angles;
+    apply_skew_supports(t.view(), band_storage{band.data(), n, w}, load.data());
     band = band_layout::to_rows(band, n, w);
 
     std::vector<double> K(n * n, 0.0), T(n * n, 0.0);

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "assembly/assembly.h"
+#include "assembly/apply_supports.h"
+#include "assembly/band_storage.h"
 #include "tests/support/band_layout.h"
 #include "tests/support/band_solve.h"
 #include "tests/support/call.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/test_model.h"
 
 namespace {
 
@@ -44,8 +46,13 @@ void run_case(const supports_case& c)
     const int32_t n_node = static_cast<int32_t>(c.support_code.size());
     const int32_t n_eq = n_node * c.n_dof;
     std::vector<double> band = band_layout::from_rows(c.band, n_eq, c.band_width), load = c.load;
-    apply_supports(band.data(), load.data(), c.band_width, c.support_code.data(), n_node, c.n_dof,
-                   c.link_table.data(), c.pu.data());
+    test_model t;
+    t.n_dof = c.n_dof;
+    t.n_node = n_node;
+    t.support_code = c.support_code;
+    t.link_table = c.link_table;
+    t.pu = c.pu;
+    apply_supports(t.view(), band_storage{band.data(), n_eq, c.band_width}, load.data());
     EXPECT_EQ(band_layout::to_rows(band, n_eq, c.band_width), c.expected_band);
     EXPECT_EQ(load, c.expected_load);
 }
@@ -55,11 +62,11 @@ void run_case(const supports_case& c)
 TEST(MeanAbsDiagonal, CountsEveryDiagonalOfTheFirstEquations)
 {
     // width 2: diagonals -2, 0, 4, 0; the couplings 9 are never read
-    const std::vector<double> band = band_layout::from_rows({-2, 9, 0, 9, 4, 9, 0, 9}, 4, 2);
-    EXPECT_EQ(mean_abs_diagonal(band.data(), 4, 2, 4), 1.5);
-    EXPECT_EQ(mean_abs_diagonal(band.data(), 4, 2, 2), 1.0);
-    const std::vector<double> zero_diagonal = band_layout::from_rows({0, 1, 0, 0}, 2, 2);
-    EXPECT_EQ(mean_abs_diagonal(zero_diagonal.data(), 2, 2, 2), 0.0);
+    std::vector<double> band = band_layout::from_rows({-2, 9, 0, 9, 4, 9, 0, 9}, 4, 2);
+    EXPECT_EQ(mean_abs_diagonal(band_storage{band.data(), 4, 2}, 4), 1.5);
+    EXPECT_EQ(mean_abs_diagonal(band_storage{band.data(), 4, 2}, 2), 1.0);
+    std::vector<double> zero_diagonal = band_layout::from_rows({0, 1, 0, 0}, 2, 2);
+    EXPECT_EQ(mean_abs_diagonal(band_storage{zero_diagonal.data(), 2, 2}, 2), 0.0);
 }
 
 TEST(ApplySupports, PrescribedValuesAndSupports)

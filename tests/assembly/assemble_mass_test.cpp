@@ -9,19 +9,12 @@
 #include "assembly/assembly.h"
 #include "assembly/band_index.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/test_model.h"
 
 namespace {
 
-struct model_arrays {
-    int32_t n_coord, n_dof, n_enode, n_epar, n_node;
-    std::vector<double> xy;
-    std::vector<int32_t> km;
-    std::vector<double> ep;
-    std::vector<int32_t> et = {};          // empty: all zero
-    std::vector<int32_t> link_table = {};  // empty: no ties (tie targets, node-major)
-
-    int32_t n_elem() const { return static_cast<int32_t>(km.size()) / n_enode; }
-};
+// et and link_table empty: all zero, no ties.
+using model_arrays = test_model;
 
 struct assembled {
     int32_t status, n_eq, band_width;
@@ -44,9 +37,7 @@ assembled assemble(model_arrays m)
                                         m.n_dof, m.n_enode, m.n_epar, m.n_node, &a.n_eq);
     a.band.assign(static_cast<std::size_t>(a.n_eq) * a.band_width, 0.0);
     a.skipped = {};
-    a.status = assemble_mass(a.band.data(), a.n_eq, a.band_width, m.n_elem(), m.n_coord, m.n_dof, m.n_enode,
-                             m.n_epar, m.xy.data(), m.km.data(), m.et.data(), m.ep.data(), m.link_table.data(),
-                             &a.skipped);
+    a.status = assemble_mass(m.view(), band_storage{a.band.data(), a.n_eq, a.band_width}, &a.skipped);
     return a;
 }
 

@@ -10,22 +10,14 @@
 #include "assembly/band_index.h"
 #include "tests/reliability/sound_models.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/test_model.h"
 #include "tests/support/thread_env.h"
 
 namespace {
 
-// A model held as the store's arrays, assembled with its own band width.
-struct model_arrays {
-    int32_t n_coord, n_dof, n_enode, n_epar, n_node;
-    std::vector<double> xy;
-    std::vector<int32_t> km;
-    std::vector<double> ep;
-    std::vector<int32_t> et;          // empty: all zero
-    std::vector<int32_t> link_table;  // empty: no ties
-    std::vector<double> bk;           // empty: zero loads
-
-    int32_t n_elem() const { return n_enode > 0 ? static_cast<int32_t>(km.size()) / n_enode : 0; }
-};
+// A model held as the store's arrays (et, link_table, bk empty: all zero,
+// no ties, zero loads), assembled with its own band width.
+using model_arrays = test_model;
 
 struct assembled {
     int32_t status, n_eq, band_width;
@@ -51,9 +43,7 @@ assembled assemble(model_arrays m, int32_t band_width = 0)
     a.band_width = band_width > 0 ? band_width : computed;
     a.band.assign(static_cast<std::size_t>(a.n_eq) * a.band_width, 123.0);  // zeroed by the assembly
     a.load = m.bk;
-    a.status = assemble_system(a.band.data(), a.load.data(), a.n_eq, a.band_width, m.n_elem(), m.n_node,
-                               m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy.data(), m.km.data(), m.et.data(),
-                               m.ep.data(), m.link_table.data());
+    a.status = assemble_system(m.view(), band_storage{a.band.data(), a.n_eq, a.band_width}, a.load.data());
     return a;
 }
 
@@ -301,9 +291,8 @@ TEST(AssembleSystem, OnThreadsTheSameBandLoadsAndReports)
                                           c.n_dof, c.n_node, &a.n_eq);
         a.band.assign(static_cast<std::size_t>(a.n_eq) * a.band_width, 123.0);
         a.load = c.bk;
-        a.status = assemble_system(a.band.data(), a.load.data(), a.n_eq, a.band_width, c.n_elem(), c.n_node,
-                                   c.n_coord, c.n_dof, c.n_enode, c.n_epar, c.xy.data(), c.km.data(), c.et.data(),
-                                   c.ep.data(), c.link_table.data(), skipped);
+        a.status =
+            assemble_system(c.view(), band_storage{a.band.data(), a.n_eq, a.band_width}, a.load.data(), skipped);
         *traces = hooks::traces();
         return a;
     };

@@ -9,6 +9,7 @@
 
 #include "assembly/assembly.h"
 #include "tests/support/test_hooks.h"
+#include "tests/support/test_model.h"
 
 namespace {
 
@@ -34,22 +35,18 @@ TEST(AssembleSystemZeroed, SameAsClearingAssembly)
     };
     for (const zeroed_case& c : cases) {
         SCOPED_TRACE(c.name);
-        const int32_t n_elem = static_cast<int32_t>(c.km.size() / 2);
         const int32_t n_eq = c.n_node * 2;
-        std::vector<int32_t> links = c.ties.empty() ? std::vector<int32_t>(n_eq, 0) : c.ties;
-        std::vector<int32_t> et(5 * static_cast<std::size_t>(n_elem), 0);
+        test_model t = {2, 2, 2, 1, c.n_node, c.xy, c.km, c.ep};
+        t.link_table = c.ties;
+        const fem_model m = t.view();
         const int32_t w = n_eq;  // wide enough for every pair
         std::vector<double> cleared(static_cast<std::size_t>(n_eq) * w, 5.0), zeroed(cleared.size(), 0.0);
         std::vector<double> load_a(n_eq, 1.5), load_b(n_eq, 1.5);
         hooks::reset();
-        ASSERT_EQ(assemble_system(cleared.data(), load_a.data(), n_eq, w, n_elem, c.n_node, 2, 2, 2, 1, c.xy.data(),
-                                  c.km.data(), et.data(), c.ep.data(), links.data()),
-                  1);
+        ASSERT_EQ(assemble_system(m, band_storage{cleared.data(), n_eq, w}, load_a.data()), 1);
         const auto traces_a = hooks::traces();
         hooks::reset();
-        ASSERT_EQ(assemble_system_zeroed(zeroed.data(), load_b.data(), n_eq, w, n_elem, c.n_node, 2, 2, 2, 1,
-                                         c.xy.data(), c.km.data(), et.data(), c.ep.data(), links.data()),
-                  1);
+        ASSERT_EQ(assemble_system_zeroed(m, band_storage{zeroed.data(), n_eq, w}, load_b.data()), 1);
         EXPECT_EQ(std::memcmp(cleared.data(), zeroed.data(), cleared.size() * sizeof(double)), 0);
         EXPECT_EQ(std::memcmp(load_a.data(), load_b.data(), load_a.size() * sizeof(double)), 0);
         ASSERT_EQ(hooks::traces().size(), traces_a.size());

@@ -8,8 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "assembly/assembly.h"
 #include "assembly/band_index.h"
+#include "assembly/band_storage.h"
+#include "assembly/constrain_mass.h"
+#include "tests/support/test_model.h"
 
 namespace {
 
@@ -44,10 +46,13 @@ TEST(ConstrainMass, KnownDofsLoseRowColumnAndDiagonal)
     const std::vector<int32_t> support = {2, 0, 3, 0};
     const std::vector<int32_t> links = {0, 0, 6, 0, 0, 0, 0, 0};
     const std::vector<double> pu = {0, 0, 0.25, 0, NAN, 0, 0, 0};
-    const std::vector<int32_t> skew(n_node, 0);
-    const std::vector<double> angle(3 * n_node, 0.0);
-    constrain_mass(band.data(), w, n_node, 2, n_dof, support.data(), links.data(), skew.data(), angle.data(),
-                   pu.data(), nullptr);
+    test_model t;
+    t.n_dof = n_dof;
+    t.n_node = n_node;
+    t.support_code = support;
+    t.link_table = links;
+    t.pu = pu;
+    constrain_mass(t.view(), band_storage{band.data(), n, w}, nullptr, nullptr);
     const std::set<int32_t> known = {1, 2, 6};
     for (int32_t r = 0; r < n; ++r)
         for (int32_t s = r; s < n && s - r < w; ++s) {
@@ -67,11 +72,15 @@ TEST(ConstrainMass, SkewNodeTurnsItsMassAndDropsTheAcrossDof)
     const int32_t n_node = 3, n_dof = 3, w = 6, n = 9;
     std::vector<double> band = filled_band(n, w);
     const std::vector<double> before = band;
-    const std::vector<int32_t> none(n_node, 0), links(n, 0), skew = {0, 1, 0};
-    const std::vector<double> angle = {0, 30, 0, 0, 0, 0, 0, 0, 0}, pu(n, 0.0);
+    const std::vector<int32_t> skew = {0, 1, 0};
+    const std::vector<double> angle = {0, 30, 0, 0, 0, 0, 0, 0, 0};
     std::vector<double> scratch(n, 0.0);
-    constrain_mass(band.data(), w, n_node, 2, n_dof, none.data(), links.data(), skew.data(), angle.data(), pu.data(),
-                   scratch.data());
+    test_model t;
+    t.n_dof = n_dof;
+    t.n_node = n_node;
+    t.skew_flag = skew;
+    t.skew_data = angle;
+    constrain_mass(t.view(), band_storage{band.data(), n, w}, nullptr, scratch.data());
     const double phi = (3.141592654 * 30) * (1.0 / 180.0), c = std::cos(phi), s = std::sin(phi);
     const double Muu = at(before, w, 3, 3), Muv = at(before, w, 3, 4), Mvv = at(before, w, 4, 4);
     EXPECT_NEAR(at(band, w, 3, 3), c * c * Muu + 2 * c * s * Muv + s * s * Mvv, 1e-12);
@@ -81,7 +90,7 @@ TEST(ConstrainMass, SkewNodeTurnsItsMassAndDropsTheAcrossDof)
     EXPECT_EQ(at(band, w, 6, 8), at(before, w, 6, 8));
 
     std::vector<double> space = filled_band(n, w);
-    constrain_mass(space.data(), w, n_node, 3, n_dof, none.data(), links.data(), skew.data(), angle.data(), pu.data(),
-                   scratch.data());
+    t.n_coord = 3;
+    constrain_mass(t.view(), band_storage{space.data(), n, w}, nullptr, scratch.data());
     EXPECT_EQ(space, before);
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "assembly/assembly.h"
+#include "assembly/band_storage.h"
+#include "assembly/eliminate_dof.h"
 #include "tests/support/band_layout.h"
 #include "tests/support/band_solve.h"
 
@@ -45,7 +46,7 @@ TEST(EliminateDof, MovesColumnToRightHandSideAndDecouples)
     for (const elimination_case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> band = band_layout::from_rows(base_band, 4, 3), load = base_load;
-        eliminate_dof(band.data(), load.data(), 3, c.k, c.value, 4, c.diagonal);
+        eliminate_dof(band_storage{band.data(), 4, 3}, load.data(), c.k, c.value, c.diagonal);
         EXPECT_EQ(band_layout::to_rows(band, 4, 3), c.band);
         EXPECT_EQ(load, c.load);
     }
@@ -54,7 +55,7 @@ TEST(EliminateDof, MovesColumnToRightHandSideAndDecouples)
 TEST(EliminateDof, BandWidthOneSetsOnlyDiagonalAndRightHandSide)
 {
     std::vector<double> band = {5, 6, 7}, load = {1, 2, 3};
-    eliminate_dof(band.data(), load.data(), 1, 1, 3.0, 3, 9.0);
+    eliminate_dof(band_storage{band.data(), 3, 1}, load.data(), 1, 3.0, 9.0);
     EXPECT_EQ(band, (std::vector<double>{5, 9, 7}));
     EXPECT_EQ(load, (std::vector<double>{1, 27, 3}));
 }
@@ -70,7 +71,7 @@ TEST(EliminateDof, SolvedSystemHoldsTheKnownValue)
     // Node 4 displaced by 0.6, the others free and unloaded: the reduced
     // system is [5 -1 0; -1 3 -2; 0 -2 5] x = [0; 0; 1.8], solved by hand
     // with Cramer's rule.
-    eliminate_dof(band.data(), load.data(), 2, 3, 0.6, 4, 4.0);
+    eliminate_dof(band_storage{band.data(), 4, 2}, load.data(), 3, 0.6, 4.0);
     const std::vector<double> x =
         band_solve::solve(band_solve::dense_from_band(band_layout::to_rows(band, 4, 2), 4, 2), load);
     // det [5 -1 0; -1 3 -2; 0 -2 5] = 5*(15-4) + 1*(-5) = 50

@@ -57,9 +57,17 @@ TEST(LargeBand, FreshBlockOfTheMexHostGivesTheAssembledBand)
     for (std::size_t r = 0; r < in[0].m; ++r)
         for (std::size_t c = 0; c < 2; ++c) xy[r * 2 + c] = in[0](r, c);
     std::vector<double> band(static_cast<std::size_t>(n_eq) * w, 5.0), load(n_eq, 0.0);
-    ASSERT_EQ(assemble_system(band.data(), load.data(), n_eq, w, 4 * n, 2 * (n + 1), 2, 2, 2, 1, xy.data(),
-                              km.data(), et.data(), ep.data(), links.data()),
-              1);
+    fem_model m = {};
+    m.n_coord = m.n_dof = m.n_enode = 2;
+    m.n_epar = 1;
+    m.n_elem = 4 * n;
+    m.n_node = 2 * (n + 1);
+    m.xy = xy.data();
+    m.km = km.data();
+    m.et = et.data();
+    m.ep = ep.data();
+    m.link_table = links.data();
+    ASSERT_EQ(assemble_system(m, band_storage{band.data(), n_eq, w}, load.data()), 1);
 
     call_result first;
     for (const char* threads : std::vector<const char*>{"1", "2", "3", "7", nullptr}) {
