@@ -12,7 +12,8 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %     module_dir     folder of this build: mekolit.oct and mex/mekolit.mex
 %                    (default: the folder of the mekolit on the path)
 %     threads        MEKOLIT_THREADS values for this build (default
-%                    [1, 2, 3, 8]); the reference runs with 1
+%                    [1, 2, 3, 8]; NaN runs with MEKOLIT_THREADS unset);
+%                    the reference runs with 1
 %   Models: every family and mesh shape of the benchmark, first plain, then
 %   with random supports, loads, springs, ties (li), prescribed
 %   displacements and, in the plane, skew supports. Each model runs once in
@@ -23,6 +24,9 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %   mekolit_sparse of the same folder's band (pattern and bits) and its f
 %   with the band's f (equal values: the sparse path leaves rows that no
 %   eliminated DOF couples to untouched, so a zero may keep its sign).
+%   Where the reference holds mekolit_csc too, this build's sparse system
+%   is also compared with the reference's directly: status, pattern, the
+%   bits of every value and of f; so is mekolit_mass with opts.sparse.
 %   When the reference has mekolit_mass, it runs on the same models, the
 %   plane frames as the consistent-mass variant 10020 (mu, the third
 %   parameter, from 1 to 2).
@@ -47,6 +51,7 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
     error ('bench_identity: %s holds no mekolit.oct or mekolit.mex', reference_dir);
   end
   with_mass = ~isempty (dir (fullfile (reference_dir, 'mekolit_mass.*')));
+  with_csc = ~isempty (dir (fullfile (reference_dir, 'mekolit_csc.*')));
   saved_threads = getenv ('MEKOLIT_THREADS');
   restore = onCleanup (@() setenv ('MEKOLIT_THREADS', saved_threads));
   rand ('seed', 7);
@@ -80,9 +85,14 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
           setenv ('MEKOLIT_THREADS', '1');
           want = cell (1, 3);
           [want{:}] = call_in (reference, args);
+          want_csc = {};
+          if with_csc
+            want_csc = cell (1, 3);
+            [want_csc{:}] = call_in (reference, args, 'mekolit_csc');
+          end
           count += 1;
           for t = threads
-            setenv ('MEKOLIT_THREADS', num2str (t));
+            set_threads (t);
             for g = 1:2
               got = cell (1, 3);
               [got{:}] = call_in (this{g}, args);
@@ -94,6 +104,11 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
                 [sparse_out{:}] = call_in (this{g}, args, 'mekolit_csc');
                 agree = agree && sparse_out{1} == got{1} && same_sparse (sparse_out{2}, mekolit_sparse (got{2})) ...
                         && isequal (sparse_out{3}, got{3});
+                if ~isempty (want_csc)
+                  % and the reference's own sparse system, bit for bit
+                  agree = agree && same (sparse_out([1, 3]), want_csc([1, 3])) ...
+                          && same_sparse (sparse_out{2}, want_csc{2});
+                end
               end
               if ~agree
                 ok = false;
@@ -109,14 +124,20 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
             setenv ('MEKOLIT_THREADS', '1');
             want = cell (1, 2);
             [want{:}] = call_in (reference, margs, 'mekolit_mass');
+            sparse_args = [margs, {struct('sparse', true)}];
+            want_sparse = cell (1, 2);
+            [want_sparse{:}] = call_in (reference, sparse_args, 'mekolit_mass');
             count += 1;
             for t = threads
-              setenv ('MEKOLIT_THREADS', num2str (t));
+              set_threads (t);
               for g = 1:2
                 got = cell (1, 2);
                 [got{:}] = call_in (this{g}, margs, 'mekolit_mass');
+                got_sparse = cell (1, 2);
+                [got_sparse{:}] = call_in (this{g}, sparse_args, 'mekolit_mass');
                 compared += 1;
-                if ~same (got, want)
+                if ~same (got, want) || ~same (got_sparse(1), want_sparse(1)) ...
+                   || ~same_sparse (got_sparse{2}, want_sparse{2})
                   ok = false;
                   printf ('DIFFERENT mass: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, ...
                           shape{1}, m.n_elem, variant, this{g}, t);
@@ -132,6 +153,15 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
   end
   printf ('identity: %d models, %d runs of this build (oct-file and MEX file, %s threads) against %s: %s\n', ...
           count, compared, mat2str (threads), reference_dir, verdict (ok));
+end
+
+function set_threads (t)
+% MEKOLIT_THREADS t, or unset for NaN.
+  if isnan (t)
+    setenv ('MEKOLIT_THREADS', '');
+  else
+    setenv ('MEKOLIT_THREADS', num2str (t));
+  end
 end
 
 function varargout = call_in (folder, args, entry)
