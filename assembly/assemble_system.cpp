@@ -4,6 +4,8 @@
 // the threads of the element pass (element_pass.h) with the same sums in
 // the same order. The stiffness adds its element vectors to the loads; the
 // mass has none.
+#include <cstring>
+
 #include "assembly/assembly.h"
 #include "assembly/band_sink.h"
 #include "assembly/element_block.h"
@@ -52,7 +54,9 @@ int32_t assemble_in_order(const element_pass_model& pm, const fem_model& m, cons
     block.mass = run.options;
 
     // 2. A clear band, unless it is fresh zero-filled memory.
-    if (run.clear_band) zero_doubles(K.band_matrix, K.n_eq * K.band_width);
+    if (run.clear_band)
+        std::memset(K.band_matrix, 0,
+                    static_cast<std::size_t>(K.n_eq) * static_cast<std::size_t>(K.band_width) * sizeof(double));
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     const int32_t n = block.n;
 

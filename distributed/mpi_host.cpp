@@ -28,7 +28,7 @@ void warning(const char* id, const char* text)
     mpi_host_warnings().push_back({id, text});
 }
 
-const host_api api = {obtain, release, error, warning};
+const host_api api = {obtain, release, error, warning, nullptr, nullptr};
 
 }  // namespace
 

@@ -16,6 +16,12 @@ void append(char* buffer, std::size_t size, const char* format, Args... args)
     if (used + 1 < size) std::snprintf(buffer + used, size - used, format, args...);
 }
 
+// Appends plain text, taken as it is.
+void append(char* buffer, std::size_t size, const char* text)
+{
+    append(buffer, size, "%s", text);
+}
+
 struct non_finite_count {
     int64_t count = 0;
     int32_t row = 0, col = 0;  // 1-based, of the first one

@@ -19,6 +19,12 @@ void append(char* buffer, std::size_t size, const char* format, Args... args)
     if (used + 1 < size) std::snprintf(buffer + used, size - used, format, args...);
 }
 
+// Appends plain text, taken as it is.
+void append(char* buffer, std::size_t size, const char* text)
+{
+    append(buffer, size, "%s", text);
+}
+
 constexpr int listed_elements = 5;
 constexpr int32_t examined_pairs = 64;
 
