@@ -75,19 +75,8 @@ Pu = export_user_fields (opt.point, n_node, 'point', 'mekolit_vtk');
 Cu = export_user_fields (opt.cell, n_elem, 'cell', 'mekolit_vtk');
 S = export_states (u, n_node, opt.dof, opt.modes, 'mekolit_vtk');
 
-% The cells: each element's nodes in VTK order, then all rows at once.
-W = zeros (n_elem, max ([T.n_enode]));
-types = zeros (n_elem, 1);
-for k = unique (kind).'
-  e = kind == k;
-  W(e, 1:T(k).n_enode) = km(e, T(k).vtk_order);
-  types(e) = T(k).vtk;
-end
-Wt = W.';
-clear W;
-conn = Wt(Wt > 0) - 1;
-clear Wt;
-offsets = cumsum (nn);
+% The cells: each element's nodes in VTK order.
+[conn, offsets, types] = vtk_cells (km, kind, nn, T);
 
 [folder, base, ext] = fileparts (file);
 if ~any (strcmpi (ext, {'.vtu', '.pvd', ''}))
