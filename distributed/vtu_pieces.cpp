@@ -198,6 +198,7 @@ int32_t write_vtu_pieces(MPI_Comm comm, const std::string& base, const fem_model
         const int32_t sw = lay.stress_width, fw = lay.flux_width;
         data_array axial = {"axial", 1, {}}, stress = {"element_stress", sw, {}}, flux = {"element_flux", 3, {}};
         int last = 0;  // end-force columns any element fills
+        bool flux_given = false;  // before the padding to three
         for (std::size_t k = 0; k < elements.size(); ++k) {
             const double* v = share.values.data() + k * share.width;
             axial.values.push_back(v[0]);
@@ -208,9 +209,10 @@ int32_t write_vtu_pieces(MPI_Comm comm, const std::string& base, const fem_model
             stress.values.insert(stress.values.end(), mean, mean + sw);
             double g[3] = {0.0, 0.0, 0.0};
             node_mean(v + 13 + lay.stress_nodes * sw, lay.flux_nodes, fw, g);
+            for (int32_t c = 0; c < fw; ++c) flux_given = flux_given || !std::isnan(g[c]);
             flux.values.insert(flux.values.end(), g, g + 3);
         }
-        int given[4] = {any_given(axial.values), last, any_given(stress.values), any_given(flux.values)}, all[4];
+        int given[4] = {any_given(axial.values), last, any_given(stress.values), flux_given}, all[4];
         MPI_Allreduce(given, all, 4, MPI_INT, MPI_MAX, comm);
         if (all[0]) cell_data.push_back(std::move(axial));
         if (all[1] > 0) {
