@@ -98,7 +98,7 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
   lines{end+1} = add ('\nThe matrix: %d stored entries, about %.0f MiB as AIJ (8-byte values, 4-byte columns).\n', ...
                       nnz_K, (nnz_K * 12 + n_eq * 8) / 2^20);
 
-  % 3. beyond one rank's memory: a plate of limit_dofs, its matrix's size
+  % 3. beyond one rank's memory: a block of limit_dofs, its matrix's size
   %    from its own entries (a run that stops after the constraints)
   clear u u1;
   [xy, km, ep, kr, bk] = block (limit_dofs);
@@ -153,7 +153,7 @@ end
 function [xy, km, ep, kr, bk, cells] = block (target_dofs)
 % About target_dofs DOFs: 4n x n x n cells of eight-node hexahedra (steel,
 % mm) have 3 (4n+1)(n+1)^2 DOFs; nodes numbered x fastest, each element's
-% corners bottom face then top face, both anticlockwise from outside.
+% corners: the face z = z0 anticlockwise seen from +z, then the face above.
   n = max (1, round ((target_dofs / 12) ^ (1 / 3)));
   while 3 * (4 * n + 1) * (n + 1)^2 > target_dofs && n > 1
     n = n - 1;
