@@ -107,7 +107,7 @@ function [u, info, r] = mekolit_mpi (np, varargin)
   cleanup = onCleanup (@() remove_files (opts.keep, model_file, result_file));
   cells_error = [];
   vtk_base = '';
-  if ~isempty (opts.vtk)
+  if ~isempty (opts.vtk) && opts.solve
     % the cells as mekolit_vtk forms them; a model mekolit refuses is told
     % by mekolit's message first
     try
