@@ -47,7 +47,11 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
     [i, j] = find (info.K - K);
     ref = full (K(sub2ind (size (K), i, j)));
     got = full (info.K(sub2ind (size (K), i, j)));
-    dev = max ([0; abs(got - ref) ./ abs(ref)]);
+    % relative to the entry, or to the largest of its row and column where
+    % the sum cancels (as the tests take it: the order of additions differs)
+    column = full (max (abs (K), [], 1)).';
+    scale = max (abs (ref), 1e-3 * max (column(i), column(j)));
+    dev = max ([0; abs(got - ref) ./ scale]);
     dev_f = max ([0; abs(info.f - f) ./ abs(f)]);
     worst = max (worst, dev);
     worst_f = max (worst_f, dev_f);
@@ -59,7 +63,9 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
   lines{end+1} = add ('### The system on four ranks\n\n');
   lines{end+1} = add (['%d models (every element type with ties, skew supports, prescribed values, springs ' ...
                        'and type rows; mixed types; ties across the model; no element; a skipped element): ' ...
-                       'largest deviation from mekolit_csc per entry %.1e (K), %.1e (f); %s.\n'], ...
+                       'largest deviation from mekolit_csc per entry %.1e (K, relative to the entry, or ' ...
+                       'to 1e-3 of the largest in its row and column where the sum cancels), %.1e (f); ' ...
+                       '%s.\n'], ...
                       numel (models), worst, worst_f, ...
                       ifelse (isempty (failed), 'all within 1e-14', ['above 1e-14: ' strjoin(failed, ', ')]));
 
