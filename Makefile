@@ -157,12 +157,12 @@ bench-solve: module
 
 # mekolit-mpi at size (bench/bench_mpi.m, its own section of
 # bench/results.md): the system on four ranks against mekolit_csc, strong
-# scaling at 1, 2, 4 and 8 ranks on a plate of BENCH_MPI_DOFS DOFs, and a
-# plate of BENCH_MPI_LIMIT_DOFS under a per-rank limit of BENCH_MPI_LIMIT_MIB
-# MiB of virtual memory on 1 and 4 ranks (0: 95 % of its matrix). Each part
-# stays within about 6 GB.
-BENCH_MPI_DOFS       ?= 3000000
-BENCH_MPI_LIMIT_DOFS ?= 5000000
+# scaling at 1, 2, 4 and 8 ranks on a block of hexahedra of BENCH_MPI_DOFS
+# DOFs, and a block of BENCH_MPI_LIMIT_DOFS under a per-rank limit of
+# BENCH_MPI_LIMIT_MIB MiB of virtual memory on 1 and 4 ranks (0: 95 % of its
+# matrix). The largest part (eight ranks) takes about 8 GB in all.
+BENCH_MPI_DOFS       ?= 2000000
+BENCH_MPI_LIMIT_DOFS ?= 2000000
 BENCH_MPI_LIMIT_MIB  ?= 0
 bench-mpi: module mpi
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_mpi('$(CURDIR)/toolbox', 'bench/results.md', $(BENCH_MPI_DOFS), $(BENCH_MPI_LIMIT_DOFS), $(BENCH_MPI_LIMIT_MIB));"

@@ -6,9 +6,10 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
 %     toolbox      folder with mekolit_mpi, mekolit-mpi and the oct-files
 %     results      markdown file whose section "Distributed solve
 %                  (mekolit-mpi)" is written (replaced when present)
-%     target_dofs  DOFs of the scaling model (a square plate of eight-node
-%                  quadrilaterals, clamped on one side, loaded on the other)
-%     limit_dofs   DOFs of the plate for the run beyond one rank's memory
+%     target_dofs  DOFs of the scaling model (a block of eight-node
+%                  hexahedra, type 3008, four times as long as wide,
+%                  clamped at one end, loaded across at the other)
+%     limit_dofs   DOFs of the block for the run beyond one rank's memory
 %     limit_mib    the per-rank limit of virtual memory (ulimit -v) for
 %                  that run, tried on one rank and on four; 0: 95 % of the
 %                  matrix's own size
@@ -46,7 +47,11 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
     [i, j] = find (info.K - K);
     ref = full (K(sub2ind (size (K), i, j)));
     got = full (info.K(sub2ind (size (K), i, j)));
-    dev = max ([0; abs(got - ref) ./ abs(ref)]);
+    % relative to the entry, or to the largest of its row and column where
+    % the sum cancels (as the tests take it: the order of additions differs)
+    column = full (max (abs (K), [], 1)).';
+    scale = max (abs (ref), 1e-3 * max (column(i), column(j)));
+    dev = max ([0; abs(got - ref) ./ scale]);
     dev_f = max ([0; abs(info.f - f) ./ abs(f)]);
     worst = max (worst, dev);
     worst_f = max (worst_f, dev_f);
@@ -58,20 +63,22 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
   lines{end+1} = add ('### The system on four ranks\n\n');
   lines{end+1} = add (['%d models (every element type with ties, skew supports, prescribed values, springs ' ...
                        'and type rows; mixed types; ties across the model; no element; a skipped element): ' ...
-                       'largest deviation from mekolit_csc per entry %.1e (K), %.1e (f); %s.\n'], ...
+                       'largest deviation from mekolit_csc per entry %.1e (K, relative to the entry, or ' ...
+                       'to 1e-3 of the largest in its row and column where the sum cancels), %.1e (f); ' ...
+                       '%s.\n'], ...
                       numel (models), worst, worst_f, ...
                       ifelse (isempty (failed), 'all within 1e-14', ['above 1e-14: ' strjoin(failed, ', ')]));
 
   % 2. strong scaling
-  [xy, km, ep, kr, bk] = plate (target_dofs);
+  [xy, km, ep, kr, bk, cells] = block (target_dofs);
   n_eq = numel (bk);
   lines{end+1} = add ('\n### Strong scaling\n\n');
-  lines{end+1} = add (['Square plate of eight-node quadrilaterals (type 1416), %d elements, %d nodes, ' ...
-                       '%d DOFs; clamped on the left edge, loaded on the right. CG with GAMG (rigid-body ' ...
+  lines{end+1} = add (['Block of %d x %d x %d eight-node hexahedra (type 3008), %d elements, %d nodes, ' ...
+                       '%d DOFs; clamped at x = 0, loaded across at the other end. CG with GAMG (rigid-body ' ...
                        'modes), relative tolerance 1e-8. Seconds of the slowest rank per phase; wall: the ' ...
                        'whole mekolit_mpi call (model file written, mpirun, result read). Memory: peak ' ...
                        'resident MiB, largest rank and sum over the ranks. One run each, on a machine ' ...
-                       'shared with other work.\n\n'], rows (km), rows (xy), n_eq);
+                       'shared with other work.\n\n'], cells, rows (km), rows (xy), n_eq);
   lines{end+1} = add (['| ranks | read | partition | assembly | constraints | solve | iterations | wall | ' ...
                        'MiB max rank | MiB all ranks | speed-up assembly | speed-up solve |\n' ...
                        '|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n']);
@@ -97,10 +104,10 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
   lines{end+1} = add ('\nThe matrix: %d stored entries, about %.0f MiB as AIJ (8-byte values, 4-byte columns).\n', ...
                       nnz_K, (nnz_K * 12 + n_eq * 8) / 2^20);
 
-  % 3. beyond one rank's memory: a plate of limit_dofs, its matrix's size
+  % 3. beyond one rank's memory: a block of limit_dofs, its matrix's size
   %    from its own entries (a run that stops after the constraints)
   clear u u1;
-  [xy, km, ep, kr, bk] = plate (limit_dofs);
+  [xy, km, ep, kr, bk] = block (limit_dofs);
   n_eq = numel (bk);
   [~, info] = mekolit_mpi (4, xy, km, ep, kr, bk, struct ('solve', false));
   matrix_mib = (info.nnz * 12 + n_eq * 8) / 2^20;
@@ -109,7 +116,7 @@ function bench_mpi (toolbox, results, target_dofs, limit_dofs, limit_mib)
     limit_mib = round (0.95 * matrix_mib);
   end
   lines{end+1} = add ('\n### Beyond one rank''s memory\n\n');
-  lines{end+1} = add (['The plate with %d elements, %d DOFs, each rank''s address space limited to %d MiB ' ...
+  lines{end+1} = add (['The block with %d elements, %d DOFs, each rank''s address space limited to %d MiB ' ...
                        '(`-mekolit_memory_limit_mib`, the limit of `ulimit -v`, set by the rank itself); the ' ...
                        'matrix alone takes about %.0f MiB. CG with block Jacobi and ICC(0) on each rank ' ...
                        '(GAMG''s hierarchy takes about as much again as the matrix), tolerance 1e-8.\n\n'], ...
@@ -149,20 +156,34 @@ function s = first_line (text)
   s = strjoin (parts(1:min (3, end)), ' ');
 end
 
-function [xy, km, ep, kr, bk] = plate (target_dofs)
-% About target_dofs DOFs: n x n cells of eight-node quadrilaterals have
-% 3 n^2 + 4 n + 1 nodes.
-  n = round ((-4 + sqrt (16 - 12 * (1 - target_dofs / 2))) / 6);
-  mesh = bench_mesh ('quad8', 'square', n * n);
-  xy = mesh.xy;
-  km = mesh.km;
-  ep = mesh.ep;
+function [xy, km, ep, kr, bk, cells] = block (target_dofs)
+% About target_dofs DOFs: 4n x n x n cells of eight-node hexahedra (steel,
+% mm) have 3 (4n+1)(n+1)^2 DOFs; nodes numbered x fastest, each element's
+% corners: the face z = z0 anticlockwise seen from +z, then the face above.
+  n = max (1, round ((target_dofs / 12) ^ (1 / 3)));
+  while 3 * (4 * n + 1) * (n + 1)^2 > target_dofs && n > 1
+    n = n - 1;
+  end
+  cells = [4 * n, n, n];
+  p = cells + 1;
+  [i, j, k] = ndgrid (0:cells(1), 0:cells(2), 0:cells(3));
+  xy = [i(:), j(:), k(:)] * 10;
+  clear i j k;
+  [i, j, k] = ndgrid (1:cells(1), 1:cells(2), 1:cells(3));
+  c = int32 (i(:) + p(1) * (j(:) - 1) + p(1) * p(2) * (k(:) - 1));
+  clear i j k;
+  sx = int32 (1);
+  sy = int32 (p(1));
+  sz = int32 (p(1) * p(2));
+  km = [c, c + sx, c + sx + sy, c + sy, c + sz, c + sx + sz, c + sx + sy + sz, c + sy + sz];
+  clear c;
+  ep = repmat ([210e3 0.3], rows (km), 1);
   x = xy(:, 1);
   kr = zeros (size (xy));
-  kr(x == min (x), :) = 1;
+  kr(x == 0, :) = 1;
   bk = zeros (size (xy));
-  right = find (x == max (x));
-  bk(right, 2) = -1 / numel (right);
+  far = find (x == max (x));
+  bk(far, 3) = -1e3 / numel (far);
 end
 
 function write_section (file, title, body)

@@ -26,6 +26,17 @@
 //         -mekolit_memory_limit_mib n  each rank's address space limited to
 //                                    n MiB (as ulimit -v), for tests of
 //                                    models beyond one rank's memory
+//         -mekolit_results           the fields of mekolit_results on u into
+//                                    the result as well, named r_<field>
+//                                    (n_elem x nodes x width arrays as
+//                                    n_elem x nodes*width; r_shape holds
+//                                    stress nodes, width, flux nodes, width)
+//         -mekolit_vtk base -mekolit_vtk_cells cells
+//                                    each rank writes its elements as
+//                                    base_<rank>.vtu, rank 0 base.pvtu
+//                                    (vtu_pieces.h); cells is a matrix file
+//                                    with "types" and "cells", the VTK cells
+//                                    as mekolit_vtk forms them
 //         and every option of PETSc (-ksp_*, -pc_*, -mat_partitioning_type).
 // Exit status: 0 solved; 1 model refused (the module's message on rank 0's
 // standard error and in the result); 2 wrong call; 3 solve failed; 4 an
@@ -48,7 +59,9 @@
 #include "distributed/mpi_host.h"
 #include "distributed/near_null_modes.h"
 #include "distributed/partition_nodes.h"
+#include "distributed/rank_results.h"
 #include "distributed/solve_petsc.h"
+#include "distributed/vtu_pieces.h"
 #include "elements/element_table.h"
 #include "host/call_warnings.h"
 #include "host/read_model.h"
@@ -116,6 +129,32 @@ named_matrix scalar(const std::string& name, double value)
     return m;
 }
 
+// The pieces and the .pvtu of the model with the cells of the file cells.
+// Returns true on every rank when all were written, else false and, on
+// rank 0, why. Collective.
+bool write_vtk(const char* base, const char* cells_path, const fem_model& m, const std::vector<int32_t>& elements,
+               const rank_share& share, std::string* why)
+{
+    matrix_file file;
+    int32_t sound = read_matrix_file(cells_path, &file, why);
+    const named_matrix *types = nullptr, *cells = nullptr;
+    for (const named_matrix& a : file.matrices) {
+        const bool filled = a.cls == class_double && a.flags == 0 && a.rows == m.n_elem && a.data != nullptr;
+        if (filled && a.name == "types" && a.cols == 1) types = &a;
+        if (filled && a.name == "cells" && a.cols >= 1) cells = &a;
+    }
+    if (sound && (types == nullptr || cells == nullptr)) {
+        sound = 0;
+        *why = std::string("Die Zelldatei ") + cells_path + " hat nicht die Zellen dieses Modells.";
+    }
+    int32_t all_sound = 0;
+    MPI_Allreduce(&sound, &all_sound, 1, MPI_INT32_T, MPI_MIN, PETSC_COMM_WORLD);
+    if (all_sound) all_sound = write_vtu_pieces(PETSC_COMM_WORLD, base, m, elements, share, true, *types, *cells, why);
+    else if (sound) *why = std::string("Die Zelldatei ") + cells_path + " kann nicht auf jedem Rang gelesen werden.";
+    close_matrix_file(&file);
+    return all_sound != 0;
+}
+
 int run(int argc, char** argv)
 {
     PetscMPIInt rank, size;
@@ -135,6 +174,15 @@ int run(int argc, char** argv)
     MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_write_system", &write_system, nullptr));
     MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_no_solve", &no_solve, nullptr));
     if (no_solve) write_system = PETSC_TRUE;
+    PetscBool want_results = PETSC_FALSE;
+    char vtk_base[PETSC_MAX_PATH_LEN] = "", vtk_cells[PETSC_MAX_PATH_LEN] = "";
+    MPI_STEP(PetscOptionsGetBool(nullptr, nullptr, "-mekolit_results", &want_results, nullptr));
+    MPI_STEP(PetscOptionsGetString(nullptr, nullptr, "-mekolit_vtk", vtk_base, sizeof vtk_base, nullptr));
+    MPI_STEP(PetscOptionsGetString(nullptr, nullptr, "-mekolit_vtk_cells", vtk_cells, sizeof vtk_cells, nullptr));
+    if (vtk_base[0] != '\0' && vtk_cells[0] == '\0') {
+        if (rank == 0) std::fprintf(stderr, "mekolit-mpi: -mekolit_vtk braucht -mekolit_vtk_cells.\n");
+        return 2;
+    }
     PetscInt limit_mib = 0;
     MPI_STEP(PetscOptionsGetInt(nullptr, nullptr, "-mekolit_memory_limit_mib", &limit_mib, nullptr));
     if (limit_mib > 0) {
@@ -203,7 +251,11 @@ int run(int argc, char** argv)
     const skipped_elements all_skipped = gather_skipped(PETSC_COMM_WORLD, skipped);
     times[2] = MPI_Wtime() - t;
 
-    // 4. Constraints.
+    // 4. Constraints. They fold the springs and prescribed values in the
+    //    store; the results take them as given.
+    const bool results_wanted = (want_results || vtk_base[0] != '\0') && !no_solve;
+    std::vector<double> given_sc, given_pu;
+    if (results_wanted) given_sc.assign(m.sc, m.sc + n_eq), given_pu.assign(m.pu, m.pu + n_eq);
     t = MPI_Wtime();
     MPI_STEP(constrain_petsc(PETSC_COMM_WORLD, m, layout, &K, load.data()));
     times[3] = MPI_Wtime() - t;
@@ -284,6 +336,16 @@ int run(int argc, char** argv)
         report_failure(rank, result_path, "mekolit:mpiNotSolved", text, out);
         exit_code = 3;
     } else {
+        std::string vtk_why;
+        if (results_wanted) {
+            std::copy(given_sc.begin(), given_sc.end(), m.sc);
+            std::copy(given_pu.begin(), given_pu.end(), m.pu);
+            rank_share share;
+            MPI_STEP(rank_results(m, layout, elements, u, &share));
+            if (want_results) MPI_STEP(gather_results(PETSC_COMM_WORLD, m, elements, share, u_out.values, &out));
+            if (vtk_base[0] != '\0' && !write_vtk(vtk_base, vtk_cells, m, elements, share, &vtk_why))
+                exit_code = 3;
+        }
         out.push_back(std::move(u_out));
         if (write_system) {
             named_matrix K_out;
@@ -296,7 +358,9 @@ int run(int argc, char** argv)
             f_out.values = load;
             out.push_back(std::move(f_out));
         }
-        if (rank == 0) {
+        if (exit_code != 0) {
+            report_failure(rank, result_path, "mekolit:exportFile", vtk_why, out);
+        } else if (rank == 0) {
             add_warnings(&out);
             if (!write_matrix_file(result_path, out)) {
                 std::fprintf(stderr, "mekolit-mpi: Die Ergebnisdatei %s kann nicht geschrieben werden.\n",

@@ -15,6 +15,7 @@
 #include "host/refuse.h"
 #include "model/fem_model.h"
 #include "model/thread_count.h"
+#include "results/result_layout.h"
 #include "results/results.h"
 
 namespace {
@@ -88,53 +89,6 @@ int32_t block_parts(int32_t n_elem, int32_t block, int64_t n)
     return parts > 1 ? static_cast<int32_t>(parts) : 1;
 }
 
-// The equivalent stress of (sx, sy, txy, s4), s4 the stress across the
-// plane (sz or the hoop stress); with s4 = 0 exactly the plane-stress
-// sqrt(sx^2 - sx*sy + sy^2 + 3*txy^2).
-double von_mises(const double* s)
-{
-    const double plane = s[0] * s[0] - s[0] * s[1] + s[1] * s[1] + 3.0 * (s[2] * s[2]);
-    if (s[3] == 0.0) return std::sqrt(plane);
-    return std::sqrt(plane + s[3] * s[3] - s[3] * (s[0] + s[1]));
-}
-
-// The equivalent stress of (sx, sy, sz, txy, tyz, tzx).
-double von_mises_solid(const double* s)
-{
-    const double a = s[0] - s[1], b = s[1] - s[2], c = s[2] - s[0];
-    return std::sqrt(0.5 * (a * a + b * b + c * c) + 3.0 * (s[3] * s[3] + s[4] * s[4] + s[5] * s[5]));
-}
-
-// How stresses and gradients are laid out: models with a solid element
-// have 6 and 3 values at the local nodes of their largest solid element
-// (at most 20); all others 4 values (sx, sy, txy, s4) and 2 at up to 8
-// nodes.
-struct result_layout {
-    int32_t stress_section, stress_nodes, stress_width;
-    int32_t flux_section, flux_nodes, flux_width;
-};
-
-// The most nodes of a solid element in the model (a type of three
-// coordinates and at least four nodes, given in et or derived), 0 without.
-int32_t solid_nodes(const fem_model& m)
-{
-    const element_kind* derived = element_kind_of(element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar));
-    int32_t most = 0;
-    for (int32_t e = 0; e < m.n_elem; ++e) {
-        const int32_t code = m.et[static_cast<int64_t>(e) * 5];
-        const element_kind* kind = code != 0 ? element_kind_of(code) : derived;
-        if (kind != nullptr && kind->ncoord == 3 && kind->nnode >= 4 && kind->nnode > most) most = kind->nnode;
-    }
-    return most;
-}
-
-result_layout layout_of(const fem_model& m)
-{
-    const int32_t nodes = solid_nodes(m);
-    if (nodes > 0) return {result_solid_stress, nodes, 6, result_solid_flux, nodes, 3};
-    return {result_stress, 8, 4, result_flux, 8, 2};
-}
-
 }  // namespace
 
 void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
@@ -167,7 +121,7 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     double* rows = doubles(host, static_cast<int64_t>(block) * elem_result_size);
     double* axial = doubles(host, n_elem);
     double* end_forces = doubles(host, static_cast<int64_t>(n_elem) * 12);
-    const result_layout lay = layout_of(m);
+    const result_layout lay = result_layout_of(m);
     const int32_t sw = lay.stress_width, fw = lay.flux_width;
     double* stress = doubles(host, static_cast<int64_t>(n_elem) * lay.stress_nodes * sw);
     double* flux = doubles(host, static_cast<int64_t>(n_elem) * lay.flux_nodes * fw);

@@ -1,10 +1,11 @@
-function [u, info] = mekolit_mpi (np, varargin)
+function [u, info, r] = mekolit_mpi (np, varargin)
 % MEKOLIT_MPI  Displacements of a model built and solved on several MPI ranks.
 %
 %   u = mekolit_mpi (np, xy, km, ep, kr, bk)
 %   u = mekolit_mpi (np, xy, km, ep, kr, bk, sc, li, pu, et, sf, sd)
 %   u = mekolit_mpi (np, n_coord, n_dof, n_enode, n_epar, n_elem, n_node, xy, ...)
 %   [u, info] = mekolit_mpi (..., opts)
+%   [u, info, r] = mekolit_mpi (..., opts)
 %
 %   The model inputs are those of mekolit, in the same order and with the
 %   same checks, messages and identifiers.  They are written to a model
@@ -33,7 +34,13 @@ function [u, info] = mekolit_mpi (np, varargin)
 %                  distributed matrix), command (the command that ran),
 %                  output (what the run printed); with opts.system also K
 %                  (the constrained sparse matrix as mekolit-mpi holds it)
-%                  and f (the constrained load vector).
+%                  and f (the constrained load vector); with opts.vtk
+%                  files (the .pvtu, then the pieces).
+%   r     the struct of mekolit_results on u (the same fields, sizes and
+%         values, summed in another order), computed by the ranks: each
+%         rank its own elements, rank 0 the reactions and the values
+%         averaged at the nodes.  Asked for by the third output or
+%         opts.results.
 %
 %   opts, a struct as the last input, all fields optional:
 %     solver    'cg' (default) or 'mumps' (direct factorization)
@@ -52,6 +59,17 @@ function [u, info] = mekolit_mpi (np, varargin)
 %     solve     false: build and constrain the system only, return u = []
 %               and K and f in info (default true)
 %     keep      true: keep the model and the result file (default false)
+%     results   true: compute r (default: when r is asked for)
+%     vtk       a file name (with or without .pvtu): each rank writes its
+%               elements as name_<rank>.vtu, rank 0 name.pvtu naming them,
+%               for ParaView (File > Open the .pvtu); cells and node order
+%               as mekolit_vtk writes them; point data "node" (the node's
+%               number), "displacement" and, for frames and beams,
+%               "rotation" (a model with one DOF per node: "field"); cell
+%               data "element" (the element's number), "axial",
+%               "end_forces", "element_stress", "element_flux" as
+%               mekolit_vtk has them from r, each where some element has
+%               it.  On a cluster the folder must be shared as workdir.
 %   As root, mpirun is given --allow-run-as-root; on one machine (no host
 %   file) --oversubscribe, so that np may exceed the cores.
 %
@@ -79,54 +97,122 @@ function [u, info] = mekolit_mpi (np, varargin)
     opts = args{end};
     args = args(1:end-1);
   end
-  opts = with_defaults (opts);
+  opts = with_defaults (opts, nargout);
 
   stem = tempname (opts.workdir);
   model_file = [stem '_model.bin'];
   result_file = [stem '_result.bin'];
-  write_model (model_file, args);
+  cells_file = '';
+  write_matrices (model_file, args, {});
   cleanup = onCleanup (@() remove_files (opts.keep, model_file, result_file));
+  cells_error = [];
+  vtk_base = '';
+  if ~isempty (opts.vtk) && opts.solve
+    % the cells as mekolit_vtk forms them; a model mekolit refuses is told
+    % by mekolit's message first
+    try
+      vtk_base = regexprep (opts.vtk, '\.pvtu$', '', 'ignorecase');
+      [types, cells] = model_cells (args);
+      cells_file = [stem '_cells.bin'];
+      write_matrices (cells_file, {types, cells}, {'types', 'cells'});
+      cleanup_cells = onCleanup (@() remove_files (opts.keep, cells_file));
+    catch err
+      cells_error = err;
+      vtk_base = '';
+    end
+  end
 
-  command = mpirun_command (np, opts, model_file, result_file);
+  command = mpirun_command (np, opts, model_file, result_file, vtk_base, cells_file);
   [status, output] = system (command);
   if ~exist (result_file, 'file')
     error ('mekolit:mpiRun', 'mekolit_mpi: Der Lauf von mekolit-mpi ist fehlgeschlagen (Status %d):\n%s', ...
            status, output);
   end
-  r = read_result (result_file);
-  names = fieldnames (r);
+  res = read_result (result_file);
+  names = fieldnames (res);
   for k = 1:numel (names)
     if strncmp (names{k}, 'warning', 7) && numel (names{k}) > 3 && strcmp (names{k}(end-2:end), '_id')
-      text = r.([names{k}(1:end-3) '_text']);
-      warning (char (r.(names{k})), 'mekolit_mpi: %s', char (text));
+      text = res.([names{k}(1:end-3) '_text']);
+      warning (char (res.(names{k})), 'mekolit_mpi: %s', char (text));
     end
   end
-  if isfield (r, 'error_id')
-    error (char (r.error_id), 'mekolit_mpi: %s', char (r.error_text));
+  if isfield (res, 'error_id')
+    error (char (res.error_id), 'mekolit_mpi: %s', char (res.error_text));
   end
   if status ~= 0
     error ('mekolit:mpiRun', 'mekolit_mpi: Der Lauf von mekolit-mpi ist fehlgeschlagen (Status %d):\n%s', ...
            status, output);
   end
+  if ~isempty (cells_error)
+    rethrow (cells_error);
+  end
   u = [];
   if opts.solve
-    u = r.u;
+    u = res.u;
   end
-  info = struct ('ranks', r.ranks, 'iterations', r.iterations, 'residual', r.residual, ...
-                 'load_norm', r.load_norm, 'reason', r.reason, ...
-                 'times', struct ('read', r.times(:, 1), 'partition', r.times(:, 2), ...
-                                  'assembly', r.times(:, 3), 'constraints', r.times(:, 4), ...
-                                  'solve', r.times(:, 5)), ...
-                 'elements', r.elements, 'rows', r.rows, 'memory', r.memory, 'nnz', r.nnz, ...
+  info = struct ('ranks', res.ranks, 'iterations', res.iterations, 'residual', res.residual, ...
+                 'load_norm', res.load_norm, 'reason', res.reason, ...
+                 'times', struct ('read', res.times(:, 1), 'partition', res.times(:, 2), ...
+                                  'assembly', res.times(:, 3), 'constraints', res.times(:, 4), ...
+                                  'solve', res.times(:, 5)), ...
+                 'elements', res.elements, 'rows', res.rows, 'memory', res.memory, 'nnz', res.nnz, ...
                  'command', command, 'output', output);
   if opts.system || ~opts.solve
-    n = numel (r.f);
-    info.K = sparse (r.K(:, 1), r.K(:, 2), r.K(:, 3), n, n);
-    info.f = r.f;
+    n = numel (res.f);
+    info.K = sparse (res.K(:, 1), res.K(:, 2), res.K(:, 3), n, n);
+    info.f = res.f;
+  end
+  r = [];
+  if opts.results && opts.solve
+    r = results_struct (res);
+  end
+  if ~isempty (vtk_base)
+    info.files = [{[vtk_base '.pvtu']}, arrayfun(@(k) sprintf ('%s_%d.vtu', vtk_base, k), 0:np-1, ...
+                                                 'UniformOutput', false)];
   end
 end
 
-function opts = with_defaults (opts)
+% The fields of mekolit_results from the result file, in its order.
+function r = results_struct (res)
+  shape = res.r_shape;
+  m = size (res.r_axial, 1);
+  r = struct ('displacements', res.r_displacements, 'reactions', res.r_reactions, ...
+              'spring_forces', res.r_spring_forces, 'axial', res.r_axial, 'end_forces', res.r_end_forces, ...
+              'stress', reshape (res.r_stress, [m, shape(1), shape(2)]), 'nodal_stress', res.r_nodal_stress, ...
+              'von_mises', res.r_von_mises, 'flux', reshape (res.r_flux, [m, shape(3), shape(4)]), ...
+              'nodal_flux', res.r_nodal_flux);
+end
+
+% The VTK cells of the model's elements (types, and the nodes in VTK's
+% order, one row each), as mekolit_vtk forms them from xy, km and et in
+% either call form.
+function [types, cells] = model_cells (args)
+  s = 0;
+  if ~isempty (args) && numel (args{1}) == 1
+    s = 6;
+  end
+  if numel (args) < s + 2
+    error ('mekolit:mpiOption', 'mekolit_mpi: Fuer opts.vtk fehlen die Knoten xy oder die Elemente km.');
+  end
+  xy = args{s + 1};
+  km = args{s + 2};
+  et = [];
+  if numel (args) >= s + 9
+    et = args{s + 9};
+  end
+  if s == 6
+    dims = cellfun (@double, args(1:6));
+    xy = reshape (xy, dims(6), dims(1));
+    km = reshape (km, dims(5), dims(3));
+    if ~isempty (et)
+      et = reshape (et, dims(5), []);
+    end
+  end
+  [~, ~, km, kind, nn, T] = export_mesh (xy, km, et, 'mekolit_mpi');
+  [~, ~, types, cells] = vtk_cells (km, kind, nn, T);
+end
+
+function opts = with_defaults (opts, n_out)
   here = fileparts (mfilename ('fullpath'));
   program = getenv ('MEKOLIT_MPI');
   if isempty (program)
@@ -134,7 +220,7 @@ function opts = with_defaults (opts)
   end
   defaults = struct ('solver', 'cg', 'tol', 1e-10, 'hostfile', '', 'workdir', tempdir (), 'petsc', '', ...
                      'mpiargs', '', 'mpirun', 'mpirun', 'program', program, 'system', false, 'solve', true, ...
-                     'keep', false);
+                     'keep', false, 'results', n_out >= 3, 'vtk', '');
   names = fieldnames (defaults);
   for k = 1:numel (names)
     if ~isfield (opts, names{k})
@@ -150,7 +236,7 @@ function opts = with_defaults (opts)
   end
 end
 
-function command = mpirun_command (np, opts, model_file, result_file)
+function command = mpirun_command (np, opts, model_file, result_file, vtk_base, cells_file)
   parts = {opts.mpirun, '-np', sprintf('%d', np)};
   [~, uid] = system ('id -u');
   if strcmp (strtrim (uid), '0')
@@ -172,6 +258,12 @@ function command = mpirun_command (np, opts, model_file, result_file)
   if ~opts.solve
     parts{end+1} = '-mekolit_no_solve';
   end
+  if opts.results
+    parts{end+1} = '-mekolit_results';
+  end
+  if ~isempty (vtk_base)
+    parts(end+1:end+4) = {'-mekolit_vtk', quoted(vtk_base), '-mekolit_vtk_cells', quoted(cells_file)};
+  end
   if ~isempty (opts.petsc)
     parts{end+1} = opts.petsc;
   end
@@ -182,11 +274,12 @@ function s = quoted (text)
   s = ['''' strrep(text, '''', '''\''''') ''''];
 end
 
-% The model file of mekolit-mpi: every input with its class as the module
-% tells classes apart (numeric and logical inputs as doubles, the values
-% they denote; complex, sparse and other inputs without values, so that the
-% program refuses them as mekolit does).
-function write_model (path, args)
+% A matrix file of mekolit-mpi (the model: every input with its class as
+% the module tells classes apart, numeric and logical inputs as doubles,
+% the values they denote; complex, sparse and other inputs without values,
+% so that the program refuses them as mekolit does). names: the matrices'
+% names, or {} for input1, input2, ...
+function write_matrices (path, args, names)
   fid = fopen (path, 'w', 'ieee-le');
   if fid < 0
     error ('mekolit:mpiRun', 'mekolit_mpi: Die Modelldatei %s kann nicht geschrieben werden.', path);
@@ -195,7 +288,11 @@ function write_model (path, args)
   fwrite (fid, numel (args), 'int64');
   for k = 1:numel (args)
     a = args{k};
-    name = sprintf ('input%d', k);
+    if isempty (names)
+      name = sprintf ('input%d', k);
+    else
+      name = names{k};
+    end
     fwrite (fid, numel (name), 'int64');
     fwrite (fid, [name, char(zeros(1, mod (-numel (name), 8)))], 'char');   % doubles 8-byte aligned
     numeric = isnumeric (a) || islogical (a);

@@ -67,27 +67,12 @@ function files = mekolit_vtk (file, xy, km, varargin)
 % See also MEKOLIT_RESULTS, MEKOLIT_WRITE_MSH, MEKOLIT_PLOT.
 
 call_counts ('mekolit_vtk', nargin, 3, Inf);
-[u, opt] = export_options (varargin, 'mekolit_vtk');
-[X, n_coord, km, kind, nn, T] = export_mesh (xy, km, opt.et, 'mekolit_vtk');
+[X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs ('mekolit_vtk', xy, km, varargin);
 n_node = size (X, 1);
 n_elem = size (km, 1);
-Pu = export_user_fields (opt.point, n_node, 'point', 'mekolit_vtk');
-Cu = export_user_fields (opt.cell, n_elem, 'cell', 'mekolit_vtk');
-S = export_states (u, n_node, opt.dof, opt.modes, 'mekolit_vtk');
 
-% The cells: each element's nodes in VTK order, then all rows at once.
-W = zeros (n_elem, max ([T.n_enode]));
-types = zeros (n_elem, 1);
-for k = unique (kind).'
-  e = kind == k;
-  W(e, 1:T(k).n_enode) = km(e, T(k).vtk_order);
-  types(e) = T(k).vtk;
-end
-Wt = W.';
-clear W;
-conn = Wt(Wt > 0) - 1;
-clear Wt;
-offsets = cumsum (nn);
+% The cells: each element's nodes in VTK order.
+[conn, offsets, types] = vtk_cells (km, kind, nn, T);
 
 [folder, base, ext] = fileparts (file);
 if ~any (strcmpi (ext, {'.vtu', '.pvd', ''}))

@@ -39,13 +39,9 @@ function mekolit_write_msh (file, xy, km, varargin)
 % See also MEKOLIT_VTK, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
 call_counts ('mekolit_write_msh', nargin, 3, Inf);
-[u, opt] = export_options (varargin, 'mekolit_write_msh');
-[X, n_coord, km, kind, nn, T] = export_mesh (xy, km, opt.et, 'mekolit_write_msh');
+[X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs ('mekolit_write_msh', xy, km, varargin);
 n_node = size (X, 1);
 n_elem = size (km, 1);
-Pu = export_user_fields (opt.point, n_node, 'point', 'mekolit_write_msh');
-Cu = export_user_fields (opt.cell, n_elem, 'cell', 'mekolit_write_msh');
-S = export_states (u, n_node, opt.dof, opt.modes, 'mekolit_write_msh');
 
 % The element nodes in gmsh order, one row per element.
 W = zeros (n_elem, max ([T.n_enode]));

@@ -4,7 +4,8 @@ function s = export_read (file, how)
 %   s = export_read (file, how)
 %
 %   how   'vtk' or 'meshio' (a .vtu), 'pvd' (a collection, its data sets
-%         read by VTK) or 'gmsh' (a .msh, opened by gmsh itself)
+%         read by VTK), 'pvtu' (a parallel file, read by VTK's parallel
+%         reader) or 'gmsh' (a .msh, opened by gmsh itself)
 %   Runs the reader in Debian's Python (read_vtu.py, read_msh_views.py)
 %   and loads what it saved; the test fails with the reader's message.
 here = fileparts (mfilename ('fullpath'));

@@ -3,11 +3,13 @@ what it read into a .mat file for the Octave tests.
 
     /usr/bin/python3 read_vtu.py vtk|meshio in.vtu out.mat
     /usr/bin/python3 read_vtu.py pvd in.pvd out.mat
+    /usr/bin/python3 read_vtu.py pvtu in.pvtu out.mat
 
 Saved: points (n x 3), types, connectivity (0-based, cell after cell),
 offsets (end of each cell), point_data, cell_data and field_data (structs
 of arrays, one row per point or cell); with VTK also cell_size, the
-length, area or volume of each cell.  For a collection: steps, one such
+length, area or volume of each cell.  A parallel file (.pvtu) is read by
+VTK's parallel reader, its pieces one after the other.  For a collection: steps, one such
 struct per data set in the order of the time steps, with its timestep.
 """
 import sys
@@ -16,11 +18,14 @@ import numpy as np
 import scipy.io
 
 
-def read_vtk(name):
+def read_vtk(name, parallel=False):
     import vtk
     from vtk.util.numpy_support import vtk_to_numpy
 
-    reader = vtk.vtkXMLUnstructuredGridReader()
+    if parallel:
+        reader = vtk.vtkXMLPUnstructuredGridReader()
+    else:
+        reader = vtk.vtkXMLUnstructuredGridReader()
     reader.SetFileName(name)
     reader.Update()
     if reader.GetErrorCode() != 0:
@@ -99,7 +104,8 @@ def read_meshio(name):
 
 def main():
     how, name, out = sys.argv[1:4]
-    readers = {"vtk": read_vtk, "meshio": read_meshio, "pvd": read_pvd}
+    readers = {"vtk": read_vtk, "meshio": read_meshio, "pvd": read_pvd,
+               "pvtu": lambda n: read_vtk(n, parallel=True)}
     data = readers[how](name)
     for key in ("point_data", "cell_data", "field_data"):
         if key in data and not data[key]:

@@ -239,3 +239,111 @@
 
 %!error <positive ganze Zahl> mekolit_mpi (0, 1, 2, 3, 4, 5)
 %!error <Unbekannte Option> mekolit_mpi (1, [0 0; 1 0], [1 2], 1, [1 1; 0 1], [0 0; 1 0], struct ('sover', 'cg'))
+
+%!function m = named_model (name)
+%!  every = gateway_models (7);
+%!  m = every(strcmp ({every.name}, name));
+%!  assert (numel (m), 1, name);
+%!endfunction
+
+%!function assert_fields_close (got, ref, where)
+%!  % every field: the same size and NaN places, the values to 1e-12 of the
+%!  % field's largest (the sums over the ranks run in another order)
+%!  assert (isequal (fieldnames (got), fieldnames (ref)), where);
+%!  names = fieldnames (ref);
+%!  for i = 1:numel (names)
+%!    a = got.(names{i});
+%!    b = ref.(names{i});
+%!    at = sprintf ('%s: %s', where, names{i});
+%!    assert (isequal (size (a), size (b)), at);
+%!    assert (isequal (isnan (a), isnan (b)), at);
+%!    scale = max ([abs(b(~isnan (b))); 0]);
+%!    assert (max ([abs(a(~isnan (a)) - b(~isnan (b))); 0]) <= 1e-12 * scale, at);
+%!  end
+%!endfunction
+
+%!test
+%! % the results of the ranks are mekolit_results' on the same u: bars,
+%! % frames (a released one too), plane and scalar elements, solids, with
+%! % ties, skew supports, prescribed values and springs; one and two ranks
+%! names = {'type 10, every input', 'type 20, every input', 'type 24, every input', 'type 120, every input', ...
+%!          'type 1416, every input', 'type 2036, every input', 'type 3010, every input', ...
+%!          'type 3020, every input', 'type 3110, every input', 'quadrilaterals and triangles through et', ...
+%!          'ties across the whole model'};
+%! warning ('off', 'all');
+%! for k = 1:numel (names)
+%!   m = named_model (names{k});
+%!   for np = [1 2]
+%!     [u, info, r] = mekolit_mpi (np, m.args{:}, mpi_opts ('solver', 'mumps'));
+%!     assert_fields_close (r, mekolit_results (u, m.args{:}), sprintf ('%s at %d ranks', names{k}, np));
+%!   end
+%! end
+%! % asked for by the option, without the third output; scalar form
+%! m = named_model ('type 3008, scalar form');
+%! [u, info] = mekolit_mpi (2, m.args{:}, mpi_opts ('solver', 'mumps', 'results', true, 'system', true));
+%! assert (~isempty (strfind (info.command, '-mekolit_results')));
+%! [u, info] = mekolit_mpi (2, m.args{:}, mpi_opts ('solver', 'mumps'));
+%! assert (isempty (strfind (info.command, '-mekolit_results')));
+
+%!test
+%! % the parallel .pvtu, read by VTK's own parallel reader at two ranks:
+%! % every element once, cells and node order as mekolit_vtk writes them,
+%! % points, displacements and element results those of the model
+%! cases = {'type 3010, every input', 'type 20, every input', 'quadrilaterals and triangles through et'};
+%! warning ('off', 'all');
+%! for k = 1:numel (cases)
+%!   m = named_model (cases{k});
+%!   [xy, km] = m.args{1:2};
+%!   et = [];
+%!   if numel (m.args) >= 9
+%!     et = m.args{9};
+%!   end
+%!   folder = tempname ();
+%!   mkdir (folder);
+%!   [u, info, r] = mekolit_mpi (2, m.args{:}, mpi_opts ('solver', 'mumps', 'vtk', fullfile (folder, 'part.pvtu')));
+%!   assert (all (info.elements > 0), cases{k});
+%!   assert (info.files{1}, fullfile (folder, 'part.pvtu'));
+%!   assert (all (cellfun (@(f) exist (f, 'file') == 2, info.files)), cases{k});
+%!   p = export_read (info.files{1}, 'pvtu');
+%!   s = export_read (mekolit_vtk (fullfile (folder, 'one.vtu'), xy, km, r, 'et', et){1}, 'vtk');
+%!   e = p.cell_data.element(:);
+%!   node = p.point_data.node(:);
+%!   assert (isequal (sort (e), (1:rows (km)).'), cases{k});
+%!   X = [xy, zeros(rows (xy), 3 - columns (xy))];
+%!   assert (p.points, X(node, :));
+%!   % each cell's nodes (by number) and type as in the file of one rank
+%!   from = [0; p.offsets(:)];
+%!   from1 = [0; s.offsets(:)];
+%!   for c = 1:numel (e)
+%!     mine = node(p.connectivity(from(c) + 1:from(c + 1)) + 1);
+%!     one = s.connectivity(from1(e(c)) + 1:from1(e(c) + 1)) + 1;
+%!     assert (isequal (mine(:), one(:)), sprintf ('%s: element %d', cases{k}, e(c)));
+%!   end
+%!   assert (p.types(:), reshape (s.types(e), [], 1));
+%!   assert (p.point_data.displacement, s.point_data.displacement(node, :), 1e-12 * max (abs (u)));
+%!   if isfield (s.point_data, 'rotation')
+%!     assert (p.point_data.rotation, s.point_data.rotation(node, :), 1e-12 * max (abs (u)));
+%!   end
+%!   cell_names = setdiff (fieldnames (p.cell_data), {'element'});
+%!   results = intersect (fieldnames (s.cell_data), {'axial', 'end_forces', 'element_stress', 'element_flux'});
+%!   assert (isequal (sort (cell_names), sort (results)), cases{k});
+%!   assert (~isempty (cell_names));
+%!   for i = 1:numel (cell_names)
+%!     a = reshape (p.cell_data.(cell_names{i}), numel (e), []);   % a 1-D array comes as a row
+%!     b = reshape (s.cell_data.(cell_names{i}), rows (km), []);
+%!     b = b(e, :);
+%!     assert (isnan (a), isnan (b));
+%!     assert (a(~isnan (a)), b(~isnan (b)), 1e-12 * max (abs (b(~isnan (b)))));
+%!   end
+%!   confirm_recursive_rmdir (false, 'local');
+%!   rmdir (folder, 's');
+%! end
+
+%!test
+%! % a folder that cannot be written ends every rank with the message
+%! xy = [0 0; 1 0; 0 1];
+%! args = {xy, [1 2; 2 3; 1 3], [1; 1; 1], [1 1; 0 1; 0 0], [0 0; 0 0; 1 0]};
+%! base = fullfile (tempname (), 'missing', 'part');
+%! [id, message] = refusal (@(varargin) mpi_call (2, varargin{:}, mpi_opts ('vtk', base)), args);
+%! assert (id, 'mekolit:exportFile');
+%! assert (~isempty (strfind (message, 'kann nicht geschrieben werden')));
