@@ -11,9 +11,11 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %     sizes          element counts of the meshes (default [1e3, 1e4])
 %     module_dir     folder of this build: mekolit.oct and mex/mekolit.mex
 %                    (default: the folder of the mekolit on the path)
-%     threads        MEKOLIT_THREADS values for this build (default
-%                    [1, 2, 3, 8]); the reference runs with 1
-%   Models: every family and mesh shape of the benchmark, first plain, then
+%     threads        MEKOLIT_THREADS values for this build, 0 for
+%                    MEKOLIT_THREADS unset (default [1, 2, 3, 8, 0]); the
+%                    reference runs with 1
+%   Models: every family of the benchmark (the ten-node tetrahedra too) and
+%   mesh shape, as far as the band stays within 1 GiB, first plain, then
 %   with random supports, loads, springs, ties (li), prescribed
 %   displacements and, in the plane, skew supports. Each model runs once in
 %   the reference (its oct-file where it has one, else its MEX file), then
@@ -23,6 +25,9 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %   mekolit_sparse of the same folder's band (pattern and bits) and its f
 %   with the band's f (equal values: the sparse path leaves rows that no
 %   eliminated DOF couples to untouched, so a zero may keep its sign).
+%   Where the reference holds mekolit_csc too, each sparse system of this
+%   build is also compared with the reference's own, bit for bit: st, the
+%   stored count and every nonzero entry of K (positions and bits), f.
 %   When the reference has mekolit_mass, it runs on the same models, the
 %   plane frames as the consistent-mass variant 10020 (mu, the third
 %   parameter, from 1 to 2).
@@ -33,7 +38,7 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
     module_dir = fileparts (which ('mekolit'));
   end
   if nargin < 4 || isempty (threads)
-    threads = [1, 2, 3, 8];
+    threads = [1, 2, 3, 8, 0];
   end
   here = fileparts (mfilename ('fullpath'));
   addpath (here);
@@ -47,16 +52,22 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
     error ('bench_identity: %s holds no mekolit.oct or mekolit.mex', reference_dir);
   end
   with_mass = ~isempty (dir (fullfile (reference_dir, 'mekolit_mass.*')));
+  with_csc = ~isempty (dir (fullfile (reference_dir, 'mekolit_csc.*')));
   saved_threads = getenv ('MEKOLIT_THREADS');
-  restore = onCleanup (@() setenv ('MEKOLIT_THREADS', saved_threads));
+  restore = onCleanup (@() set_threads (saved_threads));
   rand ('seed', 7);
   ok = true;
   count = 0;
   compared = 0;
-  for fam = {'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d', 'frame3d'}
+  skipped = {};
+  for fam = {'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d', 'frame3d', 'tet10'}
     for shape = {'strip', 'square'}
       for n = sizes
         m = bench_mesh (fam{1}, shape{1}, n);
+        if m.n_eq * m.band_width * 8 > 2^30
+          skipped{end+1} = sprintf ('%s %s %d elements', fam{1}, shape{1}, m.n_elem); %#ok<AGROW>
+          continue;
+        end
         for variant = 1:2
           args = {m.xy, m.km, m.ep, m.kr, m.bk};
           if variant == 2
@@ -80,9 +91,14 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
           setenv ('MEKOLIT_THREADS', '1');
           want = cell (1, 3);
           [want{:}] = call_in (reference, args);
+          want_csc = {};
+          if with_csc
+            want_csc = cell (1, 3);
+            [want_csc{:}] = call_in (reference, args, 'mekolit_csc');
+          end
           count += 1;
           for t = threads
-            setenv ('MEKOLIT_THREADS', num2str (t));
+            set_threads (t);
             for g = 1:2
               got = cell (1, 3);
               [got{:}] = call_in (this{g}, args);
@@ -94,16 +110,19 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
                 [sparse_out{:}] = call_in (this{g}, args, 'mekolit_csc');
                 agree = agree && sparse_out{1} == got{1} && same_sparse (sparse_out{2}, mekolit_sparse (got{2})) ...
                         && isequal (sparse_out{3}, got{3});
+                % and the reference's own sparse system, bit for bit
+                agree = agree && (isempty (want_csc) || (same (sparse_out([1, 3]), want_csc([1, 3])) ...
+                                                         && same_sparse (sparse_out{2}, want_csc{2}, 'stored')));
               end
               if ~agree
                 ok = false;
-                printf ('DIFFERENT: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, shape{1}, ...
-                        m.n_elem, variant, this{g}, t);
+                printf ('DIFFERENT: %s %s %d elements, variant %d, %s, %s threads\n', fam{1}, shape{1}, ...
+                        m.n_elem, variant, this{g}, thread_name (t));
               end
               clear got;
             end
           end
-          clear want;
+          clear want want_csc;
           if with_mass
             margs = mass_inputs (fam{1}, m, args);
             setenv ('MEKOLIT_THREADS', '1');
@@ -111,15 +130,15 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
             [want{:}] = call_in (reference, margs, 'mekolit_mass');
             count += 1;
             for t = threads
-              setenv ('MEKOLIT_THREADS', num2str (t));
+              set_threads (t);
               for g = 1:2
                 got = cell (1, 2);
                 [got{:}] = call_in (this{g}, margs, 'mekolit_mass');
                 compared += 1;
                 if ~same (got, want)
                   ok = false;
-                  printf ('DIFFERENT mass: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, ...
-                          shape{1}, m.n_elem, variant, this{g}, t);
+                  printf ('DIFFERENT mass: %s %s %d elements, variant %d, %s, %s threads\n', fam{1}, ...
+                          shape{1}, m.n_elem, variant, this{g}, thread_name (t));
                 end
                 clear got;
               end
@@ -130,8 +149,35 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
       end
     end
   end
-  printf ('identity: %d models, %d runs of this build (oct-file and MEX file, %s threads) against %s: %s\n', ...
-          count, compared, mat2str (threads), reference_dir, verdict (ok));
+  for i = 1:numel (skipped)
+    printf ('identity: %s left out, its band above 1 GiB\n', skipped{i});
+  end
+  csc_text = '';
+  if with_csc
+    csc_text = ', mekolit_csc against the reference''s too';
+  end
+  printf ('identity: %d models, %d runs of this build (oct-file and MEX file, %s threads, 0: unset%s) against %s: %s\n', ...
+          count, compared, mat2str (threads), csc_text, reference_dir, verdict (ok));
+end
+
+function set_threads (t)
+% MEKOLIT_THREADS to t; 0 (or '') unsets it.
+  if ischar (t)
+    t = str2double (t);
+  end
+  if isempty (t) || isnan (t) || t == 0
+    unsetenv ('MEKOLIT_THREADS');
+  else
+    setenv ('MEKOLIT_THREADS', num2str (t));
+  end
+end
+
+function s = thread_name (t)
+  if t == 0
+    s = 'unset';
+  else
+    s = num2str (t);
+  end
 end
 
 function varargout = call_in (folder, args, entry)
@@ -146,11 +192,13 @@ function varargout = call_in (folder, args, entry)
   [varargout{1:nargout}] = feval (entry, args{:});
 end
 
-function s = same_sparse (A, B)
-% The same pattern and the same bits of every stored value.
+function s = same_sparse (A, B, stored)
+% The same nonzero positions and the same bits of every nonzero value;
+% with stored, also the same count of stored entries (explicit zeros
+% included), for two outputs of mekolit_csc.
   [i1, j1, v1] = find (A);
   [i2, j2, v2] = find (B);
-  s = isequal (size (A), size (B)) && isequal ([i1, j1], [i2, j2]) ...
+  s = isequal (size (A), size (B)) && (nargin < 3 || nnz (A) == nnz (B)) && isequal ([i1, j1], [i2, j2]) ...
       && isequal (typecast (v1(:), 'uint64'), typecast (v2(:), 'uint64'));
 end
 

@@ -127,7 +127,7 @@ function rows_out = bench_summary (module_dir, out_file, varargin)
         end
       end
       clear args rargs;
-      md = structfun (@(x) median (x(~isnan (x))), t, 'UniformOutput', false);
+      md = structfun (@median_of_run, t, 'UniformOutput', false);
       line = sprintf (['| %-27s | %8d | %8d | %10d | %8s | %8s | %8s | %8s | %8s | %8s | %8s | %8s | %8s ' ...
                        '| %9s | %10s | %9s | %10s | %11s | %8s |'], ...
                       names.(fam), mesh.n_elem, mesh.n_eq, nz, ms (md.csc), ms (md.csc1), ms (md.cflr), ...
@@ -192,6 +192,16 @@ function b = peer_bytes (fam, n_elem, m)
     b = 65e3 * n_elem;
   else
     b = n_elem * m * m * 8 * 4;
+  end
+end
+
+function m = median_of_run (x)
+% The median of the runs that ran, NaN when none did.
+  x = x(~isnan (x));
+  if isempty (x)
+    m = NaN;
+  else
+    m = median (x);
   end
 end
 
