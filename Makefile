@@ -143,7 +143,7 @@ bench-detail: bench-module
 
 # mekolit_csc on ten-node tetrahedra (1e5 and more) against a vectorized
 # peer, within BENCH_SOLID_GIB GiB; appends its section to bench/results.md
-# (run after make bench, which rewrites that file).
+# (make bench keeps that section).
 BENCH_SOLID_GIB ?= 5
 bench-solid: module
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solid('toolbox', 'bench/results.md', 'gib', $(BENCH_SOLID_GIB));"
@@ -152,7 +152,7 @@ bench-solid: module
 # meshes of about 1e5 elements, mekolit_plot, mekolit_vtk and
 # mekolit_write_msh up to 1e6 elements, and the peak memory of mekolit_sparse on a
 # band of BENCH_SPARSE_GIB GiB; the rows go to the section "Toolbox at size"
-# of bench/results.md (make bench rewrites that file: run this after it).
+# of bench/results.md (make bench keeps that section).
 BENCH_SPARSE_GIB ?= 1
 bench-toolbox: module toolbox-deps
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
