@@ -40,7 +40,7 @@ MPI_PACKAGES := petsc-dev libopenmpi-dev openmpi-bin pkg-config
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
 
-.PHONY: all mpi bench-mpi demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean
+.PHONY: all mpi bench-mpi demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean bench-module bench-detail
 
 all: module mpi
 
@@ -104,37 +104,46 @@ unit-tsan: deps
 
 test: unit unit-asan unit-tsan octave-test valgrind-check
 
-# Benchmarks, not part of test: per element family and mesh size (bands up
-# to BENCH_BAND_GIB GiB) the whole call through the oct-file and the MEX
-# file at MEKOLIT_THREADS 1, 2 and all cores, against the sparse and the
-# band peer (vectorized Octave assemblies), zeros of the band's size and the
-# write floor (bench_write_floor.oct, the module's own first write of a
-# band-sized array), then the microbenchmarks; the table goes to standard
-# output and, with the microbenchmarks, to bench/results.md.
+# Benchmarks, not part of test. make bench: per element family (ten-node
+# tetrahedra included) at 1e5 and 1e6 elements (bench/bench_summary.m),
+# mekolit_csc and mekolit with every core and with one, against the write
+# floor of their outputs (bench_write_floor.oct, the module's own first write
+# of a band, or of the arrays of a sparse matrix), with the nodes numbered at
+# random, and against the vectorized peer; bands up to BENCH_BAND_GIB GiB,
+# peers up to BENCH_PEER_GIB GiB; then the microbenchmarks. The summary and
+# the microbenchmarks lead bench/results.md; the sections of the other bench
+# targets stay below them. make bench-detail: the whole call through both
+# gateways per family, mesh and size at MEKOLIT_THREADS 1, 2 and all cores
+# against the peers and floors (bench_assembly.m), and mekolit_csc on square
+# meshes within BENCH_CSC_GIB GiB per call (bench_csc.m), its own sections.
 BUILD_BENCH    ?= build-bench
 BENCH_BAND_GIB ?= 8
+BENCH_PEER_GIB ?= 7
 BENCH_CXXFLAGS := -O3 -std=c++17 -pthread -ffp-contract=off -fno-fast-math -Wall -Wextra
-# mekolit_csc on square meshes against the sparse peer and the band, within
-# a memory budget of BENCH_CSC_GIB GiB per call (its own section of
-# bench/results.md).
 BENCH_CSC_GIB  ?= 4
-bench: deps
-	@scripts/ensure_deps.sh libbenchmark-dev
+BENCH_MICRO    := $(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5
+bench-module: deps
 	$(OCTAVE_RUN) --eval "addpath('toolbox'); make_mekolit('$(BUILD_BENCH)/module')"
 	mkdir -p $(BUILD_BENCH)/floor
 	cd $(BUILD_BENCH)/floor && CXXFLAGS='$(BENCH_CXXFLAGS)' mkoctfile -I$(CURDIR) $(CURDIR)/bench/oct/bench_write_floor.cpp \
 	  $(CURDIR)/model/fresh_block.cpp $(CURDIR)/model/thread_count.cpp $(CURDIR)/model/call_interrupt.cpp -o $(CURDIR)/$(BUILD_BENCH)/module/bench_write_floor.oct
+bench: bench-module
+	@scripts/ensure_deps.sh libbenchmark-dev
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DMEKOLIT_BENCH=ON >/dev/null
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target mekolit_micro
-	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), 'bench/results.md');"
-	$(OCTAVE_RUN) --eval "addpath('bench'); bench_csc('$(BUILD_BENCH)/module', $(BENCH_CSC_GIB), 'bench/results.md');"
-	printf '\n## Microbenchmarks\n\n`%s`\n\n```\n' "$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5" >> bench/results.md
-	$(BUILD_BENCH)/mekolit_micro --benchmark_min_time=0.5 --benchmark_color=false 2>&1 | tee -a bench/results.md
-	printf '```\n' >> bench/results.md
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_summary('$(BUILD_BENCH)/module', '$(BUILD_BENCH)/results_summary.md', 'band_gib', $(BENCH_BAND_GIB), 'peer_gib', $(BENCH_PEER_GIB));"
+	printf '## Microbenchmarks\n\n`%s`\n\n```\n' "$(BENCH_MICRO)" >> $(BUILD_BENCH)/results_summary.md
+	$(BENCH_MICRO) --benchmark_color=false 2>&1 | tee -a $(BUILD_BENCH)/results_summary.md
+	printf '```\n' >> $(BUILD_BENCH)/results_summary.md
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_merge_results('bench/results.md', '$(BUILD_BENCH)/results_summary.md', 'first');"
+bench-detail: bench-module
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_assembly('$(BUILD_BENCH)/module', $(BENCH_BAND_GIB), '$(BUILD_BENCH)/results_detail.md');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_csc('$(BUILD_BENCH)/module', $(BENCH_CSC_GIB), '$(BUILD_BENCH)/results_detail.md');"
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_merge_results('bench/results.md', '$(BUILD_BENCH)/results_detail.md');"
 
 # mekolit_csc on ten-node tetrahedra (1e5 and more) against a vectorized
 # peer, within BENCH_SOLID_GIB GiB; appends its section to bench/results.md
-# (run after make bench, which rewrites that file).
+# (make bench keeps that section).
 BENCH_SOLID_GIB ?= 5
 bench-solid: module
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_solid('toolbox', 'bench/results.md', 'gib', $(BENCH_SOLID_GIB));"
@@ -143,7 +152,7 @@ bench-solid: module
 # meshes of about 1e5 elements, mekolit_plot, mekolit_vtk and
 # mekolit_write_msh up to 1e6 elements, and the peak memory of mekolit_sparse on a
 # band of BENCH_SPARSE_GIB GiB; the rows go to the section "Toolbox at size"
-# of bench/results.md (make bench rewrites that file: run this after it).
+# of bench/results.md (make bench keeps that section).
 BENCH_SPARSE_GIB ?= 1
 bench-toolbox: module toolbox-deps
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"

@@ -7,7 +7,9 @@ function rows_out = bench_assembly (module_dir, band_gib, out_file, varargin)
 %     module_dir  folder of the build to time: mekolit.oct, mex/mekolit.mex
 %                 and the bench-only bench_write_floor.oct (make bench)
 %     band_gib    largest band (n_eq*band_width*8 bytes) to build, in GiB
-%     out_file    markdown file for the table ('' for none)
+%     out_file    markdown file the section is written to, replacing it
+%                 ('' for none; make bench-detail merges it into
+%                 bench/results.md)
 %   options (name, value):
 %     'families'  cell of 'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d', 'frame3d'
 %     'shapes'    cell of 'strip', 'square'
@@ -162,12 +164,11 @@ function rows_out = bench_assembly (module_dir, band_gib, out_file, varargin)
 
   if ~isempty (out_file)
     fid = fopen (out_file, 'w');
-    fprintf (fid, '# Benchmarks\n\n');
+    fprintf (fid, '## Whole call in Octave\n\n');
     fprintf (fid, ['Taken on a shared machine (other builds and tests running) with %d cores (nproc), ' ...
                    'Octave %s: medians of %d runs (3 above 2e5 elements), band limit %g GiB.\n\n'], ...
              cores, OCTAVE_VERSION, opt.runs, band_gib);
-    fprintf (fid, 'Reproduce: `make bench BENCH_BAND_GIB=%g` (default limit 8 GiB).\n\n', band_gib);
-    fprintf (fid, '## Whole call in Octave\n\n');
+    fprintf (fid, 'Reproduce: `make bench-detail BENCH_BAND_GIB=%g` (default limit 8 GiB).\n\n', band_gib);
     fprintf (fid, ['- oct, mex: `[st, B, f] = mekolit (xy, km, ep, kr, bk)`, matrix form, no supports, no loads, ' ...
                    'through the oct-file `mekolit.oct` and the MEX file `mex/mekolit.mex` of one build, ' ...
                    'with `MEKOLIT_THREADS` = thr (all: 0, every core, as when it is unset; small models then ' ...

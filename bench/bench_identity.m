@@ -11,10 +11,11 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %     sizes          element counts of the meshes (default [1e3, 1e4])
 %     module_dir     folder of this build: mekolit.oct and mex/mekolit.mex
 %                    (default: the folder of the mekolit on the path)
-%     threads        MEKOLIT_THREADS values for this build (default
-%                    [1, 2, 3, 8]; NaN runs with MEKOLIT_THREADS unset);
-%                    the reference runs with 1
-%   Models: every family and mesh shape of the benchmark, first plain, then
+%     threads        MEKOLIT_THREADS values for this build, 0 for
+%                    MEKOLIT_THREADS unset (default [1, 2, 3, 8, 0]); the
+%                    reference runs with 1
+%   Models: every family of the benchmark (the ten-node tetrahedra too) and
+%   mesh shape, as far as the band stays within 1 GiB, first plain, then
 %   with random supports, loads, springs, ties (li), prescribed
 %   displacements and, in the plane, skew supports. Each model runs once in
 %   the reference (its oct-file where it has one, else its MEX file), then
@@ -24,9 +25,10 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
 %   mekolit_sparse of the same folder's band (pattern and bits) and its f
 %   with the band's f (equal values: the sparse path leaves rows that no
 %   eliminated DOF couples to untouched, so a zero may keep its sign).
-%   Where the reference holds mekolit_csc too, this build's sparse system
-%   is also compared with the reference's directly: status, pattern, the
-%   bits of every value and of f; so is mekolit_mass with opts.sparse.
+%   Where the reference holds mekolit_csc too, each sparse system of this
+%   build is also compared with the reference's own, bit for bit: st, the
+%   stored count and every nonzero entry of K (positions and bits), f;
+%   so is mekolit_mass with opts.sparse.
 %   When the reference has mekolit_mass, it runs on the same models, the
 %   plane frames as the consistent-mass variant 10020 (mu, the third
 %   parameter, from 1 to 2).
@@ -37,7 +39,7 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
     module_dir = fileparts (which ('mekolit'));
   end
   if nargin < 4 || isempty (threads)
-    threads = [1, 2, 3, 8];
+    threads = [1, 2, 3, 8, 0];
   end
   here = fileparts (mfilename ('fullpath'));
   addpath (here);
@@ -53,15 +55,20 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
   with_mass = ~isempty (dir (fullfile (reference_dir, 'mekolit_mass.*')));
   with_csc = ~isempty (dir (fullfile (reference_dir, 'mekolit_csc.*')));
   saved_threads = getenv ('MEKOLIT_THREADS');
-  restore = onCleanup (@() setenv ('MEKOLIT_THREADS', saved_threads));
+  restore = onCleanup (@() set_threads (saved_threads));
   rand ('seed', 7);
   ok = true;
   count = 0;
   compared = 0;
-  for fam = {'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d', 'frame3d'}
+  skipped = {};
+  for fam = {'bar2d', 'tri3', 'quad8', 'tri6', 'frame2d', 'frame3d', 'tet10'}
     for shape = {'strip', 'square'}
       for n = sizes
         m = bench_mesh (fam{1}, shape{1}, n);
+        if m.n_eq * m.band_width * 8 > 2^30
+          skipped{end+1} = sprintf ('%s %s %d elements', fam{1}, shape{1}, m.n_elem); %#ok<AGROW>
+          continue;
+        end
         for variant = 1:2
           args = {m.xy, m.km, m.ep, m.kr, m.bk};
           if variant == 2
@@ -104,21 +111,19 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
                 [sparse_out{:}] = call_in (this{g}, args, 'mekolit_csc');
                 agree = agree && sparse_out{1} == got{1} && same_sparse (sparse_out{2}, mekolit_sparse (got{2})) ...
                         && isequal (sparse_out{3}, got{3});
-                if ~isempty (want_csc)
-                  % and the reference's own sparse system, bit for bit
-                  agree = agree && same (sparse_out([1, 3]), want_csc([1, 3])) ...
-                          && same_sparse (sparse_out{2}, want_csc{2});
-                end
+                % and the reference's own sparse system, bit for bit
+                agree = agree && (isempty (want_csc) || (same (sparse_out([1, 3]), want_csc([1, 3])) ...
+                                                         && same_sparse (sparse_out{2}, want_csc{2}, 'stored')));
               end
               if ~agree
                 ok = false;
-                printf ('DIFFERENT: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, shape{1}, ...
-                        m.n_elem, variant, this{g}, t);
+                printf ('DIFFERENT: %s %s %d elements, variant %d, %s, %s threads\n', fam{1}, shape{1}, ...
+                        m.n_elem, variant, this{g}, thread_name (t));
               end
               clear got;
             end
           end
-          clear want;
+          clear want want_csc;
           if with_mass
             margs = mass_inputs (fam{1}, m, args);
             setenv ('MEKOLIT_THREADS', '1');
@@ -139,8 +144,8 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
                 if ~same (got, want) || ~same (got_sparse(1), want_sparse(1)) ...
                    || ~same_sparse (got_sparse{2}, want_sparse{2})
                   ok = false;
-                  printf ('DIFFERENT mass: %s %s %d elements, variant %d, %s, %d threads\n', fam{1}, ...
-                          shape{1}, m.n_elem, variant, this{g}, t);
+                  printf ('DIFFERENT mass: %s %s %d elements, variant %d, %s, %s threads\n', fam{1}, ...
+                          shape{1}, m.n_elem, variant, this{g}, thread_name (t));
                 end
                 clear got;
               end
@@ -151,16 +156,34 @@ function ok = bench_identity (reference_dir, sizes, module_dir, threads)
       end
     end
   end
-  printf ('identity: %d models, %d runs of this build (oct-file and MEX file, %s threads) against %s: %s\n', ...
-          count, compared, mat2str (threads), reference_dir, verdict (ok));
+  for i = 1:numel (skipped)
+    printf ('identity: %s left out, its band above 1 GiB\n', skipped{i});
+  end
+  csc_text = '';
+  if with_csc
+    csc_text = ', mekolit_csc against the reference''s too';
+  end
+  printf ('identity: %d models, %d runs of this build (oct-file and MEX file, %s threads, 0: unset%s) against %s: %s\n', ...
+          count, compared, mat2str (threads), csc_text, reference_dir, verdict (ok));
 end
 
 function set_threads (t)
-% MEKOLIT_THREADS t, or unset for NaN.
-  if isnan (t)
-    setenv ('MEKOLIT_THREADS', '');
+% MEKOLIT_THREADS to t; 0 (or '') unsets it.
+  if ischar (t)
+    t = str2double (t);
+  end
+  if isempty (t) || isnan (t) || t == 0
+    unsetenv ('MEKOLIT_THREADS');
   else
     setenv ('MEKOLIT_THREADS', num2str (t));
+  end
+end
+
+function s = thread_name (t)
+  if t == 0
+    s = 'unset';
+  else
+    s = num2str (t);
   end
 end
 
@@ -176,11 +199,13 @@ function varargout = call_in (folder, args, entry)
   [varargout{1:nargout}] = feval (entry, args{:});
 end
 
-function s = same_sparse (A, B)
-% The same pattern and the same bits of every stored value.
+function s = same_sparse (A, B, stored)
+% The same nonzero positions and the same bits of every nonzero value;
+% with stored, also the same count of stored entries (explicit zeros
+% included), for two outputs of mekolit_csc.
   [i1, j1, v1] = find (A);
   [i2, j2, v2] = find (B);
-  s = isequal (size (A), size (B)) && isequal ([i1, j1], [i2, j2]) ...
+  s = isequal (size (A), size (B)) && (nargin < 3 || nnz (A) == nnz (B)) && isequal ([i1, j1], [i2, j2]) ...
       && isequal (typecast (v1(:), 'uint64'), typecast (v2(:), 'uint64'));
 end
 
