@@ -23,12 +23,10 @@
 // signs (a folded element, which maps part of itself inside out), or when
 // 1 - nu*nu is 0: the matrix would hold infinities or NaNs, or no stiffness
 // at all.
-#include <cmath>
-
 #include "elements/element.h"
 #include "elements/gauss_3x3.h"
 #include "elements/plane_element.h"
-#include "elements/quad8_shape_deriv.h"
+#include "elements/quad8_jacobians.h"
 
 namespace {
 
@@ -69,28 +67,9 @@ int32_t quad8_plane_stress(int32_t e, const double* xy, const int32_t* km, const
     // Derivatives and Jacobians of all nine points first, so that an element
     // that cannot be integrated is refused before anything is written.
     double dNa[9][8], dNb[9][8], J[9][4], det[9];
-    bool positive = false, negative = false;
-    for (int g = 0; g < 9; ++g) {
-        quad8_shape_deriv(ga[g], gb[g], dNa[g], dNb[g]);
-        double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
-        for (int k = 0; k < 8; ++k) {
-            J11 += dNa[g][k] * x[k];
-            J12 += dNa[g][k] * y[k];
-            J21 += dNb[g][k] * x[k];
-            J22 += dNb[g][k] * y[k];
-        }
-        J[g][0] = J11;
-        J[g][1] = J12;
-        J[g][2] = J21;
-        J[g][3] = J22;
-        det[g] = J11 * J22 - J21 * J12;
-        if (det[g] == 0.0 || std::isnan(det[g])) return 0;
-        if (det[g] > 0.0)
-            positive = true;
-        else
-            negative = true;
-    }
-    if (positive && negative) return 0;
+    const int32_t sense = quad8_jacobians(ga, gb, x, y, dNa, dNb, J, det);
+    if (sense == 0) return 0;
+    const bool negative = sense < 0;
     if (1.0 - nu * nu == 0.0) return 0;
 
     const double Ev = E / (1.0 - nu * nu);
