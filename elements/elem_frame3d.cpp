@@ -10,12 +10,13 @@
 // section can face any way, also on a vertical member.
 //
 // Writes all 144 entries of T^T*(Kloc*T), T = diag(R, R, R, R) with R's rows
-// ex, ey, ez; no element vector. Returns 0 for a member that fails
+// ex, ey, ez (the products over the blocks of T and the entries of Kloc, the
+// same bits as the full products); no element vector. Returns 0 for a member that fails
 // line_length_ok, which reports it.
 #include <cmath>
+#include <cstdint>
 
 #include "elements/element.h"
-#include "elements/mat_product.h"
 #include "elements/space_member_axes.h"
 
 namespace {
@@ -42,13 +43,53 @@ void local_stiffness(double EA, double EIy, double EIz, double GIt, double L, do
         for (int j = r + 1; j < 12; ++j) at(j, r) = at(r, j);
 }
 
+// The column of the only entry of row r of Kloc in column block q (columns
+// 3q..3q+2), or -1 where that block of the row is empty: every row of Kloc
+// has at most one entry in each block.
+constexpr int8_t block_entry[12][4] = {
+    {0, -1, 6, -1}, {1, 5, 7, 11}, {2, 4, 8, 10}, {-1, 3, -1, 9}, {2, 4, 8, 10}, {1, 5, 7, 11},
+    {0, -1, 6, -1}, {1, 5, 7, 11}, {2, 4, 8, 10}, {-1, 3, -1, 9}, {2, 4, 8, 10}, {1, 5, 7, 11}};
+
+// Ke = T^T*(Kloc*T) with T = diag(R, R, R, R), its products written out
+// over the blocks of T and the entries of Kloc: each entry sums the same
+// nonzero products in the same order, from 0.0, as the full 12 x 12
+// products, so the result is the same to the last bit; only the products
+// with a zero factor of T or Kloc, which add nothing, are left out.
+void rotate_to_global(const double K[144], const double R[3][3], double* Ke)
+{
+    double P[12][12];  // Kloc*T: row r, block q is Kloc(r, l)*R(l - 3q, :)
+    for (int r = 0; r < 12; ++r)
+        for (int q = 0; q < 4; ++q) {
+            const int l = block_entry[r][q];
+            double* p = &P[r][3 * q];
+            if (l < 0) {
+                p[0] = p[1] = p[2] = 0.0;
+                continue;
+            }
+            const double k = K[12 * r + l];
+            const double* rr = R[l - 3 * q];
+            p[0] = 0.0 + k * rr[0];
+            p[1] = 0.0 + k * rr[1];
+            p[2] = 0.0 + k * rr[2];
+        }
+    // rows 3b..3b+2 of Ke: R^T times rows 3b..3b+2 of P
+    for (int b = 0; b < 4; ++b)
+        for (int a = 0; a < 3; ++a) {
+            double* ke = Ke + 12 * (3 * b + a);
+            const double r0 = R[0][a], r1 = R[1][a], r2 = R[2][a];
+            const double* p0 = P[3 * b];
+            const double* p1 = P[3 * b + 1];
+            const double* p2 = P[3 * b + 2];
+            for (int j = 0; j < 12; ++j) ke[j] = ((0.0 + r0 * p0[j]) + r1 * p1[j]) + r2 * p2[j];
+        }
+}
+
 // The space frame of element e, its section rolled by the parameter beta at
 // index 6 when rolled is set.
 int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
                     int32_t n_coord, int32_t n_epar, bool rolled, double* elem_ke, char* elem_msg)
 {
     double Kloc[144] = {};
-    double T[144] = {};
 
     const int32_t* nodes = km + (e - 1) * n_enode;
     const double* p = ep + (e - 1) * n_epar;
@@ -74,16 +115,7 @@ int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double
     if (rolled) roll_member_axes(p[6], R);
 
     local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
-    for (int b = 0; b < 4; ++b)
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) T[12 * (3 * b + i) + (3 * b + j)] = R[i][j];
-
-    double P[144];
-    double Tt[144];
-    mat_product(Kloc, T, P, 12, 12, 12);
-    for (int i = 0; i < 12; ++i)
-        for (int j = 0; j < 12; ++j) Tt[12 * i + j] = T[12 * j + i];
-    mat_product(Tt, P, elem_ke, 12, 12, 12);
+    rotate_to_global(Kloc, R, elem_ke);
     return 1;
 }
 

@@ -23,15 +23,27 @@
 // signs (a folded element, which maps part of itself inside out), or when
 // 1 - nu*nu is 0: the matrix would hold infinities or NaNs, or no stiffness
 // at all.
-#include <cmath>
-
 #include "elements/element.h"
 #include "elements/gauss_3x3.h"
-#include "elements/mat_product.h"
 #include "elements/plane_element.h"
-#include "elements/quad8_shape_deriv.h"
+#include "elements/quad8_jacobians.h"
 
 namespace {
+
+// k[c] = the sum over the nine points g, from 0.0 in ascending g, of
+// x[g][i]*a[g][c] + y[g][i]*b[g][c], for the 16 columns c of one row.
+void sum_rows(double* __restrict k, const double (*x)[8], const double (*a)[16], const double (*y)[8],
+              const double (*b)[16], int i)
+{
+    for (int c0 = 0; c0 < 16; c0 += 4) {
+        double acc[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int g = 0; g < 9; ++g) {
+            const double xg = x[g][i], yg = y[g][i];
+            for (int c = 0; c < 4; ++c) acc[c] += xg * a[g][c0 + c] + yg * b[g][c0 + c];
+        }
+        for (int c = 0; c < 4; ++c) k[c0 + c] = acc[c];
+    }
+}
 
 // The plane-stress stiffness; 0 for an element that cannot be integrated.
 int32_t quad8_plane_stress(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
@@ -55,66 +67,52 @@ int32_t quad8_plane_stress(int32_t e, const double* xy, const int32_t* km, const
     // Derivatives and Jacobians of all nine points first, so that an element
     // that cannot be integrated is refused before anything is written.
     double dNa[9][8], dNb[9][8], J[9][4], det[9];
-    bool positive = false, negative = false;
-    for (int g = 0; g < 9; ++g) {
-        quad8_shape_deriv(ga[g], gb[g], dNa[g], dNb[g]);
-        double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
-        for (int k = 0; k < 8; ++k) {
-            J11 += dNa[g][k] * x[k];
-            J12 += dNa[g][k] * y[k];
-            J21 += dNb[g][k] * x[k];
-            J22 += dNb[g][k] * y[k];
-        }
-        J[g][0] = J11;
-        J[g][1] = J12;
-        J[g][2] = J21;
-        J[g][3] = J22;
-        det[g] = J11 * J22 - J21 * J12;
-        if (det[g] == 0.0 || std::isnan(det[g])) return 0;
-        if (det[g] > 0.0)
-            positive = true;
-        else
-            negative = true;
-    }
-    if (positive && negative) return 0;
+    const int32_t sense = quad8_jacobians(ga, gb, x, y, dNa, dNb, J, det);
+    if (sense == 0) return 0;
+    const bool negative = sense < 0;
     if (1.0 - nu * nu == 0.0) return 0;
 
     const double Ev = E / (1.0 - nu * nu);
     const double D[3][3] = {{Ev, Ev * nu, 0.0}, {Ev * nu, Ev, 0.0}, {0.0, 0.0, (1.0 - nu) * Ev * 0.5}};
 
-    for (int i = 0; i < 256; ++i) elem_ke[i] = 0.0;
-
-    double G[3][4], H[4][16], B[3][16], S[3][3], SB[3][16], Bt[16][3], P[16][16];
+    // At each point B has rows (bx_k, 0), (0, by_k), (by_k, bx_k) for node k,
+    // and D's zeros leave SB = S*B the rows s0, s1, s2 below, with
+    // S = D*w*det*t: each entry of Bt*SB then has two products. These are
+    // the nonzero products of the full 3 x 4 x 16, 3 x 3 x 16 and 16 x 3 x 16
+    // products G*H, S*B and Bt*SB, and every entry is summed over the points
+    // from 0.0 in the same order as before, so the matrix is the same to the
+    // last bit (a left-out product is a zero, which changes no sum that
+    // starts from 0.0).
+    double bx[9][8], by[9][8], s0[9][16], s1[9][16], s2[9][16];
     for (int g = 0; g < 9; ++g) {
         const double dt = det[g];
         const double G11 = J[g][3] / dt;
         const double G12 = -J[g][1] / dt;
         const double G21 = -J[g][2] / dt;
         const double G22 = J[g][0] / dt;
-        const double Gv[3][4] = {{G11, G12, 0.0, 0.0}, {0.0, 0.0, G21, G22}, {G21, G22, G11, G12}};
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 4; ++c) G[r][c] = Gv[r][c];
-
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 16; ++c) H[r][c] = 0.0;
         for (int k = 0; k < 8; ++k) {
-            H[0][2 * k] = dNa[g][k];
-            H[1][2 * k] = dNb[g][k];
-            H[2][2 * k + 1] = dNa[g][k];
-            H[3][2 * k + 1] = dNb[g][k];
+            bx[g][k] = G11 * dNa[g][k] + G12 * dNb[g][k];
+            by[g][k] = G21 * dNa[g][k] + G22 * dNb[g][k];
         }
-        mat_product(&G[0][0], &H[0][0], &B[0][0], 3, 4, 16);
-
-        for (int r = 0; r < 3; ++r)
-            for (int q = 0; q < 3; ++q) S[r][q] = D[r][q] * gw[g] * dt * t;
-        mat_product(&S[0][0], &B[0][0], &SB[0][0], 3, 3, 16);
-
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 16; ++c) Bt[c][r] = B[r][c];
-        mat_product(&Bt[0][0], &SB[0][0], &P[0][0], 16, 3, 16);
-
-        for (int r = 0; r < 16; ++r)
-            for (int c = 0; c < 16; ++c) elem_ke[r * 16 + c] += P[r][c];
+        const double S00 = D[0][0] * gw[g] * dt * t;
+        const double S01 = D[0][1] * gw[g] * dt * t;
+        const double S10 = D[1][0] * gw[g] * dt * t;
+        const double S11 = D[1][1] * gw[g] * dt * t;
+        const double S22 = D[2][2] * gw[g] * dt * t;
+        for (int k = 0; k < 8; ++k) {
+            s0[g][2 * k] = S00 * bx[g][k];
+            s0[g][2 * k + 1] = S01 * by[g][k];
+            s1[g][2 * k] = S10 * bx[g][k];
+            s1[g][2 * k + 1] = S11 * by[g][k];
+            s2[g][2 * k] = S22 * by[g][k];
+            s2[g][2 * k + 1] = S22 * bx[g][k];
+        }
+    }
+    // row 2i: the sum over the points of bx_i*s0 + by_i*s2; row 2i + 1:
+    // of by_i*s1 + bx_i*s2; each entry from 0.0 in ascending point order
+    for (int i = 0; i < 8; ++i) {
+        sum_rows(elem_ke + 32 * i, bx, s0, by, s2, i);
+        sum_rows(elem_ke + 32 * i + 16, by, s1, bx, s2, i);
     }
     if (negative)
         for (int i = 0; i < 256; ++i) elem_ke[i] = -elem_ke[i];

@@ -15,7 +15,7 @@
 #include "elements/mass_matrices.h"
 #include "elements/plane_law.h"
 #include "elements/plane_mass.h"
-#include "elements/quad8_shape_deriv.h"
+#include "elements/quad8_jacobians.h"
 
 namespace {
 
@@ -48,26 +48,8 @@ MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
         x[k] = p[0];
         y[k] = p[1];
     }
-    double det[9];
-    bool positive = false, negative = false;
-    for (int g = 0; g < 9; ++g) {
-        double dNa[8], dNb[8];
-        quad8_shape_deriv(ga[g], gb[g], dNa, dNb);
-        double J11 = 0.0, J12 = 0.0, J21 = 0.0, J22 = 0.0;
-        for (int k = 0; k < 8; ++k) {
-            J11 += dNa[k] * x[k];
-            J12 += dNa[k] * y[k];
-            J21 += dNb[k] * x[k];
-            J22 += dNb[k] * y[k];
-        }
-        det[g] = J11 * J22 - J21 * J12;
-        if (det[g] == 0.0 || std::isnan(det[g])) return 0;
-        if (det[g] > 0.0)
-            positive = true;
-        else
-            negative = true;
-    }
-    if (positive && negative) return 0;
+    double dNa[9][8], dNb[9][8], J[9][4], det[9];
+    if (quad8_jacobians(ga, gb, x, y, dNa, dNb, J, det) == 0) return 0;
 
     const double rho_t = density * ep[(e - 1) * n_epar];
     double S[8][8] = {};

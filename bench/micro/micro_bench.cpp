@@ -60,6 +60,56 @@ void BM_element(benchmark::State& state, const char* family)
     state.SetItemsProcessed(state.iterations());
 }
 
+// Separate ten-node tetrahedra, their corners jittered and their mid-edge
+// nodes halfway (local order: corners, then edges 1-2, 2-3, 3-1, 4-1, 4-3,
+// 4-2), E = 210e3, nu = 0.3.
+bench_model tet10_model(int32_t n_elem)
+{
+    bench_model m;
+    m.family = "tet10";
+    m.n_coord = 3;
+    m.n_dof = 3;
+    m.n_enode = 10;
+    m.n_epar = 2;
+    m.n_elem = n_elem;
+    m.n_node = 10 * n_elem;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> jitter(-0.15, 0.15);
+    const double corner[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const int edge[6][2] = {{0, 1}, {1, 2}, {2, 0}, {3, 0}, {3, 2}, {3, 1}};
+    for (int32_t e = 0; e < n_elem; ++e) {
+        double c[4][3];
+        for (int k = 0; k < 4; ++k)
+            for (int d = 0; d < 3; ++d) c[k][d] = corner[k][d] + jitter(rng) + (d == 0 ? e : 0);
+        for (int k = 0; k < 4; ++k) m.xy.insert(m.xy.end(), {c[k][0], c[k][1], c[k][2]});
+        for (const auto& g : edge)
+            for (int d = 0; d < 3; ++d) m.xy.push_back(0.5 * (c[g[0]][d] + c[g[1]][d]));
+        for (int k = 0; k < 10; ++k) m.km.push_back(10 * e + k + 1);
+        m.ep.insert(m.ep.end(), {210e3, 0.3});
+    }
+    m.et.assign(static_cast<std::size_t>(n_elem) * 5, 0);
+    return m;
+}
+
+// elem_tet10_solid over separate elements: ns per element.
+void BM_element_tet10(benchmark::State& state)
+{
+    static const bench_model m = tet10_model(10000);
+    std::vector<double> ke(30 * 30), fe(30);
+    int32_t e = 0;
+    for (auto _ : state) {
+        std::fill(ke.begin(), ke.end(), 0.0);
+        std::fill(fe.begin(), fe.end(), 0.0);
+        int32_t nd = m.n_dof, nn = m.n_enode;
+        char msg[elem_msg_size];
+        benchmark::DoNotOptimize(elem_tet10_solid(e + 1, m.xy.data(), m.km.data(), m.ep.data(), m.n_enode,
+                                                  m.n_coord, &nd, &nn, m.n_epar, ke.data(), fe.data(), msg));
+        benchmark::ClobberMemory();
+        e = (e + 1) % m.n_elem;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // assemble_system on a band that is already mapped: element routines,
 // dispatch and scatter; ns per element.
 void BM_assembly(benchmark::State& state, const char* family)
@@ -170,6 +220,7 @@ void register_all()
         benchmark::RegisterBenchmark((std::string("whole_call/") + f).c_str(), BM_whole_call, f)
             ->Arg(100000)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("element/tet10", BM_element_tet10);
     benchmark::RegisterBenchmark("link_dofs", BM_link_dofs)
         ->Args({2000, 1000})->Args({20000, 10000})->Args({200000, 100000})->Args({2000000, 1000000})
         ->Unit(benchmark::kMillisecond);
