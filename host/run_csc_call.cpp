@@ -5,6 +5,7 @@
 // range of the host.
 #include "assembly/assembly.h"
 #include "assembly/sparse/csc.h"
+#include "assembly/sparse/node_pattern.h"
 #include "elements/element_table.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
@@ -21,6 +22,11 @@ namespace {
 void release_lists(void* lists)
 {
     dof_elements_free(static_cast<dof_elements*>(lists));
+}
+
+void release_node_lists(void* lists)
+{
+    node_elements_free(static_cast<node_elements*>(lists));
 }
 
 // Ends the call after a step that gave up: for the interrupt, or for lack of
@@ -49,38 +55,58 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     note_mesh_warnings(host, m, &warnings);
     stop_if_interrupted(host);
 
-    // 3. The pattern: the elements at each DOF, the column counts, then the
-    //    rows into the host's memory. The lists are held for the call while
-    //    the host's memory is obtained, so that they go however it ends.
-    dof_elements lists;
-    if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
-        gave_up(host);
-    call_hold(&lists, release_lists);
+    // 3. The pattern: the elements at each node (or DOF), the column
+    //    counts, then the rows into the host's memory. The lists are held
+    //    for the call while the host's memory is obtained, so that they go
+    //    however it ends. Where every element couples all DOFs of its nodes
+    //    and no DOF is tied, the pattern is formed per node pair, and its
+    //    reach gives the band width (never formed) that tells how far an
+    //    element reaches, for the threads of the value pass.
     csc_matrix K = {n_eq, nullptr, nullptr, nullptr};
-    K.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
-    if (!csc_column_counts(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
-                           derived, K.col_start))
-        gave_up(host);
+    int32_t key_span = 0;
+    if (pattern_per_node(m.et, m.link_table, m.n_elem, m.n_dof, n_eq, derived)) {
+        node_elements lists;
+        if (!node_elements_build(&lists, m.km, m.et, m.n_elem, m.n_enode, m.n_node, derived)) gave_up(host);
+        call_hold(&lists, release_node_lists);
+        K.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
+        if (!csc_node_column_counts(lists, m.km, m.et, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, m.n_node,
+                                    derived, K.col_start, &key_span))
+            gave_up(host);
+        stop_if_interrupted(host);
+        const std::size_t stored = static_cast<std::size_t>(K.col_start[n_eq]);
+        K.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
+        if (!csc_node_fill_rows(lists, m.km, m.et, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, m.n_node, derived,
+                                K.col_start, K.row_index))
+            gave_up(host);
+        call_let_go(&lists);
+    } else {
+        dof_elements lists;
+        if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
+            gave_up(host);
+        call_hold(&lists, release_lists);
+        K.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
+        if (!csc_column_counts(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
+                               derived, K.col_start))
+            gave_up(host);
+        stop_if_interrupted(host);
+        const std::size_t stored = static_cast<std::size_t>(K.col_start[n_eq]);
+        K.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
+        if (!csc_fill_rows(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
+                           derived, K.col_start, K.row_index))
+            gave_up(host);
+        call_let_go(&lists);
+        int32_t counted_eq = 0;
+        key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar,
+                                        m.n_node, &counted_eq);
+    }
     stop_if_interrupted(host);
     const std::size_t stored = static_cast<std::size_t>(K.col_start[n_eq]);
-    K.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
-    if (!csc_fill_rows(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq, derived,
-                       K.col_start, K.row_index))
-        gave_up(host);
-    call_let_go(&lists);
-    stop_if_interrupted(host);
 
     // 4. The values: the loads, then every element into the lower triangle
     //    (fresh zero-filled memory), then its mirror.
     K.values = static_cast<double*>(host.obtain(stored > 0 ? stored : 1, 8));
     double* load_vector = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq), 8));
     for (int32_t i = 0; i < n_eq; ++i) load_vector[i] = m.bk[i];
-    // The band width (never formed) tells how far an element reaches, for
-    // the threads of the value pass.
-    int32_t counted_eq = 0;
-    const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                                  m.n_epar, m.n_node, &counted_eq);
-    stop_if_interrupted(host);
     skipped_elements skipped = {};
     const int32_t status = assemble_csc(K, load_vector, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy,
                                         m.km, m.et, m.ep, m.link_table, key_span, &skipped);
