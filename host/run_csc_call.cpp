@@ -64,6 +64,7 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     //    element reaches, for the threads of the value pass.
     csc_matrix K = {n_eq, nullptr, nullptr, nullptr};
     int32_t key_span = 0;
+    int32_t* key_of = nullptr;  // the keys of the value pass's threads, null for the DOFs
     if (pattern_per_node(m.et, m.link_table, m.n_elem, m.n_dof, n_eq, derived)) {
         node_elements lists;
         if (!node_elements_build(&lists, m.km, m.et, m.n_elem, m.n_enode, m.n_node, derived)) gave_up(host);
@@ -79,6 +80,20 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
                                 K.col_start, K.row_index))
             gave_up(host);
         call_let_go(&lists);
+        // Nodes numbered so that elements reach over much of the matrix
+        // (a reach of more than a 64th of the DOFs) leave the value pass
+        // few threads, or parts that compute most elements: it runs on the
+        // keys of first use where those reach less.
+        if (static_cast<int64_t>(key_span) * 64 > n_eq) {
+            key_of = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_eq), 4));
+            const int32_t span = first_use_keys(m.km, m.et, m.n_elem, m.n_enode, m.n_node, m.n_dof, derived, key_of);
+            if (span < key_span) {
+                key_span = span;
+            } else {
+                host.release(key_of);
+                key_of = nullptr;
+            }
+        }
     } else {
         dof_elements lists;
         if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
@@ -109,7 +124,8 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     for (int32_t i = 0; i < n_eq; ++i) load_vector[i] = m.bk[i];
     skipped_elements skipped = {};
     const int32_t status = assemble_csc(K, load_vector, m.n_elem, m.n_coord, m.n_dof, m.n_enode, m.n_epar, m.xy,
-                                        m.km, m.et, m.ep, m.link_table, key_span, &skipped);
+                                        m.km, m.et, m.ep, m.link_table, key_span, &skipped, nullptr, key_of);
+    if (key_of != nullptr) host.release(key_of);
     stop_if_interrupted(host);
 
     // 5. Constraints, only on an assembled system; the entries they clear

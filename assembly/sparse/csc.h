@@ -92,12 +92,15 @@ int32_t csc_fill_rows(const dof_elements& lists, const int32_t* km, const int32_
 // (then nothing was changed). With mass not null, the elements' mass
 // matrices of those options instead (as assemble_mass adds them to the band,
 // load_vector then only receives zeros), and the elements that are massless
-// by their type or density are not counted.
+// by their type or density are not counted. key_of, when not null, gives
+// the threads other keys (first_use_keys, node_pattern.h; key_span then
+// their reach): the same sums, parts that suit a numbering which scatters
+// the nodes of an element.
 struct mass_options;
 int32_t assemble_csc(const csc_matrix& K, double* load_vector, int32_t n_elem, int32_t n_coord, int32_t n_dof,
                      int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
                      const double* ep, const int32_t* link_table, int32_t key_span, skipped_elements* skipped,
-                     const mass_options* mass = nullptr);
+                     const mass_options* mass = nullptr, const int32_t* key_of = nullptr);
 
 // The mass steps on the compressed columns, as on the band (add_point_masses,
 // then constrain_mass): point masses (null for none) added to the diagonals

@@ -42,3 +42,15 @@ int32_t csc_node_column_counts(const node_elements& lists, const int32_t* km, co
 int32_t csc_node_fill_rows(const node_elements& lists, const int32_t* km, const int32_t* et, int32_t n_enode,
                            int32_t n_dof, int32_t n_coord, const int32_t* skew_flag, int32_t n_node,
                            int32_t derived_code, const int64_t* col_start, int64_t* row_index);
+
+// Keys for the parts of the value pass (element_pass.h) where the nodes are
+// numbered without regard to the elements (as meshes often arrive): the
+// nodes renumbered in the order in which the elements first name them, the
+// nodes of no element after the others in their order, and key_of[g] (n_eq
+// = n_node*n_dof entries) the DOF g's place in that numbering, node by
+// node. Elements numbered by where they lie then reach over few keys
+// however the nodes are numbered. Returns the widest reach of an element
+// over the keys (as the band width is over the DOFs); the pattern and the
+// sums do not depend on the keys.
+int32_t first_use_keys(const int32_t* km, const int32_t* et, int32_t n_elem, int32_t n_enode, int32_t n_node,
+                       int32_t n_dof, int32_t derived_code, int32_t* key_of);
