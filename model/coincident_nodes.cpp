@@ -12,6 +12,17 @@ namespace {
 constexpr int32_t nodes_per_thread = 1 << 14;  // below this, threads cost more than they give
 constexpr int32_t most_parts = 64;
 
+// The bit of a cell (dims coordinates) in the occupied bits.
+uint64_t cell_hash(const int64_t* key, int32_t dims)
+{
+    uint64_t h = 0x9e3779b97f4a7c15ull;
+    for (int32_t d = 0; d < dims; ++d) {
+        h ^= static_cast<uint64_t>(key[d]) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        h *= 0xbf58476d1ce4e5b9ull;
+    }
+    return h ^ (h >> 31);
+}
+
 struct query_work {
     const double* xy;
     int32_t n_node, n_coord, dims;
@@ -19,6 +30,9 @@ struct query_work {
     const int32_t* order;
     const int64_t* cell;
     int32_t count, max_pairs;
+    const int32_t* place;          // place[i]: i's position in order, or null
+    const uint64_t* occupied;      // a bit per hash of a cell: set where a node lies in such a cell
+    uint64_t bit_mask;             // bits - 1
     int64_t found[most_parts];
     int32_t listed[most_parts];
     int32_t* pairs;  // max_pairs pairs per part (part t from 2*t*max_pairs)
@@ -49,8 +63,24 @@ void query_part(void* context, int32_t t, int32_t parts)
         const int64_t* own = cell + static_cast<int64_t>(i) * dims;
         for (int32_t c = 0; c < neighbours; ++c) {
             int64_t want[3];
-            for (int32_t d = 0, rest = c; d < dims; ++d, rest /= 3) want[d] = own[d] + rest % 3 - 1;
-            const int32_t* first = std::lower_bound(order, order + w.count, want, key_less);
+            bool is_own = true;
+            for (int32_t d = 0, rest = c; d < dims; ++d, rest /= 3) {
+                want[d] = own[d] + rest % 3 - 1;
+                is_own = is_own && want[d] == own[d];
+            }
+            // The nodes of cell want, in order: an empty cell is mostly
+            // told by its bit; the own cell starts at or before i's place.
+            const int32_t* first;
+            if (is_own && w.place != nullptr) {
+                first = order + w.place[i];
+                while (first > order && std::equal(cell + static_cast<int64_t>(first[-1]) * dims,
+                                                   cell + static_cast<int64_t>(first[-1]) * dims + dims, own))
+                    --first;
+            } else {
+                const uint64_t h = cell_hash(want, dims) & w.bit_mask;
+                if ((w.occupied[h >> 6] & (uint64_t{1} << (h & 63))) == 0) continue;
+                first = std::lower_bound(order, order + w.count, want, key_less);
+            }
             for (const int32_t* it = first; it != order + w.count; ++it) {
                 const int64_t* kj = cell + static_cast<int64_t>(*it) * dims;
                 if (!std::equal(kj, kj + dims, want)) break;
@@ -104,7 +134,25 @@ int64_t coincident_nodes(const double* xy, int32_t n_node, int32_t n_coord, int3
     // and the neighbouring cells with a larger number: on threads over
     // ranges of nodes, each keeping the first pairs of its range, joined in
     // range order, as one pass in increasing number finds them.
-    query_work w = {xy, n_node, n_coord, dims, tol, order, cell, count, max_pairs, {}, {}, nullptr};
+    std::vector<int32_t> place;
+    std::vector<uint64_t> occupied;
+    uint64_t bits = 64;
+    while (bits < 8 * static_cast<uint64_t>(count)) bits *= 2;
+    try {
+        place.resize(static_cast<std::size_t>(n_node));
+        occupied.assign(static_cast<std::size_t>(bits / 64), 0);
+    } catch (const std::bad_alloc&) {  // no room for the shortcuts: every cell searched
+        place.clear();
+        bits = 64;
+        occupied.assign(1, ~uint64_t{0});
+    }
+    for (int32_t k = 0; k < count && !place.empty(); ++k) {
+        place[order[k]] = k;
+        const uint64_t h = cell_hash(cell + static_cast<int64_t>(order[k]) * dims, dims) & (bits - 1);
+        occupied[h >> 6] |= uint64_t{1} << (h & 63);
+    }
+    query_work w = {xy, n_node, n_coord, dims, tol, order, cell, count, max_pairs, place.empty() ? nullptr : place.data(), occupied.data(),
+                    bits - 1, {}, {}, nullptr};
     int32_t parts = call_thread_count();
     if (parts > n_node / nodes_per_thread) parts = n_node / nodes_per_thread;
     if (parts > most_parts) parts = most_parts;
