@@ -28,12 +28,19 @@ int32_t part_of(int32_t key, int32_t parts, int32_t n_eq)
 // The keys element e reaches: the representatives of the DOFs its routine
 // may scatter. A code without a routine adds nothing; its range is key 0,
 // so that one part still sees it fail.
-void key_range_of(const element_pass_model& m, int32_t e, int32_t* low, int32_t* high)
+// last_code and last_kind remember the type of the element before (most
+// models have one), so that the table is searched once per change of type.
+void key_range_of(const element_pass_model& m, int32_t e, int32_t* low, int32_t* high, int32_t* last_code,
+                  const element_kind** last_kind)
 {
     const int32_t code = m.et[static_cast<int64_t>(e) * 5];
     int32_t nodes = m.n_enode, dofs = m.n_dof;  // code 0: the derived type or user_element
     if (code != 0) {
-        const element_kind* kind = element_kind_of(code);
+        if (code != *last_code) {
+            *last_code = code;
+            *last_kind = element_kind_of(code);
+        }
+        const element_kind* kind = *last_kind;
         if (kind == nullptr) {
             *low = *high = 0;
             return;
@@ -46,7 +53,8 @@ void key_range_of(const element_pass_model& m, int32_t e, int32_t* low, int32_t*
     for (int32_t i = 0; i < nodes; ++i) {
         const int32_t base = (row[i] - 1) * m.n_dof;
         for (int32_t a = 0; a < dofs; ++a) {
-            const int32_t g = representative(m.link_table, base + a);
+            const int32_t r = representative(m.link_table, base + a);
+            const int32_t g = m.key_of != nullptr ? m.key_of[r] : r;
             if (g < lo) lo = g;
             if (g > hi) hi = g;
         }
@@ -116,9 +124,11 @@ void element_pass_prepare_chunk(element_pass* pass, const element_pass_model& m,
     const int32_t end = static_cast<int32_t>(static_cast<int64_t>(c + 1) * m.n_elem / pass->threads);
     int32_t* span = pass->part_elements + 2 * pass->parts * c;
     for (int32_t p = 0; p < 2 * pass->parts; ++p) span[p] = 0;
+    int32_t last_code = 0;
+    const element_kind* last_kind = nullptr;
     for (int32_t e = begin; e < end; ++e) {
         int32_t low, high;
-        key_range_of(m, e, &low, &high);
+        key_range_of(m, e, &low, &high, &last_code, &last_kind);
         pass->key_range[2 * e] = low;
         pass->key_range[2 * e + 1] = high;
         pass->failed[e] = 0;

@@ -24,7 +24,9 @@
 // Parts of different keys run at the same time on different threads, so a
 // Part must write nothing outside the positions it owns (no shared counters).
 // An element whose keys all lie in first .. end-1 is scattered into the
-// Sink itself, without the checks of the Part. For a pass that clears the
+// Sink itself, without the checks of the Part, unless the Sink says
+// part_remembers (a static constexpr bool, true: its Part keeps what
+// speeds up its look-ups, which the shared Sink cannot). For a pass that clears the
 // sink, a Part also has
 //   void clear() const
 // which sets every position it owns to zero; the owner of a part clears it
@@ -53,6 +55,7 @@
 #include <atomic>
 #include <cstdint>
 #include <thread>
+#include <type_traits>
 
 #include "assembly/element_block.h"
 #include "assembly/scatter_element.h"
@@ -70,6 +73,9 @@ struct element_pass_model {
     const double* ep;
     const int32_t* link_table;
     block_routine compute = compute_element_block;
+    // The key of each representative DOF g (n_eq entries, each key once),
+    // or null for g itself; the sink's owner keys are the same keys.
+    const int32_t* key_of = nullptr;
 };
 
 // The pass's view of the model m, with n_eq keys; the stiffness computes.
@@ -127,6 +133,13 @@ const element_slot& element_pass_recompute(element_pass* pass, const element_pas
 
 namespace element_pass_detail {
 
+// Whether a sink's parts are faster than the sink itself even for an
+// element that lies wholly in the part (Sink::part_remembers).
+template <typename Sink, typename = void>
+struct through_part : std::false_type {};
+template <typename Sink>
+struct through_part<Sink, std::void_t<decltype(Sink::part_remembers)>> : std::bool_constant<Sink::part_remembers> {};
+
 template <typename Sink>
 struct work {
     element_pass* pass;
@@ -159,7 +172,7 @@ void scatter_block(const work<Sink>& w, const element_block& block, int32_t coun
         const double* ke = block.ke + static_cast<int64_t>(k) * n * n;
         const double* fe = block.fe + static_cast<int64_t>(k) * n;
         const int32_t* row = m.km + static_cast<int64_t>(e) * m.n_enode;
-        if (low >= first && high < end)
+        if (low >= first && high < end && !through_part<Sink>::value)
             scatter_element<Ties, false>(*w.sink, m.link_table, ke, fe, row, slot.ndof, slot.nnode, m.n_dof);
         else
             scatter_element<Ties, false>(part, m.link_table, ke, fe, row, slot.ndof, slot.nnode, m.n_dof);

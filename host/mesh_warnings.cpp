@@ -33,9 +33,14 @@ void note_node_order(const fem_model& m, call_warnings* warnings)
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     int32_t found[3] = {0, 0, 0};
     int32_t first[3][listed_elements];
+    int32_t last_code = -1;  // the type of the element before: most models have one
+    const element_kind* kind = nullptr;
     for (int32_t e = 0; e < m.n_elem; ++e) {
         const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
-        const element_kind* kind = element_kind_of(code);
+        if (code != last_code) {
+            last_code = code;
+            kind = element_kind_of(code);
+        }
         if (kind == nullptr || kind->ncoord != 2 || m.n_coord < 2) continue;
         const int32_t nn = kind->nnode;
         if (nn != 4 && nn != 6 && nn != 8) continue;

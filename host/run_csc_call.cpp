@@ -10,6 +10,7 @@
 #include "elements/element_table.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
+#include "host/csc_pattern.h"
 #include "host/mesh_warnings.h"
 #include "host/host_call.h"
 #include "host/messages.h"
@@ -17,23 +18,6 @@
 #include "host/read_model.h"
 #include "host/refuse.h"
 #include "model/fem_model.h"
-
-namespace {
-
-void release_lists(void* lists)
-{
-    dof_elements_free(static_cast<dof_elements*>(lists));
-}
-
-// Ends the call after a step that gave up: for the interrupt, or for lack of
-// memory.
-[[noreturn]] void gave_up(const host_api& host)
-{
-    stop_if_interrupted(host);
-    refuse(host, msg::out_of_memory);
-}
-
-}  // namespace
 
 void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out)
 {
@@ -43,7 +27,6 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     stop_if_interrupted(host);
     fem_model& m = model;
     const int32_t n_eq = m.n_eq;
-    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
 
     // 2. Values the model reads that are not finite.
     call_warnings warnings;
@@ -51,40 +34,22 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
     note_mesh_warnings(host, m, &warnings);
     stop_if_interrupted(host);
 
-    // 3. The pattern: the elements at each DOF, the column counts, then the
-    //    rows into the host's memory. The lists are held for the call while
-    //    the host's memory is obtained, so that they go however it ends.
-    dof_elements lists;
-    if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
-        gave_up(host);
-    call_hold(&lists, release_lists);
+    // 3. The pattern (csc_pattern.h).
     csc_matrix K = {n_eq, nullptr, nullptr, nullptr};
-    K.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
-    if (!csc_column_counts(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
-                           derived, K.col_start))
-        gave_up(host);
+    int32_t key_span = 0;
+    int32_t* key_of = nullptr;
+    csc_pattern(host, m, &K, &key_span, &key_of);
     stop_if_interrupted(host);
     const std::size_t stored = static_cast<std::size_t>(K.col_start[n_eq]);
-    K.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
-    if (!csc_fill_rows(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq, derived,
-                       K.col_start, K.row_index))
-        gave_up(host);
-    call_let_go(&lists);
-    stop_if_interrupted(host);
 
     // 4. The values: the loads, then every element into the lower triangle
     //    (fresh zero-filled memory), then its mirror.
     K.values = static_cast<double*>(host.obtain(stored > 0 ? stored : 1, 8));
     double* load_vector = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq), 8));
     for (int32_t i = 0; i < n_eq; ++i) load_vector[i] = m.bk[i];
-    // The band width (never formed) tells how far an element reaches, for
-    // the threads of the value pass.
-    int32_t counted_eq = 0;
-    const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                                  m.n_epar, m.n_node, &counted_eq);
-    stop_if_interrupted(host);
     skipped_elements skipped = {};
-    const int32_t status = assemble_csc(m, K, load_vector, key_span, &skipped);
+    const int32_t status = assemble_csc(m, K, load_vector, key_span, &skipped, nullptr, key_of);
+    if (key_of != nullptr) host.release(key_of);
     stop_if_interrupted(host);
 
     // 5. Constraints, only on an assembled system; the entries they clear

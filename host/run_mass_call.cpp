@@ -13,6 +13,7 @@
 #include "elements/element_table.h"
 #include "host/call_scope.h"
 #include "host/call_warnings.h"
+#include "host/csc_pattern.h"
 #include "host/host_call.h"
 #include "host/mass_call_options.h"
 #include "host/messages.h"
@@ -60,32 +61,16 @@ int32_t sparse_mass(const host_api& host, fem_model& m, const mass_call_options&
                     output_array* sparse)
 {
     const int32_t n_eq = m.n_eq;
-    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
-    dof_elements lists;
-    if (!dof_elements_build(&lists, m.km, m.et, m.link_table, m.n_elem, m.n_enode, m.n_dof, n_eq, derived))
-        refuse(host, msg::out_of_memory);
     csc_matrix M = {n_eq, nullptr, nullptr, nullptr};
-    M.col_start = static_cast<int64_t*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
-    if (!csc_column_counts(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq,
-                           derived, M.col_start)) {
-        dof_elements_free(&lists);
-        refuse(host, msg::out_of_memory);
-    }
+    int32_t key_span = 0;
+    int32_t* key_of = nullptr;
+    csc_pattern(host, m, &M, &key_span, &key_of);
     const std::size_t stored = static_cast<std::size_t>(M.col_start[n_eq]);
-    M.row_index = static_cast<int64_t*>(host.obtain(stored > 0 ? stored : 1, 8));
-    if (!csc_fill_rows(lists, m.km, m.et, m.link_table, m.n_enode, m.n_dof, m.n_coord, m.skew_flag, n_eq, derived,
-                       M.col_start, M.row_index)) {
-        dof_elements_free(&lists);
-        refuse(host, msg::out_of_memory);
-    }
-    dof_elements_free(&lists);
 
     M.values = static_cast<double*>(host.obtain(stored > 0 ? stored : 1, 8));
     double* scratch = static_cast<double*>(host.obtain(static_cast<std::size_t>(n_eq) + 1, 8));
-    int32_t counted_eq = 0;
-    const int32_t key_span = assembled_band_width(m.km, m.et, m.link_table, m.n_elem, m.n_coord, m.n_dof, m.n_enode,
-                                                  m.n_epar, m.n_node, &counted_eq);
-    const int32_t status = assemble_csc(m, M, scratch, key_span, skipped, &o.elements);
+    const int32_t status = assemble_csc(m, M, scratch, key_span, skipped, &o.elements, key_of);
+    if (key_of != nullptr) host.release(key_of);
     stop_if_interrupted(host);
     if (status != 0) {
         if (!csc_mirror_lower(M)) refuse(host, msg::out_of_memory);

@@ -75,7 +75,7 @@ int32_t assemble_on_threads(const csc_matrix& K, double* load_vector, const elem
     }
     for (int32_t t = 0; t < pass.threads; ++t) pass.block[t].mass = mass;
     trace_point(0, 0, 0);
-    element_pass_run(&pass, m, ties, false, csc_sink{K.col_start, K.row_index, K.values, load_vector});
+    element_pass_run(&pass, m, ties, false, csc_sink{K.col_start, K.row_index, K.values, load_vector, m.key_of, K.n});
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     for (int32_t e = 0; e < m.n_elem && !call_interrupted(); ++e)
         if (pass.failed[e] != 0)
@@ -89,12 +89,13 @@ int32_t assemble_on_threads(const csc_matrix& K, double* load_vector, const elem
 }  // namespace
 
 int32_t assemble_csc(const fem_model& fm, const csc_matrix& K, double* load_vector, int32_t key_span,
-                     skipped_elements* skipped, const mass_options* mass)
+                     skipped_elements* skipped, const mass_options* mass, const int32_t* key_of)
 {
     bool ties = false;
     for (int32_t g = 0; g < K.n && !ties; ++g) ties = fm.link_table[g] > g;
     element_pass_model m = element_pass_model_of(fm, K.n);
     if (mass != nullptr) m.compute = compute_mass_block;
+    m.key_of = key_of;
     const int32_t threads = K.n > 0 ? element_pass_threads(fm.n_elem, fm.n_dof * fm.n_enode, K.n, key_span) : 1;
     if (threads > 1) return assemble_on_threads(K, load_vector, m, ties, skipped, mass, threads);
     return assemble_in_order(K, load_vector, m, ties, skipped, mass);

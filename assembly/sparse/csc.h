@@ -95,10 +95,12 @@ int32_t csc_fill_rows(const dof_elements& lists, const int32_t* km, const int32_
 // With mass not null, the elements' mass matrices of those options instead
 // (as assemble_mass adds them to the band, load_vector then only receives
 // zeros), and the elements that are massless by their type or density are
-// not counted.
+// not counted. key_of, when not null, gives the threads other keys
+// (first_use_keys, node_pattern.h; key_span then their reach): the same
+// sums, parts that suit a numbering which scatters the nodes of an element.
 struct mass_options;
 int32_t assemble_csc(const fem_model& fm, const csc_matrix& K, double* load_vector, int32_t key_span,
-                     skipped_elements* skipped, const mass_options* mass = nullptr);
+                     skipped_elements* skipped, const mass_options* mass = nullptr, const int32_t* key_of = nullptr);
 
 // Copies every lower-triangle entry (s, r), s > r, to its mirror (r, s).
 // Returns 1, or 0 when its scratch could not be had.

@@ -1,7 +1,8 @@
 // The sinks of the scatter (band_sink.h, element_pass.h) for the compressed
 // columns: entry (r, s), r <= s, lands in column r at row s, the lower
 // triangle, so that the entries of one band row r are the entries of one
-// column, and its owner key is r, as on the band. A pair outside the
+// column, and its owner key is r, as on the band (or key_of[r], when the
+// pass runs on other keys). A pair outside the
 // pattern (only an element that no table row describes could form one)
 // adds nothing.
 #pragma once
@@ -14,9 +15,12 @@ void zero_doubles(double* array, int32_t count);  // assembly.h
 
 // The columns first .. end-1 and their right-hand sides, for the one
 // thread that owns them. One position look-up per entry: the scatter adds
-// the DOFs of a node pair one after the other, so the row after the last
-// one found (or the same again, for a pair sharing its representative) is
-// tried before a search of the column.
+// the DOFs of a node pair one after the other, and the columns of the DOFs
+// of one node hold the same rows, so the entry lies where it would lie if
+// its column were laid out as the last one's: as far from the last
+// entry's position as its row from the last row, in the column's own
+// positions. Only when that position holds another row is the column
+// searched.
 struct csc_columns_sink {
     const int64_t* col_start;
     const int64_t* row_index;
@@ -24,31 +28,43 @@ struct csc_columns_sink {
     double* load_vector;
     int32_t first;
     int32_t end;
+    const int32_t* key_of = nullptr;  // the owner key of column g, or null for g itself
+    int32_t n_columns = 0;            // with key_of: the columns
     mutable int32_t last_col = -1;  // where the last entry landed
-    mutable int64_t last_pos = 0;
+    mutable int64_t last_offset = 0;  // its position within its column
+    mutable int32_t last_row = 0;
 
+    bool owns(int32_t g) const
+    {
+        const int32_t key = key_of != nullptr ? key_of[g] : g;
+        return key >= first && key < end;
+    }
     void add(int32_t r, int32_t s, double value) const
     {
-        if (r < first || r >= end) return;
-        int64_t p;
-        if (r == last_col && row_index[last_pos] == s)
-            p = last_pos;
-        else if (r == last_col && last_pos + 1 < col_start[r + 1] && row_index[last_pos + 1] == s)
-            p = last_pos + 1;
-        else
+        if (!owns(r)) return;
+        const int64_t begin = col_start[r];
+        int64_t p = begin + last_offset + (s - last_row);
+        if (last_col < 0 || p < begin || p >= col_start[r + 1] || row_index[p] != s) {
             p = csc_find(col_start, row_index, r, s);
-        if (p < 0) return;
+            if (p < 0) return;
+        }
         values[p] += value;
         last_col = r;
-        last_pos = p;
+        last_offset = p - begin;
+        last_row = s;
     }
     void add_load(int32_t g, double value) const
     {
-        if (g >= first && g < end) load_vector[g] += value;
+        if (owns(g)) load_vector[g] += value;
     }
     // The columns' values to zero; the loads stay (they hold the nodal loads).
     void clear() const
     {
+        if (key_of != nullptr) {
+            for (int32_t g = 0; g < n_columns; ++g)
+                if (owns(g)) zero_doubles(values + col_start[g], static_cast<int32_t>(col_start[g + 1] - col_start[g]));
+            return;
+        }
         for (int64_t p = col_start[first]; p < col_start[end]; p += 1 << 30) {
             const int64_t left = col_start[end] - p;
             zero_doubles(values + p, static_cast<int32_t>(left < (1 << 30) ? left : (1 << 30)));
@@ -56,13 +72,18 @@ struct csc_columns_sink {
     }
 };
 
-// All columns, shared by the threads of a pass for the elements that lie in
-// one part: no state, a search of the column per entry.
+// All columns, shared by the threads of a pass. Its add holds no state and
+// searches the column per entry, so the pass scatters every element through
+// its part (part_remembers), whose add finds most entries without a search.
 struct csc_sink {
+    static constexpr bool part_remembers = true;
+
     const int64_t* col_start;
     const int64_t* row_index;
     double* values;
     double* load_vector;
+    const int32_t* key_of = nullptr;  // the owner key of column g, or null for g itself
+    int32_t n_columns = 0;
 
     void add(int32_t r, int32_t s, double value) const
     {
@@ -72,6 +93,6 @@ struct csc_sink {
     void add_load(int32_t g, double value) const { load_vector[g] += value; }
     csc_columns_sink part(int32_t first, int32_t end) const
     {
-        return {col_start, row_index, values, load_vector, first, end};
+        return {col_start, row_index, values, load_vector, first, end, key_of, n_columns};
     }
 };

@@ -68,6 +68,16 @@ TEST(CoincidentNodes, GridColumnsGiveNoPairAndDoublesAreAllFound)
     const found f = run(xy, 2, 2, 1e-9, 4);
     EXPECT_EQ(f.count, 800);
     EXPECT_EQ(f.pairs, (std::vector<int32_t>{0, 40000, 50, 40001, 100, 40002, 150, 40003}));
+
+    // Doubles of nodes far apart in number (the search splits the nodes
+    // into ranges on threads): the first pairs in order of their first
+    // node, whichever range found them, and all of them counted.
+    xy.resize(2 * 40000);
+    for (int k : {39990, 0, 100}) xy.insert(xy.end(), {xy[2 * k], xy[2 * k + 1]});
+    EXPECT_EQ(run(xy, 2, 2, 1e-9, 3).pairs, (std::vector<int32_t>{0, 40001, 100, 40002, 39990, 40000}));
+    const found first_two = run(xy, 2, 2, 1e-9, 2);
+    EXPECT_EQ(first_two.count, 3);
+    EXPECT_EQ(first_two.pairs, (std::vector<int32_t>{0, 40001, 100, 40002}));
 }
 
 }  // namespace
