@@ -35,11 +35,7 @@ function dev = bench_element_deviation (reference_dir, n, module_dir)
   for q = 1:numel (families)
     fam = families{q};
     if strcmp (fam, 'tet10')
-      rand ('seed', 1);
-      c = max (1, round ((n / 6) ^ (1 / 3)));
-      cells = [c, c, max(1, round (n / (6 * c * c)))];
-      [xy, km] = solid_box_mesh ('tet10', cells, @(p) p .* cells, 0.2);
-      ep = repmat ([210e3 0.3], rows (km), 1);
+      [xy, km, ep] = jittered_tet10 (n);
       n_dof = 3;
     else
       m = bench_mesh (fam, 'square', n);
