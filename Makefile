@@ -169,8 +169,9 @@ bench-solve: module
 # scaling at 1, 2, 4 and 8 ranks on a block of hexahedra of BENCH_MPI_DOFS
 # DOFs, and a block of BENCH_MPI_LIMIT_DOFS under a per-rank limit of
 # BENCH_MPI_LIMIT_MIB MiB of virtual memory on 1 and 4 ranks (0: 95 % of its
-# matrix). The largest part (eight ranks) takes about 8 GB in all.
-BENCH_MPI_DOFS       ?= 2000000
+# matrix). The largest part (eight ranks) takes about 18 GB in all at 5e6
+# DOFs (BENCH_MPI_DOFS=2000000: about 8 GB).
+BENCH_MPI_DOFS       ?= 5000000
 BENCH_MPI_LIMIT_DOFS ?= 2000000
 BENCH_MPI_LIMIT_MIB  ?= 0
 bench-mpi: module mpi
