@@ -1,6 +1,7 @@
-// Eight-node isoparametric quadrilateral (code 1416): nodes with (x, y) and
-// the translations u, v each; parameters t (thickness), E, nu, and optionally
-// the state and alpha, dT (plane_law.h). The stiffness is the 3 x 3 Gauss
+// Eight-node isoparametric quadrilateral: nodes with (x, y) and the
+// translations u, v each; parameters t (thickness), E, nu (code 1416, plane
+// stress), with the state (11416: t E nu st) and with alpha, dT (13416: t E
+// nu st alpha dT; plane_law.h). The stiffness is the 3 x 3 Gauss
 // sum of w*t*det*Bt*D*B, written as the full 16 x 16 matrix (all 256
 // entries); plane strain and axisymmetry by plane_elastic_matrices on the
 // same points. A thermal strain adds its load to the element vector; without
@@ -119,14 +120,14 @@ int32_t quad8_plane_stress(int32_t e, const double* xy, const int32_t* km, const
     return 1;
 }
 
-}  // namespace
-
-MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
+int32_t quad8_plane(int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                    int32_t n_coord, int32_t* elem_ndof, int32_t* elem_nnode, int32_t n_epar, double* elem_ke,
+                    double* elem_fe, char* elem_msg)
 {
     *elem_nnode = 8;
     *elem_ndof = 2;
     plane_law law;
-    const int32_t admissible = plane_element_law(e, ep, n_epar, &law, elem_msg);
+    const int32_t admissible = plane_element_law(e, ep, n_epar, read, &law, elem_msg);
     if (law.state < 0) return 0;
     if (plane_law_plain(law)) return quad8_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke);
     if (!admissible) return 0;
@@ -138,4 +139,21 @@ MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
     if (!quad8_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke)) return 0;
     for (int i = 0; i < 16; ++i) elem_fe[i] = fe[i];
     return 1;
+}
+
+}  // namespace
+
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane)
+{
+    return quad8_plane(3, e, xy, km, ep, n_enode, n_coord, elem_ndof, elem_nnode, n_epar, elem_ke, elem_fe, elem_msg);
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane_state)
+{
+    return quad8_plane(4, e, xy, km, ep, n_enode, n_coord, elem_ndof, elem_nnode, n_epar, elem_ke, elem_fe, elem_msg);
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane_thermal)
+{
+    return quad8_plane(6, e, xy, km, ep, n_enode, n_coord, elem_ndof, elem_nnode, n_epar, elem_ke, elem_fe, elem_msg);
 }

@@ -1,6 +1,7 @@
-// Constant-strain triangle (code 1036): three nodes with (x, y) and the
-// translations u, v each; parameters t (thickness), E, nu, and optionally the
-// state and alpha, dT (plane_law.h). In plane stress it writes the upper
+// Constant-strain triangle: three nodes with (x, y) and the translations u,
+// v each; parameters t (thickness), E, nu (code 1036, plane stress), with
+// the state (11036: t E nu st) and with alpha, dT (13036: t E nu st alpha
+// dT; plane_law.h). In plane stress it writes the upper
 // triangle of the 6 x 6 stiffness t*A*Bt*D*B in closed form; plane strain
 // and axisymmetry are integrated by plane_elastic_matrices on three points
 // (exact for both), both triangles. A thermal strain adds its load
@@ -54,14 +55,14 @@ int32_t cst_plane_stress(int32_t e, const double* xy, const int32_t* km, const d
     return 1;
 }
 
-}  // namespace
-
-MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
+int32_t tri3_plane(int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                   int32_t n_coord, int32_t* elem_ndof, int32_t* elem_nnode, int32_t n_epar, double* elem_ke,
+                   double* elem_fe, char* elem_msg)
 {
     *elem_nnode = 3;
     *elem_ndof = 2;
     plane_law law;
-    if (!plane_element_law(e, ep, n_epar, &law, elem_msg)) return 0;
+    if (!plane_element_law(e, ep, n_epar, read, &law, elem_msg)) return 0;
     if (plane_law_plain(law)) return cst_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke);
     double x[3], y[3];
     plane_element_coordinates(e, xy, km, n_enode, n_coord, 3, x, y);
@@ -71,4 +72,21 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
     if (!cst_plane_stress(e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke)) return 0;
     for (int i = 0; i < 6; ++i) elem_fe[i] = fe[i];
     return 1;
+}
+
+}  // namespace
+
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane)
+{
+    return tri3_plane(3, e, xy, km, ep, n_enode, n_coord, elem_ndof, elem_nnode, n_epar, elem_ke, elem_fe, elem_msg);
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane_state)
+{
+    return tri3_plane(4, e, xy, km, ep, n_enode, n_coord, elem_ndof, elem_nnode, n_epar, elem_ke, elem_fe, elem_msg);
+}
+
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane_thermal)
+{
+    return tri3_plane(6, e, xy, km, ep, n_enode, n_coord, elem_ndof, elem_nnode, n_epar, elem_ke, elem_fe, elem_msg);
 }

@@ -78,6 +78,16 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tet10_scalar);       // code 3110
 MEKOLIT_ELEMENT_ROUTINE(elem_tet4_thermal);       // code 13004
 MEKOLIT_ELEMENT_ROUTINE(elem_hex8_thermal);       // code 13008
 MEKOLIT_ELEMENT_ROUTINE(elem_tet10_thermal);      // code 13010
+// The plane elastic shapes with the state fourth (t E nu st) and with
+// thermal strain (t E nu st alpha dT).
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane_state);    // code 11036
+MEKOLIT_ELEMENT_ROUTINE(elem_quad4_plane_state);   // code 11044
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_plane_state);    // code 11066
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane_state);   // code 11416
+MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane_thermal);  // code 13036
+MEKOLIT_ELEMENT_ROUTINE(elem_quad4_plane_thermal); // code 13044
+MEKOLIT_ELEMENT_ROUTINE(elem_tri6_plane_thermal);  // code 13066
+MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane_thermal); // code 13416
 MEKOLIT_ELEMENT_ROUTINE(elem_hex20_thermal);      // code 13020
 
 // Extension point for element types outside the table: same contract. This

@@ -73,3 +73,13 @@ MEKOLIT_RESULT_ROUTINE(tet4_thermal_result);  // code 13004
 MEKOLIT_RESULT_ROUTINE(hex8_thermal_result);  // code 13008
 MEKOLIT_RESULT_ROUTINE(tet10_thermal_result); // code 13010
 MEKOLIT_RESULT_ROUTINE(hex20_thermal_result); // code 13020
+// The plane elastic shapes with the state (codes 11036 to 11416) and with
+// thermal strain (13036 to 13416).
+MEKOLIT_RESULT_ROUTINE(tri3_state_result);
+MEKOLIT_RESULT_ROUTINE(quad4_state_result);
+MEKOLIT_RESULT_ROUTINE(tri6_state_result);
+MEKOLIT_RESULT_ROUTINE(quad8_state_result);
+MEKOLIT_RESULT_ROUTINE(tri3_thermal_result);
+MEKOLIT_RESULT_ROUTINE(quad4_thermal_result);
+MEKOLIT_RESULT_ROUTINE(tri6_thermal_result);
+MEKOLIT_RESULT_ROUTINE(quad8_thermal_result);

@@ -5,10 +5,6 @@
 
 namespace {
 
-// The plane elastic types read t, E, nu, and with 4 the state, with 6 the
-// state, alpha and dT (plane_law.h).
-constexpr uint32_t plane_more_epar = (1u << 4) | (1u << 6);
-
 // One row per element type, in increasing code order. The codes differ and
 // no two rows need the same model dimensions, so the order of the rows
 // decides no look-up.
@@ -31,10 +27,10 @@ const element_kind element_table[] = {
     {123, elem_frame3d_released, 6, 2, 3, 16, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame with end releases"},
     {124, elem_frame3d_thermal, 6, 2, 3, 13, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with temperature"},
     {125, elem_frame3d_general, 6, 2, 3, 22, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame, loads, releases, temperature"},
-    {1036, elem_tri3_plane, 2, 3, 2, 3, false, tri3_mass_matrix, tri3_result, "constant-strain triangle", plane_more_epar},
-    {1044, elem_quad4_plane, 2, 4, 2, 3, true, quad4_plane_mass_matrix, quad4_plane_result, "four-node quadrilateral", plane_more_epar},
-    {1066, elem_tri6_plane, 2, 6, 2, 3, true, tri6_plane_mass_matrix, tri6_plane_result, "six-node plane triangle", plane_more_epar},
-    {1416, elem_quad8_plane, 2, 8, 2, 3, true, quad8_mass_matrix, quad8_result, "eight-node quadrilateral", plane_more_epar},
+    {1036, elem_tri3_plane, 2, 3, 2, 3, false, tri3_mass_matrix, tri3_result, "constant-strain triangle"},
+    {1044, elem_quad4_plane, 2, 4, 2, 3, true, quad4_plane_mass_matrix, quad4_plane_result, "four-node quadrilateral"},
+    {1066, elem_tri6_plane, 2, 6, 2, 3, true, tri6_plane_mass_matrix, tri6_plane_result, "six-node plane triangle"},
+    {1416, elem_quad8_plane, 2, 8, 2, 3, true, quad8_mass_matrix, quad8_result, "eight-node quadrilateral"},
     {2033, elem_tri3_scalar, 1, 3, 2, 2, true, nullptr, tri3_scalar_result, "three-node scalar triangle"},
     {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, tri6_result, "six-node scalar triangle"},
     {2044, elem_quad4_scalar, 1, 4, 2, 2, true, nullptr, quad4_scalar_result, "four-node scalar quadrilateral"},
@@ -48,10 +44,18 @@ const element_kind element_table[] = {
     {3110, elem_tet10_scalar, 1, 10, 3, 1, true, nullptr, tet10_scalar_result, "ten-node scalar tetrahedron"},
     {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, beam1d_result, "line beam with mass"},
     {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass"},
+    {11036, elem_tri3_plane_state, 2, 3, 2, 4, false, tri3_state_mass_matrix, tri3_state_result, "constant-strain triangle, plane state"},
+    {11044, elem_quad4_plane_state, 2, 4, 2, 4, true, quad4_state_mass_matrix, quad4_state_result, "four-node quadrilateral, plane state"},
+    {11066, elem_tri6_plane_state, 2, 6, 2, 4, true, tri6_state_mass_matrix, tri6_state_result, "six-node plane triangle, plane state"},
+    {11416, elem_quad8_plane_state, 2, 8, 2, 4, true, quad8_state_mass_matrix, quad8_state_result, "eight-node quadrilateral, plane state"},
     {13004, elem_tet4_thermal, 3, 4, 3, 4, true, tet4_solid_mass_matrix, tet4_thermal_result, "four-node tetrahedron with thermal strain"},
     {13008, elem_hex8_thermal, 3, 8, 3, 4, true, hex8_solid_mass_matrix, hex8_thermal_result, "eight-node hexahedron with thermal strain"},
     {13010, elem_tet10_thermal, 3, 10, 3, 4, true, tet10_solid_mass_matrix, tet10_thermal_result, "ten-node tetrahedron with thermal strain"},
     {13020, elem_hex20_thermal, 3, 20, 3, 4, true, hex20_solid_mass_matrix, hex20_thermal_result, "twenty-node hexahedron with thermal strain"},
+    {13036, elem_tri3_plane_thermal, 2, 3, 2, 6, false, tri3_state_mass_matrix, tri3_thermal_result, "constant-strain triangle with thermal strain"},
+    {13044, elem_quad4_plane_thermal, 2, 4, 2, 6, true, quad4_state_mass_matrix, quad4_thermal_result, "four-node quadrilateral with thermal strain"},
+    {13066, elem_tri6_plane_thermal, 2, 6, 2, 6, true, tri6_state_mass_matrix, tri6_thermal_result, "six-node plane triangle with thermal strain"},
+    {13416, elem_quad8_plane_thermal, 2, 8, 2, 6, true, quad8_state_mass_matrix, quad8_thermal_result, "eight-node quadrilateral with thermal strain"},
 };
 
 }  // namespace
@@ -73,19 +77,10 @@ const element_kind* element_kind_of(int32_t code)
     return nullptr;
 }
 
-int32_t element_params_read(const element_kind& kind, int32_t n_epar)
-{
-    int32_t read = kind.nepar;
-    for (int32_t p = kind.nepar + 1; p <= n_epar && p < 32; ++p)
-        if (kind.more_epar & (1u << p)) read = p;
-    return read;
-}
-
 int32_t element_type_of(int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar)
 {
     for (const element_kind& kind : element_table)
-        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode
-            && (kind.nepar == n_epar || (n_epar >= 0 && n_epar < 32 && (kind.more_epar & (1u << n_epar)) != 0)))
+        if (kind.ncoord == n_coord && kind.ndof == n_dof && kind.nnode == n_enode && kind.nepar == n_epar)
             return kind.code;
     return 0;
 }

@@ -78,14 +78,12 @@ struct element_kind {
     int32_t ndof;          // DOFs per node (elem_ndof)
     int32_t nnode;         // nodes (elem_nnode)
     int32_t ncoord;        // coordinates per node it reads
-    int32_t nepar;         // parameters it reads
+    int32_t nepar;         // parameters it reads: exactly these, whatever
+                           // n_epar is; columns beyond are padding, never read
     bool both_triangles;   // writes the entries below the diagonal too
     mass_routine mass;     // its mass matrix (contract above), or null
     result_routine result; // its results after the solve, or null
     const char* name;      // what the type is, in a word or three
-    // Further parameter counts the type is derived from and reads, as a set
-    // of bits (bit p: n_epar = p), beyond nepar; 0 for none.
-    uint32_t more_epar = 0;
 };
 
 // The rows of the table, in increasing code order, and their count.
@@ -95,13 +93,7 @@ int32_t element_kind_count();
 // The listed type, or null for a code without a routine.
 const element_kind* element_kind_of(int32_t code);
 
-// How many parameters the type reads in a model of n_epar parameters: the
-// largest of nepar and its further counts that is at most n_epar (nepar
-// when none is).
-int32_t element_params_read(const element_kind& kind, int32_t n_epar);
-
-// The code whose needs are exactly these model dimensions (nepar or one of
-// its further counts), or 0.
+// The code whose needs are exactly these model dimensions, or 0.
 int32_t element_type_of(int32_t n_coord, int32_t n_dof, int32_t n_enode, int32_t n_epar);
 
 // The dispatch: picks the routine for element e (1-based) by field 0 of its

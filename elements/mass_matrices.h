@@ -58,3 +58,9 @@ MEKOLIT_MASS_ROUTINE(hex8_solid_mass_matrix);      // codes 3008, 13008: m = 24
 MEKOLIT_MASS_ROUTINE(hex20_solid_mass_matrix);     // codes 3020, 13020: m = 60
 MEKOLIT_MASS_ROUTINE(quad4_plane_mass_matrix);     // code 1044: (u, v) per node, m = 8
 MEKOLIT_MASS_ROUTINE(tri6_plane_mass_matrix);      // code 1066: (u, v) per node, m = 12
+// The plane shapes with the state fourth (11036 to 11416; the thermal codes
+// 13036 to 13416 weigh the same).
+MEKOLIT_MASS_ROUTINE(tri3_state_mass_matrix);      // codes 11036, 13036
+MEKOLIT_MASS_ROUTINE(quad4_state_mass_matrix);     // codes 11044, 13044
+MEKOLIT_MASS_ROUTINE(tri6_state_mass_matrix);      // codes 11066, 13066
+MEKOLIT_MASS_ROUTINE(quad8_state_mass_matrix);     // codes 11416, 13416

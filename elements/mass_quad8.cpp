@@ -1,4 +1,5 @@
-// Mass of the eight-node quadrilateral (code 1416) from the density per unit
+// Mass of the eight-node quadrilateral (code 1416; with the state 11416, and
+// 13416, which weighs the same) from the density per unit
 // volume times the thickness t (first parameter): the 3 x 3 Gauss sum of
 // w*|det|*density*t*N^T*N with the serendipity shape functions of the
 // stiffness, the same for u and v; lumped, diagonal scaling
@@ -31,14 +32,13 @@ void quad8_shape(double a, double b, double N[8])
     N[7] = 0.5 * (1 - a * a) * (1 - b);
 }
 
-}  // namespace
-
-MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
+int32_t quad8_mass(int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                   int32_t n_coord, int32_t n_epar, double density, int32_t lumped, double* mass, char* elem_msg)
 {
     if (density == 0.0) return 0;
-    const int32_t state = plane_mass_state(e, ep, n_epar);
+    const int32_t state = plane_mass_state(e, ep, n_epar, read);
     if (state != state_plane_stress && state != state_plane_strain)
-        return plane_family_mass(e, 8, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass, elem_msg);
+        return plane_family_mass(e, 8, xy, km, ep, n_enode, n_coord, n_epar, read, density, lumped, mass, elem_msg);
     double ga[9], gb[9], gw[9];
     gauss_3x3(ga, gb, gw);
     const int32_t* nodes = km + (e - 1) * n_enode;
@@ -68,4 +68,16 @@ MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
             for (int a = 0; a < 2; ++a) mass[(2 * i + a) * 16 + 2 * j + a] = S[i][j];
     if (lumped) lump_diagonal_scaling(mass, 2, 8);
     return 1;
+}
+
+}  // namespace
+
+MEKOLIT_MASS_ROUTINE(quad8_mass_matrix)
+{
+    return quad8_mass(3, e, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass, elem_msg);
+}
+
+MEKOLIT_MASS_ROUTINE(quad8_state_mass_matrix)
+{
+    return quad8_mass(4, e, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass, elem_msg);
 }

@@ -16,10 +16,10 @@ void plane_element_coordinates(int32_t e, const double* xy, const int32_t* km, i
     }
 }
 
-int32_t plane_element_law(int32_t e, const double* ep, int32_t n_epar, plane_law* law, char* elem_msg)
+int32_t plane_element_law(int32_t e, const double* ep, int32_t n_epar, int32_t read, plane_law* law, char* elem_msg)
 {
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    const int32_t ok = plane_law_of(par, n_epar, law);
+    const int32_t ok = plane_law_of(par, read, law);
     if (law->state < 0)
         std::snprintf(elem_msg, elem_msg_size, "Element%6ld: der Zustand %g in Spalte 4 von ep ist nicht 0, 1 oder 2",
                       static_cast<long>(e), par[3]);

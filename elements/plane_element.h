@@ -12,10 +12,11 @@
 void plane_element_coordinates(int32_t e, const double* xy, const int32_t* km, int32_t n_enode, int32_t n_coord,
                                int32_t nnode, double* x, double* y);
 
-// The law of element e from its ep row (plane_law_of). An unknown state
-// is reported into elem_msg (elem_msg_size bytes). Returns plane_law_of's
-// result.
-int32_t plane_element_law(int32_t e, const double* ep, int32_t n_epar, plane_law* law, char* elem_msg);
+// The law of element e from the first read values of its ep row (row
+// length n_epar; read the parameters of its code, plane_law_of). An unknown
+// state is reported into elem_msg (elem_msg_size bytes). Returns
+// plane_law_of's result.
+int32_t plane_element_law(int32_t e, const double* ep, int32_t n_epar, int32_t read, plane_law* law, char* elem_msg);
 
 // Whether every one of the nnode x values is >= 0, the radius of an
 // axisymmetric element; the first node at x < 0 is reported into elem_msg.

@@ -1,5 +1,6 @@
 // Results of the isoparametric plane elements after the solve.
-// Elastic (codes 1066, 1044): the stresses (sx, sy, txy, s4) net of the
+// Elastic (codes 1066, 1044 and their codes with the state, 11066, 11044,
+// and thermal strain, 13066, 13044): the stresses (sx, sy, txy, s4) net of the
 // thermal strain (plane_law.h) at the local nodes: the six-node triangle
 // evaluates them at each node; the four-node quadrilateral at its 2 x 2
 // Gauss points, extrapolated to the corners by the bilinear through them.
@@ -14,12 +15,13 @@
 
 namespace {
 
-int32_t elastic_result(int32_t nnode, int32_t e, const double* xy, const int32_t* km, const double* ep,
-                       int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
+int32_t elastic_result(int32_t nnode, int32_t read, int32_t e, const double* xy, const int32_t* km,
+                       const double* ep, int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
+                       double* elem_result)
 {
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
     plane_law law;
-    if (!plane_law_of(par, n_epar, &law)) return 0;
+    if (!plane_law_of(par, read, &law)) return 0;
     double x[8], y[8];
     plane_element_coordinates(e, xy, km, n_enode, n_coord, nnode, x, y);
     if (plane_sense(nnode, x, y) == 0) return 0;
@@ -101,17 +103,19 @@ int32_t scalar_result(int32_t nnode, int32_t e, const double* xy, const int32_t*
 
 }  // namespace
 
-MEKOLIT_RESULT_ROUTINE(tri6_plane_result)
-{
-    (void)elem_force;
-    return elastic_result(6, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result);
-}
+#define MEKOLIT_ELASTIC_RESULT(name, nodes, read)                                                   \
+    MEKOLIT_RESULT_ROUTINE(name)                                                                     \
+    {                                                                                                \
+        (void)elem_force;                                                                            \
+        return elastic_result(nodes, read, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result); \
+    }
 
-MEKOLIT_RESULT_ROUTINE(quad4_plane_result)
-{
-    (void)elem_force;
-    return elastic_result(4, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result);
-}
+MEKOLIT_ELASTIC_RESULT(tri6_plane_result, 6, 3)
+MEKOLIT_ELASTIC_RESULT(tri6_state_result, 6, 4)
+MEKOLIT_ELASTIC_RESULT(tri6_thermal_result, 6, 6)
+MEKOLIT_ELASTIC_RESULT(quad4_plane_result, 4, 3)
+MEKOLIT_ELASTIC_RESULT(quad4_state_result, 4, 4)
+MEKOLIT_ELASTIC_RESULT(quad4_thermal_result, 4, 6)
 
 #define MEKOLIT_SCALAR_RESULT(name, nodes)                                               \
     MEKOLIT_RESULT_ROUTINE(name)                                                         \

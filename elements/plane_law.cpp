@@ -2,13 +2,13 @@
 
 #include "elements/plane_stress.h"
 
-int32_t plane_law_of(const double* par, int32_t n_epar, plane_law* law)
+int32_t plane_law_of(const double* par, int32_t read, plane_law* law)
 {
     law->t = par[0];
     law->E = par[1];
     law->nu = par[2];
-    const double state = n_epar >= 4 ? par[3] : 0.0;
-    law->thermal = n_epar >= 6 ? par[4] * par[5] : 0.0;
+    const double state = read >= 4 ? par[3] : 0.0;
+    law->thermal = read >= 6 ? par[4] * par[5] : 0.0;
     law->state = state == 0.0 ? state_plane_stress : state == 1.0 ? state_plane_strain
                  : state == 2.0 ? state_axisymmetric : -1;
     for (auto& row : law->D)

@@ -51,19 +51,19 @@ int32_t square_rule(int n, double* a, double* b, double* w)
 
 }  // namespace
 
-int32_t plane_mass_state(int32_t e, const double* ep, int32_t n_epar)
+int32_t plane_mass_state(int32_t e, const double* ep, int32_t n_epar, int32_t read)
 {
-    const double state = n_epar >= 4 ? ep[static_cast<int64_t>(e - 1) * n_epar + 3] : 0.0;
+    const double state = read >= 4 ? ep[static_cast<int64_t>(e - 1) * n_epar + 3] : 0.0;
     return state == 0.0 ? state_plane_stress : state == 1.0 ? state_plane_strain : state == 2.0 ? state_axisymmetric : -1;
 }
 
 int32_t plane_family_mass(int32_t e, int32_t nnode, const double* xy, const int32_t* km, const double* ep,
-                          int32_t n_enode, int32_t n_coord, int32_t n_epar, double density, int32_t lumped,
-                          double* mass, char* elem_msg)
+                          int32_t n_enode, int32_t n_coord, int32_t n_epar, int32_t read, double density,
+                          int32_t lumped, double* mass, char* elem_msg)
 {
     if (density == 0.0) return 0;
     plane_law law;
-    plane_element_law(e, ep, n_epar, &law, elem_msg);  // the law's other checks do not concern the mass
+    plane_element_law(e, ep, n_epar, read, &law, elem_msg);  // the law's other checks do not concern the mass
     if (law.state < 0) return 0;
     double x[plane_max_nodes], y[plane_max_nodes];
     plane_element_coordinates(e, xy, km, n_enode, n_coord, nnode, x, y);

@@ -22,10 +22,12 @@
 // the points (no report, as the stiffness), for a state not 0, 1 or 2 and
 // for a node at x < 0 in axisymmetry (both reported into elem_msg, with
 // the stiffness's texts).
+// read: the parameters of the element's code (3: plane stress, 4 or more:
+// the state fourth); ep rows are n_epar long.
 int32_t plane_family_mass(int32_t e, int32_t nnode, const double* xy, const int32_t* km, const double* ep,
-                          int32_t n_enode, int32_t n_coord, int32_t n_epar, double density, int32_t lumped,
-                          double* mass, char* elem_msg);
+                          int32_t n_enode, int32_t n_coord, int32_t n_epar, int32_t read, double density,
+                          int32_t lumped, double* mass, char* elem_msg);
 
-// The state of element e's ep row (column 4 when n_epar >= 4, else 0): 0,
-// 1 or 2, or -1 for any other value.
-int32_t plane_mass_state(int32_t e, const double* ep, int32_t n_epar);
+// The state of element e's ep row (column 4 when its code reads 4 or more
+// parameters, else 0): 0, 1 or 2, or -1 for any other value.
+int32_t plane_mass_state(int32_t e, const double* ep, int32_t n_epar, int32_t read);

@@ -1,4 +1,5 @@
-// Results of the eight-node quadrilateral (code 1416): the stresses
+// Results of the eight-node quadrilateral (codes 1416, 11416, 13416): the
+// stresses
 // (sx, sy, txy, s4) net of the thermal strain (plane_law.h) at the 3 x 3
 // Gauss points, extrapolated to the eight nodes by
 // the biquadratic that takes the nine Gauss values (the Lagrange polynomials
@@ -30,11 +31,9 @@ double gauss_lagrange(double p, double x)
     return p > 0.0 ? x * (x + s) / (2.0 * s2) : x * (x - s) / (2.0 * s2);
 }
 
-}  // namespace
-
-MEKOLIT_RESULT_ROUTINE(quad8_result)
+int32_t quad8_stress(int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                     int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
 {
-    (void)elem_force;
     double ga[9], gb[9], gw[9];
     gauss_3x3(ga, gb, gw);
     const int32_t* nodes = km + (e - 1) * n_enode;
@@ -46,7 +45,7 @@ MEKOLIT_RESULT_ROUTINE(quad8_result)
     }
     const double* par = ep + (e - 1) * n_epar;
     plane_law law;
-    if (!plane_law_of(par, n_epar, &law)) return 0;
+    if (!plane_law_of(par, read, &law)) return 0;
     const bool axisymmetric = law.state == state_axisymmetric;
     if (axisymmetric)
         for (int k = 0; k < 8; ++k)
@@ -101,3 +100,16 @@ MEKOLIT_RESULT_ROUTINE(quad8_result)
     elem_result[result_nodes] = 8;
     return 1;
 }
+
+}  // namespace
+
+#define MEKOLIT_QUAD8_RESULT(name, read)                                                     \
+    MEKOLIT_RESULT_ROUTINE(name)                                                             \
+    {                                                                                        \
+        (void)elem_force;                                                                    \
+        return quad8_stress(read, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result); \
+    }
+
+MEKOLIT_QUAD8_RESULT(quad8_result, 3)
+MEKOLIT_QUAD8_RESULT(quad8_state_result, 4)
+MEKOLIT_QUAD8_RESULT(quad8_thermal_result, 6)

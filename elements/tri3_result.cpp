@@ -1,4 +1,5 @@
-// Results of the constant-strain triangle (code 1036): the one stress
+// Results of the constant-strain triangle (codes 1036, 11036, 13036): the one
+// stress
 // (sx, sy, txy, s4) of the element, net of its thermal strain, written at
 // each of its three nodes; in axisymmetry the hoop strain is taken at the
 // centroid, as the stiffness takes it. The strains come from the signed
@@ -10,16 +11,18 @@
 #include "elements/element_result.h"
 #include "elements/plane_law.h"
 
-MEKOLIT_RESULT_ROUTINE(tri3_result)
+namespace {
+
+int32_t tri3_stress(int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
+                    int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
 {
-    (void)elem_force;
     const int32_t* nodes = km + (e - 1) * n_enode;
     const double* p1 = xy + (nodes[0] - 1) * n_coord;
     const double* p2 = xy + (nodes[1] - 1) * n_coord;
     const double* p3 = xy + (nodes[2] - 1) * n_coord;
     const double* par = ep + (e - 1) * n_epar;
     plane_law law;
-    if (!plane_law_of(par, n_epar, &law)) return 0;
+    if (!plane_law_of(par, read, &law)) return 0;
     const double nu = law.nu;
     const double x1 = p1[0], y1 = p1[1];
     const double x2 = p2[0], y2 = p2[1];
@@ -48,3 +51,16 @@ MEKOLIT_RESULT_ROUTINE(tri3_result)
     elem_result[result_nodes] = 3;
     return 1;
 }
+
+}  // namespace
+
+#define MEKOLIT_TRI3_RESULT(name, read)                                                     \
+    MEKOLIT_RESULT_ROUTINE(name)                                                            \
+    {                                                                                       \
+        (void)elem_force;                                                                   \
+        return tri3_stress(read, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result); \
+    }
+
+MEKOLIT_TRI3_RESULT(tri3_result, 3)
+MEKOLIT_TRI3_RESULT(tri3_state_result, 4)
+MEKOLIT_TRI3_RESULT(tri3_thermal_result, 6)

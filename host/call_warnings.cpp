@@ -75,7 +75,7 @@ void note_non_finite(const fem_model& m, call_warnings* warnings, bool loads_and
         const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
         const element_kind* kind = element_kind_of(code);
         if (kind == nullptr) continue;
-        for (int32_t p = 0; p < element_params_read(*kind, m.n_epar); ++p)
+        for (int32_t p = 0; p < kind->nepar; ++p)
             if (!std::isfinite(m.ep[static_cast<int64_t>(e) * m.n_epar + p]) && ep.count++ == 0) {
                 ep.row = e + 1;
                 ep.col = p + 1;

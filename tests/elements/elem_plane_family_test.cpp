@@ -1,6 +1,6 @@
 // The plane element family at the element: every isoparametric routine
-// (and the constant-strain triangle and eight-node quadrilateral in their
-// other states) on one distorted element with curved sides where it has
+// with thermal strain in every state (the constant-strain triangle and
+// eight-node quadrilateral too) on one distorted element with curved sides where it has
 // mid-side nodes: symmetric, free of stiffness against its rigid motions,
 // the same element in the other sense, a self-balanced thermal load in the
 // plane, the scalar source summing to s times the area; the reports of an
@@ -52,18 +52,18 @@ struct family_case {
 };
 
 const family_case cases[] = {
-    {"six-node plane triangle, plane stress", elem_tri6_plane, 6, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
-    {"six-node plane triangle, plane strain", elem_tri6_plane, 6, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
-    {"six-node plane triangle, axisymmetric", elem_tri6_plane, 6, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
-    {"four-node quadrilateral, plane stress", elem_quad4_plane, 4, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
-    {"four-node quadrilateral, plane strain", elem_quad4_plane, 4, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
-    {"four-node quadrilateral, axisymmetric", elem_quad4_plane, 4, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
-    {"constant-strain triangle, plane stress heated", elem_tri3_plane, 3, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
-    {"constant-strain triangle, plane strain", elem_tri3_plane, 3, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
-    {"constant-strain triangle, axisymmetric", elem_tri3_plane, 3, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
-    {"eight-node quadrilateral, plane stress heated", elem_quad8_plane, 8, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
-    {"eight-node quadrilateral, plane strain", elem_quad8_plane, 8, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
-    {"eight-node quadrilateral, axisymmetric", elem_quad8_plane, 8, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
+    {"six-node plane triangle, plane stress", elem_tri6_plane_thermal, 6, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
+    {"six-node plane triangle, plane strain", elem_tri6_plane_thermal, 6, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
+    {"six-node plane triangle, axisymmetric", elem_tri6_plane_thermal, 6, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
+    {"four-node quadrilateral, plane stress", elem_quad4_plane_thermal, 4, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
+    {"four-node quadrilateral, plane strain", elem_quad4_plane_thermal, 4, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
+    {"four-node quadrilateral, axisymmetric", elem_quad4_plane_thermal, 4, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
+    {"constant-strain triangle, plane stress heated", elem_tri3_plane_thermal, 3, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
+    {"constant-strain triangle, plane strain", elem_tri3_plane_thermal, 3, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
+    {"constant-strain triangle, axisymmetric", elem_tri3_plane_thermal, 3, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
+    {"eight-node quadrilateral, plane stress heated", elem_quad8_plane_thermal, 8, 2, {0.8, 70, 0.3, 0, 1e-3, 20}},
+    {"eight-node quadrilateral, plane strain", elem_quad8_plane_thermal, 8, 2, {0.8, 70, 0.3, 1, 1e-3, 20}},
+    {"eight-node quadrilateral, axisymmetric", elem_quad8_plane_thermal, 8, 2, {0.8, 70, 0.3, 2, 1e-3, 20}},
     {"three-node scalar triangle", elem_tri3_scalar, 3, 1, {2.5, 1.5}},
     {"four-node scalar quadrilateral", elem_quad4_scalar, 4, 1, {2.5, 1.5}},
     {"six-node scalar triangle, curved", elem_tri6_field, 6, 1, {2.5, 1.5}},
@@ -115,7 +115,7 @@ TEST(PlaneFamily, SymmetricRigidBothSensesBalancedLoads)
         for (int i = 0; i < m; ++i) scale = std::fmax(scale, std::fabs(run.k(i, i)));
         for (int r = 0; r < m; ++r) EXPECT_GT(run.k(r, r), 0.0) << r;
         const bool axisymmetric = c.ndof == 2 && c.params[3] == 2;
-        const bool both = c.routine != elem_tri3_plane || c.params[3] != 0;
+        const bool both = c.routine != elem_tri3_plane_thermal || c.params[3] != 0;
         if (both) {
             for (int r = 0; r < m; ++r)
                 for (int s = 0; s < m; ++s) EXPECT_NEAR(run.k(r, s), run.k(s, r), 1e-13 * scale);
@@ -176,26 +176,31 @@ TEST(PlaneFamily, SymmetricRigidBothSensesBalancedLoads)
 
 TEST(PlaneFamily, ThreeParametersAndPlaneStressWrittenOutAgreeToTheBit)
 {
-    // a thermal strain of zero and the state 0 give the three-parameter
-    // element itself
+    // a thermal strain of zero and the state 0 give the element of the
+    // plane-stress code itself, whose padding (the fixture's markers, the
+    // thermal code's own values) is never read
     for (const family_case& c : cases) {
         if (c.ndof != 2 || c.params[3] != 0) continue;
         SCOPED_TRACE(c.name);
+        const element_routine base = c.nnode == 3   ? elem_tri3_plane
+                                     : c.nnode == 4 ? elem_quad4_plane
+                                     : c.nnode == 6 ? elem_tri6_plane
+                                                    : elem_quad8_plane;
         const std::vector<double> p = distorted(c.nnode);
         std::vector<double> plain = c.params;
         plain[4] = 0;
         const element_run six = run_element(c.routine, p, plain, 2);
-        // three parameters: the fixture's spare parameters would be read as
-        // the state, so compare with a model of exactly three
-        const element_model md = model_around(p, 2, {plain[0], plain[1], plain[2]}, 2, 0);
-        std::vector<double> ke(six.ke.size(), sentinel), fe(six.fe.size(), sentinel);
-        int32_t nd = 2, nn = md.n_enode;
-        ASSERT_EQ(c.routine(2, md.xy.data(), md.km.data(), md.ep.data(), md.n_enode, md.n_coord, &nd, &nn, md.n_epar,
-                            ke.data(), fe.data(), elem_msg),
-                  1);
-        const int m = six.m;
-        for (int i = 0; i < m * m; ++i) {
-            EXPECT_EQ(std::memcmp(&six.ke[i], &ke[i], 8), 0) << i;
+        const element_run exact = run_element(base, p, {plain[0], plain[1], plain[2]}, 2);
+        for (const std::vector<double>& params : {std::vector<double>{plain[0], plain[1], plain[2]}, c.params}) {
+            const element_run three = run_element(base, p, params, 2);
+            ASSERT_EQ(three.result, 1);
+            const int m = six.m;
+            for (int i = 0; i < m * m; ++i) {
+                const int r = i / m, col = i % m;
+                if (c.routine == elem_tri3_plane_thermal && col < r) continue;  // the upper triangle alone
+                EXPECT_EQ(std::memcmp(&six.ke[i], &three.ke[i], 8), 0) << i;
+            }
+            EXPECT_TRUE(same_bits(three.fe, exact.fe)) << "no thermal load from padding";
         }
     }
 }
@@ -209,12 +214,12 @@ TEST(PlaneFamily, UnknownStateAndNegativeRadiusAreReported)
         std::vector<double> points, params;
         const char* report;
     } rows[] = {
-        {"state 3", elem_quad4_plane, 4, distorted(4), {1, 70, 0.3, 3}, "Zustand 3"},
-        {"state 0.5", elem_tri3_plane, 3, distorted(3), {1, 70, 0.3, 0.5}, "Zustand 0.5"},
-        {"state not a number", elem_quad8_plane, 8, distorted(8), {1, 70, 0.3, NAN}, "Zustand nan"},
-        {"axisymmetric at x < 0", elem_tri6_plane, 6, {-0.6, 0.1, 2.1, 0.3, 1.0, 1.4, 0.75, 0.2, 1.55, 0.85, 0.2, 0.75},
+        {"state 3", elem_quad4_plane_state, 4, distorted(4), {1, 70, 0.3, 3}, "Zustand 3"},
+        {"state 0.5", elem_tri3_plane_state, 3, distorted(3), {1, 70, 0.3, 0.5}, "Zustand 0.5"},
+        {"state not a number", elem_quad8_plane_state, 8, distorted(8), {1, 70, 0.3, NAN}, "Zustand nan"},
+        {"axisymmetric at x < 0", elem_tri6_plane_state, 6, {-0.6, 0.1, 2.1, 0.3, 1.0, 1.4, 0.75, 0.2, 1.55, 0.85, 0.2, 0.75},
          {1, 70, 0.3, 2}, "Knoten 1 liegt rotationssymmetrisch bei x = r < 0"},
-        {"plane strain, nu = 0.5", elem_tri6_plane, 6, distorted(6), {1, 70, 0.5, 1}, ""},
+        {"plane strain, nu = 0.5", elem_tri6_plane_state, 6, distorted(6), {1, 70, 0.5, 1}, ""},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);

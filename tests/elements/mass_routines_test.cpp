@@ -104,6 +104,15 @@ bool case_of(const element_kind& kind, element_case* c)
         c->mass_from_ep = kind.code == 10015 || kind.code == 10020;
         return static_cast<int32_t>(c->ep.size()) == kind.nepar;
     }
+    // the codes with the state and thermal strain: their shape's element in
+    // plane stress, the state 0 and alpha, dT appended
+    const int32_t shape = kind.code / 1000 == 11 || kind.code / 1000 == 13 ? 1000 + kind.code % 1000 : kind.code;
+    if (shape != kind.code && (shape == 1036 || shape == 1044 || shape == 1066 || shape == 1416)) {
+        const bool found = case_of(*element_kind_of(shape), c);
+        c->ep.resize(static_cast<std::size_t>(kind.nepar), 0.0);
+        if (kind.nepar == 6) c->ep[4] = 1e-5, c->ep[5] = 30.0;
+        return found;
+    }
     if (kind.code == 1036) {
         c->xy = {0.0, 0.0, 2.0, 0.5, 0.4, 1.7};
         c->ep = {0.3, 100.0, 0.25};
@@ -383,13 +392,14 @@ TEST(MassRoutines, ReleasedEndRotationCarriesNoMemberMass)
     EXPECT_NEAR(M[4 * 6 + 4], 1.3 * L / 3 + rot / L, 1e-14);
 }
 
-// The plane elastic types in their other states, on the ring section
+// The plane elastic codes with the state (11036 ...) and with thermal strain
+// (13036 ...), on the ring section
 // [r1, r2] x [z1, z2] (one quadrilateral, or two triangles splitting it):
 // axisymmetric, a translation carries density*pi*(r2^2 - r1^2)*h (the
 // ring's mass) and the radial field u = r the energy
 // 2*pi*density*h*(r2^4 - r1^4)/4, in both forms for the translation; plane
-// strain is plane stress to the bit (t the slice's thickness), the thermal
-// parameters change nothing, an unknown state or a node at x < 0 in
+// strain is the plane stress of the base code to the bit (t the slice's
+// thickness), the thermal code weighs as the state's, an unknown state or a node at x < 0 in
 // axisymmetry gives no mass and a report.
 TEST(MassRoutines, PlaneStatesRingMassAndRefusals)
 {
@@ -412,23 +422,26 @@ TEST(MassRoutines, PlaneStatesRingMassAndRefusals)
     const int pairs[9][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}, {3, 1}, {1, 0}, {0, 3}, {0, 2}, {2, 3}};
     for (const auto& pr : pairs) mid(corner[pr[0]], corner[pr[1]], &xy);
     const state_case cases[] = {
-        {1036, {{4, 2, 1}, {4, 1, 3}}},
-        {1044, {{1, 2, 3, 4}}},
-        {1066, {{4, 2, 1, 9, 10, 11}, {4, 1, 3, 11, 12, 13}}},
-        {1416, {{1, 2, 3, 4, 5, 6, 7, 8}}},
+        {11036, {{4, 2, 1}, {4, 1, 3}}},
+        {11044, {{1, 2, 3, 4}}},
+        {11066, {{4, 2, 1, 9, 10, 11}, {4, 1, 3, 11, 12, 13}}},
+        {11416, {{1, 2, 3, 4, 5, 6, 7, 8}}},
     };
     for (const state_case& sc : cases) {
         SCOPED_TRACE(sc.code);
         const element_kind& kind = *element_kind_of(sc.code);
+        const element_kind& base = *element_kind_of(sc.code - 10000);
+        const element_kind& thermal = *element_kind_of(sc.code + 2000);
         ASSERT_NE(kind.mass, nullptr);
         const int32_t nn = kind.nnode, m = 2 * nn;
         // mass of the whole section in one layout (every element with ep row par)
-        auto section = [&](const std::vector<double>& par, int32_t lumped, std::vector<double>* Ms, char* msg) {
+        auto section = [&](const std::vector<double>& par, int32_t lumped, std::vector<double>* Ms, char* msg,
+                           const element_kind* of = nullptr) {
             const int32_t n_epar = static_cast<int32_t>(par.size());
             int32_t ok = 1;
             Ms->assign(static_cast<std::size_t>(m * m * sc.elements.size()), 0.0);
             for (std::size_t k = 0; k < sc.elements.size(); ++k)
-                ok &= kind.mass(1, xy.data(), sc.elements[k].data(), par.data(), nn, 2, n_epar, density, lumped,
+                ok &= (of != nullptr ? *of : kind).mass(1, xy.data(), sc.elements[k].data(), par.data(), nn, 2, n_epar, density, lumped,
                                 Ms->data() + k * static_cast<std::size_t>(m * m), msg);
             return ok;
         };
@@ -461,13 +474,13 @@ TEST(MassRoutines, PlaneStatesRingMassAndRefusals)
                 EXPECT_NEAR(energy(Ms, [](const double* p, double* u) { u[0] = p[0], u[1] = 0; }), radial,
                             1e-12 * radial);
             }
-            // six parameters: alpha and dT change nothing
+            // the thermal code: alpha and dT change nothing
             std::vector<double> M6;
-            ASSERT_EQ(section({0.3, 100.0, 0.25, 2.0, 1e-5, 40.0}, lumped, &M6, msg), 1);
+            ASSERT_EQ(section({0.3, 100.0, 0.25, 2.0, 1e-5, 40.0}, lumped, &M6, msg, &thermal), 1);
             EXPECT_EQ(M6, Ms);
-            // plane strain is plane stress, bit for bit
+            // plane strain is the base code's plane stress, bit for bit
             std::vector<double> Mstress, Mstrain;
-            ASSERT_EQ(section({0.3, 100.0, 0.25}, lumped, &Mstress, msg), 1);
+            ASSERT_EQ(section({0.3, 100.0, 0.25}, lumped, &Mstress, msg, &base), 1);
             ASSERT_EQ(section({0.3, 100.0, 0.25, 1.0, 1e-5, 40.0}, lumped, &Mstrain, msg), 1);
             EXPECT_EQ(Mstrain, Mstress);
             EXPECT_NEAR(energy(Mstress, [](const double*, double* u) { u[0] = 1, u[1] = 0; }),

@@ -362,18 +362,47 @@ inline std::vector<double> grid(builder& b, int32_t cols, int32_t rows, double j
     return xy;
 }
 
+// The plane elastic codes: plane stress (1036, 1044, 1066, 1416), with the
+// state (11036, ...) and with thermal strain (13036, ...).
+inline int32_t plane_shape_code(int32_t code)
+{
+    return code / 1000 == 11 || code / 1000 == 13 ? 1000 + code % 1000 : code;
+}
+
+inline bool plane_elastic_code(int32_t code)
+{
+    const int32_t shape = plane_shape_code(code);
+    return (shape == 1036 || shape == 1044 || shape == 1066 || shape == 1416)
+           && (code < 10000 || code / 1000 == 11 || code / 1000 == 13);
+}
+
+// The plane elastic models generated in axisymmetry (state 2; their meshes
+// lie at x >= 0.5); the other codes with a state are in plane strain.
+inline bool ring_code(int32_t code)
+{
+    return code == 11066 || code == 11416 || code == 13036 || code == 13066;
+}
+
 // The start of a model of the plane family's code, and its parameters: the
-// plane-stress types with t, E, nu; the four-node quadrilateral in plane
-// strain and the six-node plane triangle in axisymmetry (its mesh lies at
-// x >= 0.5), both with a thermal strain; the scalar types with k and s.
+// plane-stress codes with t, E, nu; the codes with a state in plane strain
+// or in axisymmetry (ring_code), the thermal ones with a thermal strain;
+// the scalar types with k and s.
 inline void start_plane(model& md, int32_t code, int32_t nnode)
 {
     switch (code) {
     case 1036: start(md, "constant-strain triangles", 1036, 2, 2, 3, 3, 3); break;
     case 1416: start(md, "eight-node quadrilaterals", 1416, 2, 2, 8, 3, 3); break;
     case 2036: start(md, "six-node scalar triangles", 2036, 2, 1, 6, 0, 1); break;
-    case 1044: start(md, "four-node quadrilaterals in plane strain", 1044, 2, 2, 4, 6, 3); break;
-    case 1066: start(md, "axisymmetric six-node triangles", 1066, 2, 2, 6, 6, 1); break;
+    case 1044: start(md, "four-node quadrilaterals", 1044, 2, 2, 4, 3, 3); break;
+    case 1066: start(md, "six-node plane triangles", 1066, 2, 2, 6, 3, 3); break;
+    case 11036: start(md, "constant-strain triangles in plane strain", 11036, 2, 2, 3, 4, 3); break;
+    case 11044: start(md, "four-node quadrilaterals in plane strain", 11044, 2, 2, 4, 4, 3); break;
+    case 11066: start(md, "axisymmetric six-node triangles", 11066, 2, 2, 6, 4, 1); break;
+    case 11416: start(md, "axisymmetric eight-node quadrilaterals", 11416, 2, 2, 8, 4, 1); break;
+    case 13036: start(md, "heated axisymmetric constant-strain triangles", 13036, 2, 2, 3, 6, 1); break;
+    case 13044: start(md, "heated four-node quadrilaterals in plane strain", 13044, 2, 2, 4, 6, 3); break;
+    case 13066: start(md, "heated axisymmetric six-node triangles", 13066, 2, 2, 6, 6, 1); break;
+    case 13416: start(md, "heated eight-node quadrilaterals in plane strain", 13416, 2, 2, 8, 6, 3); break;
     case 2033: start(md, "three-node scalar triangles", 2033, 2, 1, 3, 2, 1); break;
     case 2044: start(md, "four-node scalar quadrilaterals", 2044, 2, 1, 4, 2, 1); break;
     case 2066: start(md, "curved six-node scalar triangles", 2066, 2, 1, 6, 2, 1); break;
@@ -389,15 +418,16 @@ inline void plane_params(model& md, builder& b)
         return;
     }
     add_params(md, b, {{0.5, 1.5}, {50.0, 150.0}, {0.1, 0.4}});
+    if (md.n_epar < 4) return;
+    md.ep.push_back(ring_code(md.code) ? 2.0 : 1.0);
     if (md.n_epar < 6) return;
-    md.ep.push_back(md.code == 1066 ? 2.0 : 1.0);
     add_params(md, b, {{1e-3, 2e-3}, {-50.0, 50.0}});
 }
 
 // Moves the mesh to x >= 0.5 for axisymmetric types.
 inline void off_the_axis(model& md)
 {
-    if (md.code != 1066) return;
+    if (!ring_code(md.code)) return;
     double least = md.xy[0];
     for (std::size_t i = 0; i < md.xy.size(); i += 2) least = std::min(least, md.xy[i]);
     for (std::size_t i = 0; i < md.xy.size(); i += 2) md.xy[i] += 0.5 - least;
@@ -427,6 +457,7 @@ inline model tri3_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code =
                 tri(c, d, e);
             }
         }
+    off_the_axis(md);
     finish(md);
     return md;
 }
@@ -438,7 +469,7 @@ inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code 
 {
     builder b(seed);
     model md;
-    const int32_t nnode = code == 1044 || code == 2044 ? 4 : 8;
+    const int32_t nnode = plane_shape_code(code) == 1044 || code == 2044 ? 4 : 8;
     start_plane(md, code, nnode);
     // a (2*cols+1) x (2*rows+1) lattice; the cell centres are not used
     const int32_t nx = 2 * cols + 1, ny = 2 * rows + 1;
@@ -461,6 +492,7 @@ inline model quad8_mesh(unsigned seed, int32_t cols, int32_t rows, int32_t code 
             }
             plane_params(md, b);
         }
+    off_the_axis(md);
     finish(md);
     return md;
 }
@@ -626,9 +658,10 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 20: case 10020: case 21: case 22: case 23: case 24: return plane_frame(seed, code, b.pick(1, 6));
     case 110: case 111: return space_truss(seed, b.pick(0, 4), code);
     case 120: case 121: case 122: case 123: case 124: case 125: return space_frame(seed, code, b.pick(1, 5));
-    case 1036: case 2033: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
-    case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2), code);
-    case 2036: case 1066: case 2066: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
+    case 1036: case 2033: case 11036: case 13036: return tri3_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
+    case 1416: case 1044: case 2044: case 2088: case 11044: case 11416: case 13044: case 13416:
+        return quad8_mesh(seed, b.pick(1, 3), b.pick(1, 2), code);
+    case 2036: case 1066: case 2066: case 11066: case 13066: return tri6_mesh(seed, b.pick(1, 3), b.pick(1, 3), code);
     // (the quadratic ones at most 2 x 1 x 1 cells: below 64 nodes, which the
     // fuzz target's call codec can encode)
     case 3004: case 3104: case 13004: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
@@ -650,9 +683,10 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
     case 20: case 10020: case 21: case 22: case 23: case 24: return plane_frame(seed, code, size);
     case 110: case 111: return space_truss(seed, size / 3 + 1, code);
     case 120: case 121: case 122: case 123: case 124: case 125: return space_frame(seed, code, size);
-    case 1036: case 2033: return tri3_mesh(seed, side, side, code);
-    case 1416: case 1044: case 2044: case 2088: return quad8_mesh(seed, 2 * side, side / 2 + 1, code);
-    case 2036: case 1066: case 2066: return tri6_mesh(seed, side, side, code);
+    case 1036: case 2033: case 11036: case 13036: return tri3_mesh(seed, side, side, code);
+    case 1416: case 1044: case 2044: case 2088: case 11044: case 11416: case 13044: case 13416:
+        return quad8_mesh(seed, 2 * side, side / 2 + 1, code);
+    case 2036: case 1066: case 2066: case 11066: case 13066: return tri6_mesh(seed, side, side, code);
     case 3004: case 3010: case 3104: case 3110: case 13004: case 13010:
         return solid_mesh(seed, code, size / 24 + 1, 2, 2);
     case 3008: case 3020: case 13008: case 13020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
@@ -742,7 +776,10 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
         for (int32_t i = 0; i < md.n_node; ++i) f(i, &v[static_cast<std::size_t>(i * md.n_dof)]);
         modes.push_back(v);
     };
-    switch (md.code) {
+    // the plane elastic codes move as their shape in plane stress (1036), or
+    // along the axis alone in axisymmetry (1066)
+    const int32_t key = ring_code(md.code) ? 1066 : plane_elastic_code(md.code) ? 1036 : md.code;
+    switch (key) {
     case 15: case 10015:  // w, phi
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = md.x(i, 0); u[1] = 1.0; });
@@ -797,7 +834,7 @@ inline std::vector<double> holding_supports(const model& md)
 {
     std::vector<double> kr(static_cast<std::size_t>(md.n_eq()), 0.0);
     auto fix = [&](int32_t node, int32_t dof) { kr[static_cast<std::size_t>(node * md.n_dof + dof)] = 1.0; };
-    switch (md.code) {
+    switch (plane_elastic_code(md.code) ? 1036 : md.code) {
     case 10: case 11: case 1036: case 1416: case 1044: case 1066:  // pin node 1, roller on the node farthest from it
     {
         fix(0, 0);

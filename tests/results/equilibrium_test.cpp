@@ -196,7 +196,7 @@ TEST(ResultsEquilibrium, RandomSupportedModels)
             add_element_loads(md, t);
             // In axisymmetry only the force along the axis balances (the
             // hoop stresses carry the radial ones).
-            const bool axisymmetric = md.code == 1066;
+            const bool axisymmetric = sound_models::ring_code(md.code);
             for (int a = 0; a < 3; ++a) {
                 if (!axisymmetric || a == 1) {
                     EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
@@ -229,7 +229,7 @@ TEST(ResultsEquilibrium, WithTiesSpringsPrescribedAndSkew)
             add_nodal(md, t, r);
             add_element_loads(md, t);
             for (int a = 0; a < 3; ++a)
-                if (md.code != 1066 || a == 1) {
+                if (!sound_models::ring_code(md.code) || a == 1) {
                     EXPECT_NEAR(t.f[a], 0.0, 1e-9) << "force " << a;
                 }
         }

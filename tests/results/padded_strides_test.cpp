@@ -55,8 +55,6 @@ TEST(ResultsStrides, PaddedStoreGivesTheSameResults)
     for (sound_models::model md : sound_models::every_family(3)) {
         if (md.code == 0) continue;
         SCOPED_TRACE(md.name);
-        // the plane elastic types read up to six parameters when they are there
-        if (element_kind_of(md.code)->more_epar != 0) sound_models::widen_params(md, 6);
         std::mt19937 rng(11);
         std::vector<double> u(static_cast<std::size_t>(md.n_eq()));
         for (double& v : u) v = std::uniform_real_distribution<double>(-0.1, 0.1)(rng);
