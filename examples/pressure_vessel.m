@@ -1,5 +1,5 @@
 % A closed thick-walled vessel under internal pressure, axisymmetric:
-% six-node triangles (code 1066, state 2 in the fourth parameter) meshed by
+% six-node triangles (code 11066, state 2 in the fourth parameter) meshed by
 % gmsh, the pressure on the inner faces from mekolit_edge_load with the
 % outward normal of the elements and the ring's 2*pi*r, the hoop stress
 % from mekolit_results.
@@ -32,7 +32,7 @@ part = @(name) groups(strcmp ({groups.name}, name));
 E = 2.1e5;  nu = 0.3;  p = 10;             % modulus, Poisson's ratio, pressure
 a = 1;  b = 1.25;                           % radii, as in the .geo file
 n = size (xy, 1);
-ep = repmat ([1 E nu 2], size (km, 1), 1);  % t (not read), E, nu, axisymmetric
+ep = repmat ([1 E nu 2], size (km, 1), 1);  % t (not read), E, nu, axisymmetric: code 11066
 
 kr = zeros (n, 2);                          % 1 marks a fixed DOF (u = radial, v = axial)
 kr(part ('symmetry').nodes, 2) = 1;         % v = 0 on z = 0

@@ -32,6 +32,10 @@
 %                    In a mixed mesh, where et gives each element's code
 %                    and node count, unused trailing positions may be 0.
 %   ep  m x n_epar   element parameters, one row per element (below).
+%                    Each type reads exactly the parameters of its row in
+%                    the table below, whatever n_epar is: in a mixed mesh
+%                    the widest type sets n_epar, and the columns beyond a
+%                    type's own are padding that nothing reads.
 %   kr  n x n_dof    supports: a value of exactly 1 fixes that DOF; any
 %                    other value (0, 2, 0.5, 0.9999999, ...) leaves it free.
 %                    Internally row i becomes a support code whose decimal
@@ -94,10 +98,18 @@
 %   123    space frame, member load, end releases   3     6      2      16    ... mode r1 r2
 %   124    space frame (121) with temperature       3     6      2      13    ... beta alpha dT dTy hy dTz hz
 %   125    space frame, all of 122 to 124           3     6      2      22    ... r1 r2 alpha dT dTy hy dTz hz
-%   1036   constant-strain triangle                 2     2      3      3     t E nu (4: +st, 6: +st al dT)
-%   1044   four-node quadrilateral, 2 x 2 Gauss     2     2      4      3     t E nu (4: +st, 6: +st al dT)
-%   1066   six-node triangle, curved sides          2     2      6      3     t E nu (4: +st, 6: +st al dT)
-%   1416   eight-node quadrilateral                 2     2      8      3     t E nu (4: +st, 6: +st al dT)
+%   1036   constant-strain triangle                 2     2      3      3     t E nu
+%   1044   four-node quadrilateral, 2 x 2 Gauss     2     2      4      3     t E nu
+%   1066   six-node triangle, curved sides          2     2      6      3     t E nu
+%   1416   eight-node quadrilateral                 2     2      8      3     t E nu
+%   11036  constant-strain triangle, state          2     2      3      4     t E nu st
+%   11044  four-node quadrilateral, state           2     2      4      4     t E nu st
+%   11066  six-node triangle, state                 2     2      6      4     t E nu st
+%   11416  eight-node quadrilateral, state          2     2      8      4     t E nu st
+%   13036  constant-strain triangle, thermal        2     2      3      6     t E nu st al dT
+%   13044  four-node quadrilateral, thermal         2     2      4      6     t E nu st al dT
+%   13066  six-node triangle, thermal               2     2      6      6     t E nu st al dT
+%   13416  eight-node quadrilateral, thermal        2     2      8      6     t E nu st al dT
 %   2033   three-node triangle, scalar field        2     1      3      2     k s
 %   2036   six-node triangle, scalar field          2     1      6      0     (none)
 %   2044   four-node quadrilateral, scalar field    2     1      4      2     k s
@@ -127,13 +139,15 @@
 %   per displacement).  EA, EI: axial and bending rigidity.  Space frame:
 %   E, G moduli; Iy, Iz second moments about the local y and z axes; It
 %   torsion constant; A area; beta (code 121) in degrees.  t thickness, nu
-%   Poisson's ratio.  Plane elastic types (1036, 1044, 1066, 1416): st is
-%   the state, 0 plane stress (also without st), 1 plane strain (t the
-%   thickness of the slice), 2 axisymmetric (x is the radius r >= 0, y the
+%   Poisson's ratio.  Plane elastic types: 1036, 1044, 1066, 1416 are
+%   plane stress; their codes with the state (11036 to 11416) read st
+%   fourth, 0 plane stress, 1 plane strain (t the thickness of the slice),
+%   2 axisymmetric (x is the radius r >= 0, y the
 %   axis; the integrals run over the ring, 2*pi*r, and t is not read; the
 %   hoop strain is u/r); al and dT are the expansion coefficient and the
-%   temperature change: the element vector is the load of the free thermal
-%   strain al*dT (in plane strain (1+nu)*al*dT in the plane).  Scalar
+%   temperature change of the thermal codes (13036 to 13416): the element
+%   vector is the load of the free thermal strain al*dT (in plane strain
+%   (1+nu)*al*dT in the plane).  Scalar
 %   types 2033, 2044, 2066, 2088: k the conductivity, s the source per
 %   unit area; K*u = f solves -div(k*grad(u)) = s (code 2036 keeps its
 %   unit coefficient and source, see below).  The mass variants assemble the stiffness only; mu is

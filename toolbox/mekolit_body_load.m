@@ -12,9 +12,10 @@ function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 %   rho   the density, one value for all elements or one per element:
 %           line elements (bars, beams, frames)  mass per unit length;
 %           plane elements (1036, 1044, 1066,    mass per unit volume, the
-%           1416)                                thickness t from ep; in
-%                                                axisymmetry (state 2 in
-%                                                ep's fourth column) the
+%           1416, with the state 11036 to        thickness t from ep; in
+%           11416, heated 13036 to 13416)        axisymmetry (state 2 in
+%                                                the fourth column of the
+%                                                codes with a state) the
 %                                                load of the whole ring,
 %                                                rho*g*2*pi*r over the
 %                                                section, t not read;
@@ -88,7 +89,6 @@ end
 
 kinds = body_load_kinds ();
 table = [[kinds.code]; [kinds.ndof]; [kinds.nnode]; [kinds.ncoord]; [kinds.nepar]].';
-takes = arrayfun (@(k) any (k.more == n_epar), kinds(:));  % further parameter counts
 n_dof = [];
 if nargin >= 7
   n_dof = size (bk, 2);
@@ -108,7 +108,7 @@ if ~isempty (et)
   code = et(:, 1);
 end
 if any (code == 0)
-  fit = table(:, 3) == n_enode & table(:, 4) == n_coord & (table(:, 5) == n_epar | takes);
+  fit = table(:, 3) == n_enode & table(:, 4) == n_coord & table(:, 5) == n_epar;
   if ~isempty (n_dof)
     fit = fit & table(:, 2) == n_dof;
   end
@@ -149,8 +149,8 @@ for k = unique (row).'
   for i = 1:kind.nnode
     X(:, :, i) = xy(nodes(:, i), 1:kind.ncoord);
   end
-  params = max ([kind.nepar, kind.more(kind.more <= n_epar)]);
-  if ~isempty (kind.more) && params >= 4
+  params = kind.nepar;  % exactly its own: the columns beyond are padding
+  if any (kind.code == [11036 11044 11066 11416 13036 13044 13066 13416])
     body_plane_check (elems, ep(elems, 4), X);
   end
   w = rho(elems) * g(1:kind.ncoord);

@@ -6,9 +6,9 @@ function rows = plane_convergence (show)
 %
 %   The thick cylinder a = 1, b = 2 under the pressure p = 1 at its bore
 %   (E = 1000, nu = 0.3, ez = 0): a quarter of its section in plane strain
-%   (state 1) and a slice 0.5 high in axisymmetry (state 2), for codes
-%   1036, 1044 (meshes of 4, 8, 16 cells across the wall), 1066, 1416
-%   (2, 4, 8); and conduction -k*laplace(u) = s (k = 2.5, s = 3) on the
+%   (state 1) and a slice 0.5 high in axisymmetry (state 2), for the
+%   codes with the state 11036, 11044 (meshes of 4, 8, 16 cells across the
+%   wall), 11066, 11416 (2, 4, 8); and conduction -k*laplace(u) = s (k = 2.5, s = 3) on the
 %   quarter annulus 1 <= r <= 2 with u = 0 at both radii, for codes 2033,
 %   2044, 2066, 2088 (2, 4, 8 cells). Every node of the meshes is mapped
 %   onto the curved geometry.
@@ -21,7 +21,7 @@ if nargin < 1
   show = false;
 end
 rows = struct ('code', {}, 'state', {}, 'order', {}, 'err', {}, 'rate', {}, 'bore', {});
-cases = {1036, 3, 2; 1044, 4, 2; 1066, 6, 3; 1416, 8, 3};
+cases = {11036, 3, 2; 11044, 4, 2; 11066, 6, 3; 11416, 8, 3};
 for state = 1:2
   for c = 1:size (cases, 1)
     [code, nnode, order] = cases{c, :};

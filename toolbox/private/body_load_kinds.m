@@ -11,9 +11,10 @@ function kinds = body_load_kinds ()
 %   rho*g (per unit length of a line element, per unit volume of a
 %   continuum); F (ne x ndof*nnode) in element DOF order; member_load, for
 %   the frames that carry a member load, the column of ep where it starts
-%   (px1), else 0; more, further parameter counts the type is derived
-%   from and reads (the plane elastic types: 4 with the state, 6 with
-%   alpha and dT), [] for none.  Adding a type
+%   (px1), else 0.  A type reads exactly its nepar parameters, whatever
+%   the columns of ep: the plane elastic types read t, E, nu (plane
+%   stress), with the state fourth (11036 to 11416) and alpha, dT (13036
+%   to 13416).  Adding a type
 %   is one row here, and for a continuum its shape functions and
 %   integration rule (see body_continuum).  A type listed with an empty
 %   load (a scalar field) is refused.
@@ -41,6 +42,14 @@ rows = { ...
   1044,  2, 4, 2, 3,  @(X, P, w) body_plane (X, P, w, @shape_quad4, 2, 2), 0;
   1066,  2, 6, 2, 3,  @(X, P, w) body_plane (X, P, w, @shape_tri6, 5, 5), 0;
   1416,  2, 8, 2, 3,  @(X, P, w) body_plane (X, P, w, @shape_quad8, 3, 4), 0;
+  11036, 2, 3, 2, 4,  @(X, P, w) body_plane (X, P, w, @shape_tri3, 1, 2), 0;
+  11044, 2, 4, 2, 4,  @(X, P, w) body_plane (X, P, w, @shape_quad4, 2, 2), 0;
+  11066, 2, 6, 2, 4,  @(X, P, w) body_plane (X, P, w, @shape_tri6, 5, 5), 0;
+  11416, 2, 8, 2, 4,  @(X, P, w) body_plane (X, P, w, @shape_quad8, 3, 4), 0;
+  13036, 2, 3, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_tri3, 1, 2), 0;
+  13044, 2, 4, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_quad4, 2, 2), 0;
+  13066, 2, 6, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_tri6, 5, 5), 0;
+  13416, 2, 8, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_quad8, 3, 4), 0;
   2033,  1, 3, 2, 2,  [], 0;  % scalar fields: nothing to weigh
   2036,  1, 6, 2, 0,  [], 0;
   2044,  1, 4, 2, 2,  [], 0;
@@ -57,7 +66,5 @@ rows = { ...
   13010, 3, 10, 3, 4, @(X, P, w) body_continuum (X, w, @(o) shape_solid ('tet10', o), 4), 0;
   13020, 3, 20, 3, 4, @(X, P, w) body_continuum (X, w, @(o) shape_solid ('hex20', o), 3), 0;
 };
-more = cell (size (rows, 1), 1);
-more(ismember ([rows{:, 1}], [1036 1044 1066 1416])) = {[4 6]};
-kinds = cell2struct ([rows, more], {'code', 'ndof', 'nnode', 'ncoord', 'nepar', 'load', 'member_load', 'more'}, 2);
+kinds = cell2struct (rows, {'code', 'ndof', 'nnode', 'ncoord', 'nepar', 'load', 'member_load'}, 2);
 end
