@@ -1,5 +1,7 @@
 #include "elements/element_table.h"
 
+#include <cstddef>
+
 #include "elements/element_result.h"
 #include "elements/mass_matrices.h"
 
@@ -70,8 +72,32 @@ int32_t element_kind_count()
     return static_cast<int32_t>(sizeof element_table / sizeof element_table[0]);
 }
 
+namespace {
+
+// The row of every code below code_limit, by its code: 0 for none, else
+// the row's index + 1. Built once, before the first look-up returns.
+constexpr int32_t code_limit = 1 << 14;
+
+struct code_index {
+    uint8_t row[code_limit] = {};
+    code_index()
+    {
+        static_assert(sizeof element_table / sizeof element_table[0] < 255, "row index fits a byte");
+        for (std::size_t k = 0; k < sizeof element_table / sizeof element_table[0]; ++k)
+            if (element_table[k].code >= 0 && element_table[k].code < code_limit)
+                row[element_table[k].code] = static_cast<uint8_t>(k + 1);
+    }
+};
+
+}  // namespace
+
 const element_kind* element_kind_of(int32_t code)
 {
+    static const code_index index;
+    if (code >= 0 && code < code_limit) {
+        const uint8_t k = index.row[code];
+        return k == 0 ? nullptr : &element_table[k - 1];
+    }
     for (const element_kind& kind : element_table)
         if (kind.code == code) return &kind;
     return nullptr;
