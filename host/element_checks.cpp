@@ -20,6 +20,12 @@ void append(char* buffer, std::size_t size, const char* format, Args... args)
     if (used + 1 < size) std::snprintf(buffer + used, size - used, format, args...);
 }
 
+// Appends plain text, taken as it is.
+void append(char* buffer, std::size_t size, const char* text)
+{
+    append(buffer, size, "%s", text);
+}
+
 constexpr int listed_elements = 5;
 constexpr int32_t elements_per_part = 1 << 14;  // below this, threads cost more than they give
 constexpr int32_t most_parts = 64;
