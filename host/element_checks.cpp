@@ -8,7 +8,6 @@
 #include "elements/element_node_order.h"
 #include "elements/element_table.h"
 #include "elements/solid_orientation.h"
-#include "model/call_interrupt.h"
 #include "model/thread_count.h"
 
 namespace {
@@ -29,7 +28,6 @@ void append(char* buffer, std::size_t size, const char* text)
 constexpr int listed_elements = 5;
 constexpr int32_t elements_per_part = 1 << 14;  // below this, threads cost more than they give
 constexpr int32_t most_parts = 64;
-constexpr int32_t block = 4096;                 // elements between two looks at the interrupt
 
 // How many elements have a finding, and the first of them (1-based).
 struct element_list {
@@ -93,6 +91,9 @@ void check_element(const fem_model& m, int32_t e, const element_kind& kind, cons
     }
 }
 
+// One range of elements. It does not ask for the interrupt: the pass is
+// short (a few milliseconds for a million elements), and the caller's
+// thread asks while it waits.
 void check_part(void* context, int32_t t, int32_t count)
 {
     check_work* w = static_cast<check_work*>(context);
@@ -105,7 +106,6 @@ void check_part(void* context, int32_t t, int32_t count)
     const element_kind* kind = nullptr;
     const elastic_columns* columns = nullptr;
     for (int32_t e = begin; e < end; ++e) {
-        if ((e - begin) % block == 0 && call_interrupted()) return;
         const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
         if (code != last_code) {
             last_code = code;
