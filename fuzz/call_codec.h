@@ -4,9 +4,11 @@
 //   byte    nlhs: below 224 gives 3, otherwise the byte mod 8
 //   byte    nrhs: the byte mod 19 (0 to 18)
 //   nrhs x  3 bytes per input: class, rows, columns
-//             class   below 192: real double; otherwise entry (byte-192) mod 16
-//                     of class_table (other numeric classes, char, cell,
-//                     struct, function handle, complex and sparse doubles)
+//             class   below 192: real double; 252: a struct with fields
+//                     (below); otherwise entry (byte-192) mod 16 of
+//                     class_table (other numeric classes, char, cell, an
+//                     empty struct, function handle, complex and sparse
+//                     doubles)
 //             size    below 64: itself; 64 to 247: the byte mod 8 (small
 //                     sizes again); 248 to 255: an entry of huge_sizes
 //                     (such a size only lives with an empty other side:
@@ -18,6 +20,12 @@
 //             96..111   n_node + token-104 (node numbers near n_node)
 //             112..127  a raw double: the next 8 bytes, little-endian
 //             128..255  the real -8 + (token-128)/4
+//           a struct with fields takes, in its place among the values: one
+//           byte, the field count mod 6; per field one byte, the name
+//           field_names[byte mod 5] (a name given twice: the later value),
+//           then the field's value as an input of its own: class, rows,
+//           columns and its value tokens (a struct there has no fields).
+//           These are mekolit_mass's options.
 // Missing bytes read as 0. n_node is the rows of the first input, or in the
 // scalar form (first input 1 x 1) the sixth input's value once it is known.
 #pragma once
@@ -28,6 +36,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/own_mx/mx_layer.h"
@@ -61,12 +70,34 @@ inline const double edge_values[32] = {
     1e-300,        9007199254740992.0, 90.0,    45.0,          -0.0,       0.3,       1e10,    3.7,     2.99,
 };
 
+constexpr uint8_t fields_class = 252;
+inline const char* const field_names[5] = {"density", "point_mass", "lumped", "sparse", "dichte"};
+
+struct field;
+
 struct input {
     mxClassID cls = mxDOUBLE_CLASS;
     bool complex = false, sparse = false;
     std::size_t m = 0, n = 0;
     std::vector<double> values;  // column-major, m*n of them for numeric classes
+    bool with_fields = false;    // a struct of class byte fields_class
+    std::vector<field> fields;
 };
+
+struct field {
+    std::string name;
+    input value;
+};
+
+// A real double input of m x n values (column-major).
+inline input doubles(std::size_t m, std::size_t n, std::vector<double> values)
+{
+    input x;
+    x.m = m;
+    x.n = n;
+    x.values = std::move(values);
+    return x;
+}
 
 struct call {
     int nlhs = 3;
@@ -115,6 +146,50 @@ inline double decode_value(reader& in, double n_node)
     return -8.0 + (static_cast<double>(t) - 128.0) / 4.0;
 }
 
+// Class and size of an input (its header); a struct with fields only
+// where fields may be.
+inline void decode_header(reader& in, input& x, bool fields_allowed)
+{
+    const uint8_t k = in.byte();
+    if (k >= 192) {
+        const input_class& ic = class_table[(k - 192) % 16];
+        x.cls = ic.cls;
+        x.complex = ic.complex;
+        x.sparse = ic.sparse;
+        x.with_fields = fields_allowed && k == fields_class;
+    }
+    x.m = decode_size(in.byte());
+    x.n = decode_size(in.byte());
+    if (x.m != 0 && x.n != 0 && (x.m > max_values || x.n > max_values || x.m * x.n > max_values)) {
+        if (x.m < x.n) x.m = 0;
+        else x.n = 0;
+    }
+}
+
+inline void decode_values(reader& in, input& x, double n_node)
+{
+    if (x.with_fields) {
+        const int count = in.byte() % 6;
+        for (int f = 0; f < count; ++f) {
+            field one;
+            one.name = field_names[in.byte() % 5];
+            decode_header(in, one.value, false);
+            decode_values(in, one.value, n_node);
+            bool replaced = false;
+            for (field& earlier : x.fields)
+                if (earlier.name == one.name) {
+                    earlier.value = one.value;
+                    replaced = true;
+                }
+            if (!replaced) x.fields.push_back(one);
+        }
+        return;
+    }
+    if (!numeric(x.cls)) return;
+    x.values.resize(x.m * x.n);
+    for (double& v : x.values) v = decode_value(in, n_node);
+}
+
 inline call decode(const uint8_t* data, std::size_t size)
 {
     reader in(data, size);
@@ -123,28 +198,13 @@ inline call decode(const uint8_t* data, std::size_t size)
     c.nlhs = l < 224 ? 3 : l % 8;
     const std::size_t nrhs = in.byte() % (max_inputs + 1);
     c.inputs.resize(nrhs);
-    for (input& x : c.inputs) {
-        const uint8_t k = in.byte();
-        if (k >= 192) {
-            const input_class& ic = class_table[(k - 192) % 16];
-            x.cls = ic.cls;
-            x.complex = ic.complex;
-            x.sparse = ic.sparse;
-        }
-        x.m = decode_size(in.byte());
-        x.n = decode_size(in.byte());
-        if (x.m != 0 && x.n != 0 && (x.m > max_values || x.n > max_values || x.m * x.n > max_values)) {
-            if (x.m < x.n) x.m = 0;
-            else x.n = 0;
-        }
-    }
+    for (input& x : c.inputs) decode_header(in, x, true);
     double n_node = nrhs > 0 ? static_cast<double>(c.inputs[0].m) : 0.0;
     const bool scalar_form = nrhs > 0 && c.inputs[0].m == 1 && c.inputs[0].n == 1;
     for (std::size_t p = 0; p < nrhs; ++p) {
         input& x = c.inputs[p];
+        decode_values(in, x, n_node);
         if (!numeric(x.cls)) continue;
-        x.values.resize(x.m * x.n);
-        for (double& v : x.values) v = decode_value(in, n_node);
         if (scalar_form && p == 5 && !x.values.empty()) {
             const double v = x.values[0];
             n_node = (v >= 0.0 && v < 1e7) ? std::trunc(v) : 0.0;
@@ -177,20 +237,50 @@ inline void put_value(std::string& out, double v)
     for (uint8_t x : b) out.push_back(static_cast<char>(x));
 }
 
-// A call of real double inputs, each below 64 x 64.
+inline void put_header(std::string& out, const input& x)
+{
+    out.push_back(static_cast<char>(x.with_fields ? fields_class : 0));
+    put_size(out, x.m);
+    put_size(out, x.n);
+}
+
+inline void put_values(std::string& out, const input& x)
+{
+    if (x.with_fields) {
+        out.push_back(static_cast<char>(x.fields.size()));
+        for (const field& f : x.fields) {
+            int name = 0;
+            while (name < 4 && f.name != field_names[name]) ++name;
+            out.push_back(static_cast<char>(name));
+            put_header(out, f.value);
+            put_values(out, f.value);
+        }
+        return;
+    }
+    for (double v : x.values) put_value(out, v);
+}
+
+// A call of real double inputs, each below 64 x 64, and structs of such
+// fields (with_fields).
 inline std::string encode(int nlhs, const std::vector<input>& inputs)
 {
     std::string out;
     out.push_back(static_cast<char>(nlhs == 3 ? 0 : 224 + nlhs));
     out.push_back(static_cast<char>(inputs.size()));
-    for (const input& x : inputs) {
-        out.push_back(0);
-        put_size(out, x.m);
-        put_size(out, x.n);
-    }
-    for (const input& x : inputs)
-        for (double v : x.values) put_value(out, v);
+    for (const input& x : inputs) put_header(out, x);
+    for (const input& x : inputs) put_values(out, x);
     return out;
+}
+
+// A 1 x 1 struct of the fields, for encode.
+inline input options_struct(const std::vector<field>& fields)
+{
+    input x;
+    x.cls = mxSTRUCT_CLASS;
+    x.m = x.n = 1;
+    x.with_fields = true;
+    x.fields = fields;
+    return x;
 }
 
 // --- turning a decoded input into host data ---------------------------------
@@ -240,6 +330,14 @@ inline void fill_host(const input& x, void* data)
 // A new host array holding x; the caller releases it with mx_destroy.
 inline mxArray* to_host(const input& x)
 {
+    if (x.with_fields) {
+        std::vector<const char*> names;
+        for (const field& f : x.fields) names.push_back(f.name.c_str());
+        mxArray* a = mxCreateStructMatrix(x.m, x.n, static_cast<int>(names.size()), names.data());
+        for (std::size_t f = 0; f < x.fields.size(); ++f)
+            mxSetFieldByNumber(a, 0, static_cast<int>(f), to_host(x.fields[f].value));
+        return a;
+    }
     mxArray* a = mx_create(x.cls, x.m, x.n, x.complex, x.sparse);
     if (!x.values.empty()) fill_host(x, mxGetData(a));
     return a;

@@ -125,19 +125,97 @@ outcome run_checked(const call_codec::call& c)
     return out;
 }
 
+const char* const band_too_large = "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell.";
+
 void mass_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
     mex_gateway(run_mass_call, nlhs, plhs, nrhs, prhs);
 }
 
+// The call with mekolit_mass's option sparse set to false (a field of its
+// own when it has none): the band of the same call.
+call_codec::call as_band(const call_codec::call& c)
+{
+    call_codec::call band = c;
+    call_codec::input& o = band.inputs.back();
+    const call_codec::input no = call_codec::doubles(1, 1, {0.0});
+    bool found = false;
+    for (call_codec::field& f : o.fields)
+        if (f.name == "sparse") {
+            f.value = no;
+            found = true;
+        }
+    if (!found) o.fields.push_back(call_codec::field{"sparse", no});
+    return band;
+}
+
+// A sparse mass matrix: compressed columns in order, no zero stored, the
+// band of the same call entry for entry (the same sums, the same bits).
+void check_sparse_mass(const call_codec::call& c, const mxArray* M, double status)
+{
+    const std::size_t n_eq = mxGetM(M);
+    if (mxGetN(M) != n_eq) finding("sparse mass: not square");
+    const mwIndex* jc = mxGetJc(M);
+    const mwIndex* ir = mxGetIr(M);
+    const double* v = mxGetPr(M);
+    if (jc[0] != 0) finding("sparse mass: first column start is not 0");
+    for (std::size_t col = 0; col < n_eq; ++col) {
+        if (jc[col + 1] < jc[col]) finding("sparse mass: column starts decrease");
+        for (mwIndex p = jc[col]; p < jc[col + 1]; ++p) {
+            if (ir[p] >= n_eq || (p > jc[col] && ir[p] <= ir[p - 1])) finding("sparse mass: rows out of order");
+            if (v[p] == 0.0) finding("sparse mass: a zero is stored");
+        }
+    }
+    const call_codec::call band_call = as_band(c);
+    std::vector<mxArray*> prhs;
+    for (const call_codec::input& x : band_call.inputs) prhs.push_back(call_codec::to_host(x));
+    mxArray* plhs[2] = {};
+    const mx_result r = mx_run_entry(mass_entry, 2, plhs, static_cast<int>(prhs.size()),
+                                     const_cast<const mxArray**>(prhs.data()));
+    const bool host_exit = r.failed && (r.interrupted || message_check::host_exit(r.message));
+    if (host_exit) {
+        mxArray* none[1] = {};
+        mx_run(0, none, 0, nullptr);
+    } else if (r.failed) {
+        if (r.message != band_too_large && r.message.find("Speicher") == std::string::npos)
+            finding("sparse mass: the band form refuses:", r.message);
+    } else {
+        if (mxGetPr(plhs[0])[0] != status) finding("sparse mass: another status than the band's");
+        const std::size_t w = mxGetN(plhs[1]);
+        const double* band = mxGetPr(plhs[1]);
+        if (mxGetM(plhs[1]) != n_eq) finding("sparse mass: another size than the band's");
+        for (std::size_t col = 0; col < n_eq; ++col) {
+            mwIndex p = jc[col];
+            for (std::size_t row = col + 1 > w ? col + 1 - w : 0; row < n_eq && row < col + w; ++row) {
+                const std::size_t lo = row < col ? row : col, hi = row < col ? col : row;
+                const double b = band[(hi - lo) * n_eq + lo];
+                const bool stored = p < jc[col + 1] && ir[p] == row;
+                if (stored) {
+                    if (std::memcmp(&b, &v[p], sizeof(double)) != 0) finding("sparse mass: a value differs from the band's");
+                    ++p;
+                } else if (b != 0.0 && b == b) {
+                    finding("sparse mass: a nonzero band entry is not stored");
+                }
+            }
+            if (p != jc[col + 1]) finding("sparse mass: an entry stored outside the band");
+        }
+    }
+    if (mx_live_blocks() != 0) finding("sparse mass: call memory left after the band call");
+    if (!store_empty()) finding("sparse mass: store not empty after the band call");
+    for (mxArray* a : plhs) mx_destroy(a);
+    for (mxArray* a : prhs) mx_destroy(a);
+}
+
 // The same call through mekolit_mass (two outputs where mekolit has three):
 // the model is read by the same protocol, so the call fails with mekolit's
 // message (unless its last input is a struct, the options), or runs where
-// mekolit ran, its mass band in the size of
-// mekolit's band with nothing beyond the last equation.
+// mekolit ran, its mass band in the size of mekolit's band with nothing
+// beyond the last equation. With the options (density, point masses,
+// lumped, sparse): a known message, or the band, or a sparse matrix that is
+// the band of the same call in compressed columns.
 std::vector<double> check_mass_call(const call_codec::call& c, const outcome& stiffness)
 {
-    std::vector<double> kept;  // message, or the status and the mass band
+    std::vector<double> kept;  // message, or the status and the mass band (or its columns)
     std::vector<mxArray*> prhs;
     for (const call_codec::input& x : c.inputs) prhs.push_back(call_codec::to_host(x));
     const int nlhs = c.nlhs == 3 ? 2 : c.nlhs == 2 ? 3 : c.nlhs;
@@ -159,14 +237,23 @@ std::vector<double> check_mass_call(const call_codec::call& c, const outcome& st
         if (!plhs[0] || !plhs[1]) finding("mass call succeeded without its two outputs");
         const double status = mxGetPr(plhs[0])[0];
         if (status != 0.0 && status != 1.0) finding("mass call: status is neither 0 nor 1");
-        const std::size_t n_eq = mxGetM(plhs[1]), w = mxGetN(plhs[1]);
-        const double* band = mxGetPr(plhs[1]);
-        for (std::size_t row = 0; row < n_eq; ++row)
-            for (std::size_t o = n_eq - row; o < w; ++o)
-                if (band[o * n_eq + row] != 0.0) finding("mass call: nonzero band entry beyond the last equation");
-        if (!stiffness.failed && !stiffness.host_exit && stiffness.band.size() != n_eq * w)
-            finding("mass band and stiffness band differ in size");
-        kept.assign(band, band + n_eq * w);
+        if (mxIsSparse(plhs[1])) {
+            check_sparse_mass(c, plhs[1], status);
+            const std::size_t n = mxGetN(plhs[1]);
+            const mwIndex* jc = mxGetJc(plhs[1]);
+            for (std::size_t col = 0; col <= n; ++col) kept.push_back(static_cast<double>(jc[col]));
+            for (mwIndex p = 0; p < jc[n]; ++p) kept.push_back(static_cast<double>(mxGetIr(plhs[1])[p]));
+            kept.insert(kept.end(), mxGetPr(plhs[1]), mxGetPr(plhs[1]) + jc[n]);
+        } else {
+            const std::size_t n_eq = mxGetM(plhs[1]), w = mxGetN(plhs[1]);
+            const double* band = mxGetPr(plhs[1]);
+            for (std::size_t row = 0; row < n_eq; ++row)
+                for (std::size_t o = n_eq - row; o < w; ++o)
+                    if (band[o * n_eq + row] != 0.0) finding("mass call: nonzero band entry beyond the last equation");
+            if (!stiffness.failed && !stiffness.host_exit && stiffness.band.size() != n_eq * w)
+                finding("mass band and stiffness band differ in size");
+            kept.assign(band, band + n_eq * w);
+        }
         kept.push_back(status);
     }
     if (r.failed) kept.assign(r.message.begin(), r.message.end());
@@ -186,8 +273,6 @@ void csc_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 {
     mex_gateway(run_csc_call, nlhs, plhs, nrhs, prhs);
 }
-
-const char* const band_too_large = "trawenk: Die Bandmatrix ist zu gross fuer dieses FEM-Modell.";
 
 // Runs the call through mekolit_csc and checks it against the band call's
 // outcome (band_w: the band's columns when it ran).
@@ -390,7 +475,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::vector<call_codec::input> with_u = c.inputs;
     std::vector<double> results_u;
     if (!first.failed) {
-        call_codec::input u{mxDOUBLE_CLASS, false, false, first.load.size(), 1, first.load};
+        call_codec::input u = call_codec::doubles(first.load.size(), 1, first.load);
         with_u.insert(with_u.begin(), u);
         results_u = run_results_checked(with_u, true);
     }
@@ -476,7 +561,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                                 static_cast<double>(c.inputs[1].m), static_cast<double>(c.inputs[0].m)};
         call_codec::call scalar;
         scalar.nlhs = 3;
-        for (double d : dims) scalar.inputs.push_back(call_codec::input{mxDOUBLE_CLASS, false, false, 1, 1, {d}});
+        for (double d : dims) scalar.inputs.push_back(call_codec::doubles(1, 1, {d}));
         for (std::size_t p = 0; p < c.inputs.size() && p < 11; ++p) scalar.inputs.push_back(c.inputs[p]);
         const outcome other = run_checked(scalar);
         if (!other.host_exit) {

@@ -4,15 +4,23 @@
 # <build>/artifacts. Prints the fuzzer's last status lines, its executions
 # per second and the coverage reached; exits non-zero on a finding.
 #
-#   fuzz/run_fuzz.sh <build folder> <seconds>
+#   fuzz/run_fuzz.sh <build folder> <seconds> [<target> <seed folder>]
+#
+# The target is mekolit_fuzz with fuzz/corpus unless given (the solver
+# target: mekolit_solve_fuzz fuzz/corpus_solve); each keeps its own corpus
+# and log in the build folder.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${2:-600}
-mkdir -p "$build/corpus" "$build/artifacts"
-log="$build/fuzz.log"
+target=${3:-mekolit_fuzz}
+seeds=${4:-fuzz/corpus}
+suffix=${target#mekolit_fuzz}
+suffix=${suffix:+_$target}
+mkdir -p "$build/corpus$suffix" "$build/artifacts" "$seeds"
+log="$build/fuzz$suffix.log"
 
-"$build/mekolit_fuzz" "$build/corpus" fuzz/corpus \
+"$build/$target" "$build/corpus$suffix" "$seeds" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$build/artifacts/" -print_final_stats=1 >"$log" 2>&1
 status=$?

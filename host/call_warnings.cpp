@@ -164,8 +164,12 @@ void issue_warnings(const host_api& host, const call_warnings& warnings)
         host.warning("mekolit:quadNodeOrder", latin1_to_utf8(warnings.quad_order, text, sizeof text));
     if (warnings.midside[0] != '\0')
         host.warning("mekolit:midsideNodes", latin1_to_utf8(warnings.midside, text, sizeof text));
+    if (warnings.orientation[0] != '\0')
+        host.warning("mekolit:elementOrientation", latin1_to_utf8(warnings.orientation, text, sizeof text));
     if (warnings.coincident[0] != '\0')
         host.warning("mekolit:coincidentNodes", latin1_to_utf8(warnings.coincident, text, sizeof text));
+    if (warnings.elastic[0] != '\0')
+        host.warning("mekolit:elasticConstants", latin1_to_utf8(warnings.elastic, text, sizeof text));
     if (warnings.non_finite[0] != '\0')
         host.warning("mekolit:nonFinite", latin1_to_utf8(warnings.non_finite, text, sizeof text));
     if (warnings.skipped[0] != '\0')

@@ -24,7 +24,9 @@ struct call_warnings {
     char untyped[1024];
     char quad_order[640] = "";  // host/mesh_warnings.h
     char midside[640] = "";
+    char orientation[640] = "";
     char coincident[640] = "";
+    char elastic[640] = "";
 };
 
 // The values of ep (the parameters each element's type reads), bk, sc and pu

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "elements/element_node_order.h"
 #include "host/call_scope.h"
+#include "host/element_checks.h"
 #include "elements/element_table.h"
 #include "model/coincident_nodes.h"
 
@@ -27,56 +27,6 @@ void append(char* buffer, std::size_t size, const char* text)
 
 constexpr int listed_elements = 5;
 constexpr int32_t examined_pairs = 64;
-
-void note_node_order(const fem_model& m, call_warnings* warnings)
-{
-    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
-    int32_t found[3] = {0, 0, 0};
-    int32_t first[3][listed_elements];
-    int32_t last_code = -1;  // the type of the element before: most models have one
-    const element_kind* kind = nullptr;
-    for (int32_t e = 0; e < m.n_elem; ++e) {
-        const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
-        if (code != last_code) {
-            last_code = code;
-            kind = element_kind_of(code);
-        }
-        if (kind == nullptr || kind->ncoord != 2 || m.n_coord < 2) continue;
-        const int32_t nn = kind->nnode;
-        if (nn != 4 && nn != 6 && nn != 8) continue;
-        double x[8], y[8];
-        const int32_t* row = m.km + static_cast<int64_t>(e) * m.n_enode;
-        for (int32_t k = 0; k < nn; ++k) {
-            x[k] = m.xy[static_cast<int64_t>(row[k] - 1) * m.n_coord];
-            y[k] = m.xy[static_cast<int64_t>(row[k] - 1) * m.n_coord + 1];
-        }
-        const int32_t finding = element_node_order(nn, x, y);
-        if (finding == order_as_expected) continue;
-        if (found[finding] < listed_elements) first[finding][found[finding]] = e + 1;
-        ++found[finding];
-    }
-    char* texts[3] = {nullptr, warnings->quad_order, warnings->midside};
-    const std::size_t sizes[3] = {0, sizeof warnings->quad_order, sizeof warnings->midside};
-    const char* heads[3] = {nullptr,
-                            "%d Vierecke mit den Ecken 1 2 3 4 im Umlauf (Element",
-                            "%d Elemente mit einem Seitenmittenknoten fern der Mitte seiner Kante (Element"};
-    const char* wanted[3] = {nullptr,
-                             "); erwartet werden die Ecken 1, 2, 4, 3 im Umlauf (1 und 4 liegen einander "
-                             "diagonal gegenueber), die Seitenmitten 5 auf Kante 1-2, 6 auf 3-4, 7 auf 1-3, 8 auf 2-4. "
-                             "Die Elemente bleiben, wie ihre Knotenfolge sie ergibt.",
-                             "); erwartet werden beim Dreieck die Ecken 1, 2, 3, dann 4 auf Kante 1-2, 5 auf 2-3, 6 "
-                             "auf 3-1, beim Achtknotenviereck 5 auf 1-2, 6 auf 3-4, 7 auf 1-3, 8 auf 2-4. Die Elemente "
-                             "bleiben, wie ihre Knotenfolge sie ergibt."};
-    for (int f = 1; f <= 2; ++f) {
-        texts[f][0] = '\0';
-        if (found[f] == 0) continue;
-        append(texts[f], sizes[f], heads[f], static_cast<int>(found[f]));
-        const int listed = std::min(found[f], static_cast<int32_t>(listed_elements));
-        for (int k = 0; k < listed; ++k) append(texts[f], sizes[f], "%s %d", k > 0 ? "," : "", static_cast<int>(first[f][k]));
-        if (found[f] > listed) append(texts[f], sizes[f], ", ...");
-        append(texts[f], sizes[f], "%s", wanted[f]);
-    }
-}
 
 bool pair_less(const int32_t* a, int32_t i, int32_t j)
 {
@@ -174,7 +124,7 @@ void note_coincident(const host_api& host, const fem_model& m, call_warnings* wa
 
 void note_mesh_warnings(const host_api& host, const fem_model& m, call_warnings* warnings)
 {
-    note_node_order(m, warnings);
+    note_element_checks(m, warnings);
     stop_if_interrupted(host);
     note_coincident(host, m, warnings);
 }

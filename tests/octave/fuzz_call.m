@@ -21,23 +21,12 @@ function [nlhs, inputs] = fuzz_call (bytes)
     nlhs = mod (l, 8);
   end
   nrhs = mod (next (), 19);
+  field_names = {'density', 'point_mass', 'lumped', 'sparse', 'dichte'};
   cls = repmat ({'double'}, 1, nrhs);
   m = zeros (1, nrhs);
   n = zeros (1, nrhs);
   for p = 1:nrhs
-    k = next ();
-    if k >= 192
-      cls{p} = classes{mod (k - 192, 16) + 1};
-    end
-    m(p) = size_of (next ());
-    n(p) = size_of (next ());
-    if m(p) ~= 0 && n(p) ~= 0 && (m(p) > 4096 || n(p) > 4096 || m(p) * n(p) > 4096)
-      if m(p) < n(p)
-        m(p) = 0;
-      else
-        n(p) = 0;
-      end
-    end
+    [cls{p}, m(p), n(p)] = header (true);
   end
   n_node = 0;
   if nrhs > 0
@@ -46,6 +35,15 @@ function [nlhs, inputs] = fuzz_call (bytes)
   scalar_form = nrhs > 0 && m(1) == 1 && n(1) == 1;
   inputs = cell (1, nrhs);
   for p = 1:nrhs
+    if strcmp (cls{p}, 'fields')
+      try
+        inputs{p} = with_fields (m(p), n(p), n_node);
+      catch
+        nlhs = -1;
+        return;
+      end
+      continue;
+    end
     numeric = ~any (strcmp (cls{p}, {'cell', 'struct', 'function'}));
     v = zeros (m(p), n(p));
     if numeric
@@ -66,6 +64,45 @@ function [nlhs, inputs] = fuzz_call (bytes)
       nlhs = -1;
       return;
     end
+  end
+
+  function [c, r, k] = header (fields_allowed)
+    % class and size of an input; 'fields': a struct whose fields follow
+    c = 'double';
+    b = next ();
+    if b >= 192
+      c = classes{mod (b - 192, 16) + 1};
+      if fields_allowed && b == 252
+        c = 'fields';
+      end
+    end
+    r = size_of (next ());
+    k = size_of (next ());
+    if r ~= 0 && k ~= 0 && (r > 4096 || k > 4096 || r * k > 4096)
+      if r < k
+        r = 0;
+      else
+        k = 0;
+      end
+    end
+  end
+
+  function s = with_fields (r, k, n_node)
+    % the struct's fields, each an input of its own (a later value for a
+    % name given twice), the struct r x k
+    s = struct ();
+    for f = 1:mod (next (), 6)
+      name = field_names{mod (next (), 5) + 1};
+      [c, fr, fk] = header (false);
+      v = zeros (fr, fk);
+      if ~any (strcmp (c, {'cell', 'struct', 'function'}))
+        for q = 1:fr * fk
+          v(q) = value (n_node);
+        end
+      end
+      s.(name) = as_class (v, c);
+    end
+    s = repmat (s, r, k);
   end
 
   function b = next ()
