@@ -4,9 +4,8 @@
 
 namespace {
 
-// The plane elastic types read t, E, nu and, from a fourth parameter on,
-// the state (plane_law.h); the types 11036 .. 11416 and 13036 .. 13416
-// always carry it. The solids read E, nu first; the space frames E, G, ...
+// The plane elastic types read t, E, nu: 1036 .. 1416 in plane stress,
+// 11036 .. 11416 and 13036 .. 13416 with the state fourth (plane_law.h). The solids read E, nu first; the space frames E, G, ...
 // without nu.
 const elastic_columns elastic_table[] = {
     // code   E  nu  state  plane
@@ -16,10 +15,10 @@ const elastic_columns elastic_table[] = {
     {123, 1, 0, 0, false},
     {124, 1, 0, 0, false},
     {125, 1, 0, 0, false},
-    {1036, 2, 3, 4, true},
-    {1044, 2, 3, 4, true},
-    {1066, 2, 3, 4, true},
-    {1416, 2, 3, 4, true},
+    {1036, 2, 3, 0, true},
+    {1044, 2, 3, 0, true},
+    {1066, 2, 3, 0, true},
+    {1416, 2, 3, 0, true},
     {3004, 1, 2, 0, false},
     {3008, 1, 2, 0, false},
     {3010, 1, 2, 0, false},

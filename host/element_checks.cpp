@@ -78,7 +78,7 @@ void check_element(const fem_model& m, int32_t e, const element_kind& kind, cons
     }
     if (columns != nullptr) {
         const double* par = m.ep + static_cast<int64_t>(e) * m.n_epar;
-        const int32_t n_read = element_params_read(kind, m.n_epar);
+        const int32_t n_read = kind.nepar;
         const int32_t bits = elastic_findings(*columns, par, n_read);
         if (bits == elastic_sound) return;
         const int64_t k = f->elastic.count;

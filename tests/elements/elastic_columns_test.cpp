@@ -21,10 +21,11 @@ TEST(ElasticColumns, FindingsPerTypeAndState)
         {"plane triangle, nu typed as 30", 1036, {1, 210e9, 30}, nu},
         {"plane stress allows nu up to 1", 1036, {1, 100, 0.7}, 0},
         {"plane stress: nu 1 is outside", 1044, {1, 100, 1.0}, nu},
-        {"state 0 read: plane stress", 1066, {1, 100, 0.7, 0}, 0},
-        {"plane strain: nu 0.7 outside", 1066, {1, 100, 0.7, 1}, nu},
-        {"axisymmetric: nu 0.5 outside", 1416, {1, 100, 0.5, 2, 0, 0}, nu},
-        {"plane strain, nu 0.49", 1416, {1, 100, 0.49, 1}, 0},
+        {"state 0 read: plane stress", 11066, {1, 100, 0.7, 0}, 0},
+        {"plane strain: nu 0.7 outside", 11066, {1, 100, 0.7, 1}, nu},
+        {"axisymmetric: nu 0.5 outside", 13416, {1, 100, 0.5, 2, 0, 0}, nu},
+        {"plane strain, nu 0.49", 11416, {1, 100, 0.49, 1}, 0},
+        {"the base codes are plane stress", 1066, {1, 100, 0.7}, 0},
         {"thickness 0 is not the modulus", 1036, {0, 100, 0.3}, 0},
         {"modulus 0", 1044, {1, 0, 0.3}, E},
         {"negative modulus and nu -1", 1036, {1, -5, -1}, E | nu},
@@ -49,13 +50,13 @@ TEST(ElasticColumns, FindingsPerTypeAndState)
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(elastic_findings(*c, r.par.data(), static_cast<int32_t>(r.par.size())), r.expected);
     }
-    // The columns beyond those read are not looked at: a plane type with
-    // three parameters has no state (plane stress), and a row cut short
-    // has no nu.
+    // The columns beyond those read are not looked at: the plane-stress
+    // code has no state whatever its row holds after nu, and a row cut
+    // short has no nu.
     const elastic_columns& plane = *elastic_columns_of(1036);
     const double long_row[] = {1, 100, 0.7, 1};
     EXPECT_EQ(elastic_findings(plane, long_row, 3), 0);
-    EXPECT_EQ(elastic_findings(plane, long_row, 4), nu);
+    EXPECT_EQ(elastic_findings(*elastic_columns_of(11036), long_row, 4), nu);
     const double short_row[] = {1, -1, 30};
     EXPECT_EQ(elastic_findings(plane, short_row, 2), E);
 }
