@@ -120,7 +120,8 @@ if any (code == 0)
 end
 [known, row] = ismember (code, table(:, 1));
 weighable = known;
-weighable(known) = ~cellfun (@isempty, {kinds(row(known)).load});
+with_load = ~cellfun (@isempty, {kinds.load});
+weighable(known) = with_load(row(known));
 if ~all (weighable)
   bad = find (~weighable, 1);
   error ('mekolit:bodyLoad', 'Element %d: fuer den Elementtyp %d gibt es keine Eigenlast.', bad, code(bad));
@@ -168,13 +169,10 @@ for k = unique (row).'
     end
   end
   F = kind.load (X, ep(elems, 1:params), w);
-  % scatter: DOF a of local node i to column a of node nodes(:, i)
-  for i = 1:kind.nnode
-    for a = 1:kind.ndof
-      bk = bk + accumarray ([nodes(:, i), repmat(a, numel (elems), 1)], F(:, (i - 1) * kind.ndof + a), ...
-                            [n_node, n_dof]);
-    end
-  end
+  % scatter at once: DOF a of local node i to column a of node nodes(:, i)
+  node = kron (nodes, ones (1, kind.ndof));
+  dof = repmat (1:kind.ndof, numel (elems), kind.nnode);
+  bk = bk + accumarray ([node(:), dof(:)], F(:), [n_node, n_dof]);
 end
 end
 

@@ -242,3 +242,71 @@
 %!error <Zustand 3> mekolit_body_load ([0 0; 1 0; 0 1], [1 2 3], [1 1 0.3 3], 1, [0 -1])
 %!error <r < 0> mekolit_body_load ([-1 0; 1 0; 0 1], [1 2 3], [1 1 0.3 2], 1, [0 -1])
 %!error <keine Eigenlast> mekolit_body_load ([0 0; 1 0; 0 1], [1 2 3], [1 1], 1, [0 -1], [], zeros (3, 1))
+
+%!function ref = nodes_of (shape, nn)
+%!  % the reference nodes of a solid: the natural coordinates where N_k = 1
+%!  if nn == 4 || nn == 10
+%!    ref = [0 0 0; 1 0 0; 0 1 0; 0 0 1];
+%!    if nn == 10
+%!      ref = [ref; (ref([1 2 3 4 4 4], :) + ref([2 3 1 1 3 2], :)) / 2];
+%!    end
+%!  else
+%!    ref = [-1 -1 -1; 1 -1 -1; 1 1 -1; -1 1 -1; -1 -1 1; 1 -1 1; 1 1 1; -1 1 1];
+%!    if nn == 20
+%!      e = [1 2; 1 4; 1 5; 2 3; 2 6; 3 4; 3 7; 4 8; 5 6; 5 8; 6 7; 7 8];
+%!      ref = [ref; (ref(e(:, 1), :) + ref(e(:, 2), :)) / 2];
+%!    end
+%!  end
+%!endfunction
+
+%!function remove_copy (copy)
+%!  rmpath (copy);
+%!  confirm_recursive_rmdir (false, 'local');
+%!  rmdir (copy, 's');
+%!endfunction
+
+%!test
+%! % The blocked products of the continua give the loads of the point-by-
+%! % point sums (body_continuum_loop) to 1e-14 on every shape, straight and
+%! % curved, flat and over the ring, across several blocks
+%! % the private routines, reached through a copy on the path
+%! copy = tempname ();
+%! mkdir (copy);
+%! private = fullfile (fileparts (which ('mekolit_body_load')), 'private');
+%! for f = {'body_continuum', 'shape_tri3', 'shape_quad4', 'shape_tri6', 'shape_quad8', 'shape_solid', 'gauss_legendre'}
+%!   copyfile (fullfile (private, [f{1} '.m']), copy);
+%! end
+%! addpath (copy);
+%! back = onCleanup (@() remove_copy (copy));
+%! rand ('seed', 3);
+%! shapes = {@shape_tri3, 3, [0 0; 1 0; 0 1], 2;
+%!           @shape_quad4, 4, [1 1; 1 -1; -1 1; -1 -1], 2;
+%!           @shape_tri6, 6, [0 0; 1 0; 0 1; 0.5 0; 0.5 0.5; 0 0.5], 5;
+%!           @shape_quad8, 8, [1 1; 1 -1; -1 1; -1 -1; 1 0; -1 0; 0 1; 0 -1], 4;
+%!           @(o) shape_solid ('tet4', o), 4, [], 2;
+%!           @(o) shape_solid ('tet10', o), 10, [], 4;
+%!           @(o) shape_solid ('hex8', o), 8, [], 2;
+%!           @(o) shape_solid ('hex20', o), 20, [], 3};
+%! for s = 1:rows (shapes)
+%!   [shape, nn, ref, order] = shapes{s, :};
+%!   dim = 2 + isempty (ref);
+%!   ne = 70000;                                 % more than one block
+%!   if isempty (ref)
+%!     ref = nodes_of (shape, nn);
+%!   end
+%!   for curved = [false true]
+%!     X = repmat (reshape (ref.', 1, dim, nn), ne, 1, 1) .* (1 + rand (ne, 1, 1)) + 3;
+%!     if curved
+%!       X = X + 0.08 * (rand (ne, dim, nn) - 0.5);
+%!     end
+%!     w = randn (ne, dim);
+%!     F = body_continuum (X, w, shape, order);
+%!     G = body_continuum_loop (X, w, shape, order);
+%!     assert (max (abs (F(:) - G(:))) <= 1e-14 * max (abs (G(:))), 'shape %d curved %d', s, curved);
+%!     if dim == 2
+%!       F = body_continuum (X, w, shape, order, true);
+%!       G = body_continuum_loop (X, w, shape, order, true);
+%!       assert (max (abs (F(:) - G(:))) <= 1e-14 * max (abs (G(:))), 'ring: shape %d curved %d', s, curved);
+%!     end
+%!   end
+%! end

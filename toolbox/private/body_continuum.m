@@ -18,32 +18,41 @@ function F = body_continuum (X, w, shape, order, ring)
 %          integral runs over the ring, N_k * w * 2*pi*r (default false)
 %   The absolute value of the Jacobian determinant is taken, so either
 %   orientation of an element gives the same loads.
+%   The elements go in blocks: per block, the Jacobians at every point
+%   are a few matrix products (coordinates times the derivatives at all
+%   points), and the loads one more (the weights times N).
 if nargin < 5
   ring = false;
 end
 [ne, dim, nn] = size (X);
 [N, dN, ~, wt] = shape (order);
+np = numel (wt);
 F = zeros (ne, dim * nn);
-for g = 1:numel (wt)
-  J = zeros (ne, dim, dim);           % J(:, a, b) = d x_b / d xi_a
-  for a = 1:dim
-    for b = 1:dim
-      J(:, a, b) = reshape (X(:, b, :), ne, nn) * reshape (dN(g, :, a), nn, 1);
+block = max (1, floor (2^21 / (np * (dim * dim + 2))));   % about 16 MB per array set
+for first = 1:block:ne
+  e = first:min (ne, first + block - 1);
+  m = numel (e);
+  J = cell (dim, dim);                % J{a, b}(:, g) = d x_b / d xi_a at point g
+  for b = 1:dim
+    Xb = reshape (X(e, b, :), m, nn);
+    for a = 1:dim
+      J{a, b} = Xb * dN(:, :, a).';
     end
   end
   if dim == 2
-    det = J(:, 1, 1) .* J(:, 2, 2) - J(:, 1, 2) .* J(:, 2, 1);
+    det = J{1, 1} .* J{2, 2} - J{1, 2} .* J{2, 1};
   else
-    det = J(:, 1, 1) .* (J(:, 2, 2) .* J(:, 3, 3) - J(:, 2, 3) .* J(:, 3, 2)) ...
-        - J(:, 1, 2) .* (J(:, 2, 1) .* J(:, 3, 3) - J(:, 2, 3) .* J(:, 3, 1)) ...
-        + J(:, 1, 3) .* (J(:, 2, 1) .* J(:, 3, 2) - J(:, 2, 2) .* J(:, 3, 1));
+    det = J{1, 1} .* (J{2, 2} .* J{3, 3} - J{2, 3} .* J{3, 2}) ...
+        - J{1, 2} .* (J{2, 1} .* J{3, 3} - J{2, 3} .* J{3, 1}) ...
+        + J{1, 3} .* (J{2, 1} .* J{3, 2} - J{2, 2} .* J{3, 1});
   end
-  f = abs (det) * wt(g);
+  f = abs (det) .* wt(:).';           % m x np
   if ring
-    f = f .* (2 * pi * (reshape (X(:, 1, :), ne, nn) * N(g, :).'));
+    f = f .* (2 * pi * (reshape (X(e, 1, :), m, nn) * N.'));
   end
+  S = f * N;                          % m x nn: the integral of N_k
   for k = 1:nn
-    F(:, (k - 1) * dim + (1:dim)) = F(:, (k - 1) * dim + (1:dim)) + (f * N(g, k)) .* w;
+    F(e, (k - 1) * dim + (1:dim)) = S(:, k) .* w(e, :);
   end
 end
 end
