@@ -1,4 +1,4 @@
-function files = mekolit_vtk (file, xy, km, varargin)
+function [files, varargout] = mekolit_vtk (file, xy, km, varargin)
 % MEKOLIT_VTK  Writes a model and its results for ParaView (VTK .vtu files).
 %
 %   mekolit_vtk (file, xy, km)
@@ -66,7 +66,8 @@ function files = mekolit_vtk (file, xy, km, varargin)
 %
 % See also MEKOLIT_RESULTS, MEKOLIT_WRITE_MSH, MEKOLIT_PLOT.
 
-call_counts ('mekolit_vtk', nargin, 3, Inf);
+call_counts ('mekolit_vtk', nargin, 3, Inf, nargout, 1);
+check_argument ('mekolit:exportFile', 'Der Dateiname file von mekolit_vtk', file, 'char', 'nonempty');
 [X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs ('mekolit_vtk', xy, km, varargin);
 n_node = size (X, 1);
 n_elem = size (km, 1);

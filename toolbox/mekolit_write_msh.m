@@ -1,4 +1,4 @@
-function mekolit_write_msh (file, xy, km, varargin)
+function varargout = mekolit_write_msh (file, xy, km, varargin)
 % MEKOLIT_WRITE_MSH  Writes a model and its results as a gmsh file with views.
 %
 %   mekolit_write_msh (file, xy, km)
@@ -38,7 +38,8 @@ function mekolit_write_msh (file, xy, km, varargin)
 %
 % See also MEKOLIT_VTK, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-call_counts ('mekolit_write_msh', nargin, 3, Inf);
+call_counts ('mekolit_write_msh', nargin, 3, Inf, nargout, 0);
+check_argument ('mekolit:exportFile', 'Der Dateiname file von mekolit_write_msh', file, 'char', 'nonempty');
 [X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs ('mekolit_write_msh', xy, km, varargin);
 n_node = size (X, 1);
 n_elem = size (km, 1);
