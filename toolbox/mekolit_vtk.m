@@ -54,6 +54,12 @@ function [files, varargout] = mekolit_vtk (file, xy, km, varargin)
 %   collection file.pvd, which ParaView plays as time steps 1 ... k; file
 %   may end in .vtu or .pvd.  files is the list of the files written.
 %
+%   Each file is written under a temporary name beside it and takes its
+%   name only when complete (a series: when all its files are): a write
+%   that fails (a full disk, a folder that takes no files) ends with
+%   mekolit:exportFile, an interrupt (Ctrl-C) as Octave's own, and in
+%   both cases the files of an earlier call stay as they were.
+%
 %   In ParaView: File > Open, the .vtu (or the .pvd), Apply; colour by a
 %   field; Filters > Warp By Vector on "displacement" draws the deformed
 %   shape.
@@ -82,6 +88,7 @@ end
 series = numel (S) > 1;
 files = cell (1, numel (S));
 names = files;
+parts = files;
 for j = 1:numel (S)
   [P, C] = export_result_fields (S(j), n_coord, n_node, n_elem);
   fielddata = struct ('name', {}, 'values', {});
@@ -95,12 +102,18 @@ for j = 1:numel (S)
   end
   names{j} = name;
   files{j} = fullfile (folder, name);
-  vtu_write (files{j}, X, conn, offsets, types, [P, Pu], [C, Cu], fielddata);
+  parts{j} = vtu_write (files{j}, X, conn, offsets, types, [P, Pu], [C, Cu], fielddata);
 end
 if series
   pvd = fullfile (folder, [base '.pvd']);
-  vtu_collection (pvd, names, [S.step]);
+  parts{end+1} = vtu_collection (pvd, names, [S.step]);
   files{end+1} = pvd;
+end
+% every file complete before the first takes the place of an earlier one;
+% files copied onto a device or pipe first, as only a copy can fail late
+parts = [parts(cellfun (@(p) p.special, parts)), parts(~cellfun (@(p) p.special, parts))];
+for j = 1:numel (parts)
+  write_commit (parts{j});
 end
 if nargout == 0
   clear files;
