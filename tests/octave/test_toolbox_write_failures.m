@@ -7,12 +7,14 @@
 ## kept or replaced as a whole.
 
 %!function w = writers ()
-%!  % name, file, the call in the child (f the file, m the mesh), the
-%!  % files an earlier call left
+%!  % name, file, the call (f the file, m the mesh, k the states of a
+%!  % series), the files an earlier call left, the seconds from the call
+%!  % to the interrupt on the mesh of 1000 x 1000 squares (the writing
+%!  % begins after some 0.6 s, a file of the series takes some 0.35 s)
 %!  w = {
-%!    'msh', 'x.msh', 'mekolit_write_msh (f, m.xy, m.km, m.u);',          {'x.msh'}
-%!    'vtu', 'x.vtu', 'mekolit_vtk (f, m.xy, m.km, m.u);',                {'x.vtu'}
-%!    'pvd', 'x.pvd', 'mekolit_vtk (f, m.xy, m.km, cat (3, m.u, m.u));',  {'x.pvd', 'x_1.vtu', 'x_2.vtu'}
+%!    'msh', 'x.msh', 'mekolit_write_msh (f, m.xy, m.km, m.u);',                 {'x.msh'},                       1.5
+%!    'vtu', 'x.vtu', 'mekolit_vtk (f, m.xy, m.km, m.u);',                       {'x.vtu'},                       0.3
+%!    'pvd', 'x.pvd', 'mekolit_vtk (f, m.xy, m.km, repmat (m.u, [1, 1, k]));',  {'x.pvd', 'x_1.vtu', 'x_2.vtu'}, 1.5
 %!  };
 %!endfunction
 
@@ -25,8 +27,8 @@
 %!                   'm.u = [sin(m.xy(:, 1)), cos(m.xy(:, 2))];'], n, n, n + 1, n + 1, n + 1);
 %!endfunction
 
-%!function id = id_of_call (call, f, m)
-%!  % the identifier of the error of the statement call (on f and m)
+%!function id = id_of_call (call, f, m, k)
+%!  % the identifier of the error of the statement call (on f, m and k)
 %!  id = '';
 %!  try
 %!    eval (call);
@@ -77,8 +79,9 @@
 %!  delete (file);
 %!endfunction
 
-%!function s = child_setup (n)
-%!  s = sprintf ('addpath (''%s''); %s', make_absolute_filename (fileparts (which ('mekolit_vtk'))), mesh_code (n));
+%!function s = child_setup (n, k)
+%!  s = sprintf ('addpath (''%s''); %s k = %d;', make_absolute_filename (fileparts (which ('mekolit_vtk'))), ...
+%!               mesh_code (n), k);
 %!endfunction
 
 %!function ok = id_of (call)
@@ -94,11 +97,11 @@
 %! % a full disk: every file larger than the 200 KiB the child may write
 %! w = writers ();
 %! for i = 1:rows (w)
-%!   [name, file, call, names] = w{i, :};
+%!   [name, file, call, names] = w{i, 1:4};
 %!   folder = earlier (names);
 %!   unwind_protect
 %!     text = run_child ({
-%!       child_setup(60)
+%!       child_setup(60, 2)
 %!       sprintf('f = ''%s'';', fullfile (folder, file))
 %!       ['try, ' call ' printf (''NO ERROR\n''); catch err, printf (''CAUGHT %s\n'', err.identifier); end']
 %!       'exit (0);'}, 0, 200);
@@ -111,19 +114,20 @@
 %! end
 
 %!test
-%! % an interrupt (Ctrl-C) during a long write: the call ends as Octave's own
-%! % interrupt, the earlier files stay
+%! % an interrupt (Ctrl-C) during a long write (the vtu file: before its
+%! % writing; the series: after some of its files): the call ends as
+%! % Octave's own interrupt, the earlier files stay
 %! w = writers ();
 %! for i = 1:rows (w)
-%!   [name, file, call, names] = w{i, :};
+%!   [name, file, call, names, delay] = w{i, :};
 %!   folder = earlier (names);
 %!   unwind_protect
 %!     text = run_child ({
-%!       child_setup(1000)
+%!       child_setup(1000, 8)
 %!       sprintf('f = ''%s'';', fullfile (folder, file))
 %!       ['printf (''START\n''); fflush (stdout); try, ' call ' printf (''NEXT\n''); ' ...
 %!        'catch err, printf (''CAUGHT %s\n'', err.identifier); end']
-%!       'exit (0);'}, 0.3, 0);
+%!       'exit (0);'}, delay, 0);
 %!     what = sprintf ('%s:\n%s', name, text);
 %!     assert (~isempty (strfind (text, 'SIGNAL')), what);
 %!     assert (isempty (strfind (text, 'NEXT')), what);
@@ -141,19 +145,19 @@
 %! assert (id_of (@() mekolit_write_msh ('/dev/full', m.xy, m.km, m.u)), 'mekolit:exportFile');
 %! w = writers ();
 %! for i = 1:rows (w)
-%!   [name, file, call, names] = w{i, :};
-%!   for k = 1:numel (names)
+%!   [name, file, call, names] = w{i, 1:4};
+%!   for j = 1:numel (names)
 %!     folder = earlier (names);
 %!     unwind_protect
-%!       link = fullfile (folder, names{k});
+%!       link = fullfile (folder, names{j});
 %!       delete (link);
 %!       symlink ('/dev/full', link);
 %!       f = fullfile (folder, file);
 %!       before = glob (fullfile (tempdir (), '.*.part'));
-%!       id = id_of_call (call, f, m);
-%!       what = sprintf ('%s, %s a link to /dev/full', name, names{k});
+%!       id = id_of_call (call, f, m, 2);
+%!       what = sprintf ('%s, %s a link to /dev/full', name, names{j});
 %!       assert (id, 'mekolit:exportFile', what);
-%!       unchanged (folder, names([1:k-1, k+1:end]), what, names(k));
+%!       unchanged (folder, names([1:j-1, j+1:end]), what, names(j));
 %!       [~, err] = lstat (link);
 %!       assert (err, 0, what);
 %!       assert (glob (fullfile (tempdir (), '.*.part')), before, what);
@@ -198,10 +202,11 @@
 %! eval (mesh_code (3));
 %! w = writers ();
 %! for i = 1:rows (w)
-%!   [name, file, call, names] = w{i, :};
+%!   [name, file, call, names] = w{i, 1:4};
 %!   folder = earlier (names);
 %!   unwind_protect
 %!     f = fullfile (folder, file);
+%!     k = 2;
 %!     eval (call);
 %!     d = dir (folder);
 %!     assert (sort ({d(~[d.isdir]).name}), sort (names), name);
