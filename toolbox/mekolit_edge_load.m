@@ -52,7 +52,7 @@ function [bk, varargout] = mekolit_edge_load (xy, edges, q, varargin)
 
 call_counts ('mekolit_edge_load', nargin, 3, 8, nargout, 1);
 check_argument ('mekolit:edgeLoad', 'Die Koordinatenmatrix xy von mekolit_edge_load', xy, 'numeric', 'matrix');
-check_argument ('mekolit:edgeLoad', 'Die Kanten edges von mekolit_edge_load', edges, 'numeric', 'matrix', 'finite');
+check_argument ('mekolit:edgeLoad', 'Die Kantenmatrix edges von mekolit_edge_load', edges, 'numeric', 'matrix', 'finite');
 check_argument ('mekolit:edgeLoad', 'Die Last q von mekolit_edge_load', q, 'numeric', 'matrix');
 normal = false;
 axisymmetric = false;

@@ -53,7 +53,7 @@ function [bk, varargout] = mekolit_face_load (xy, faces, q, varargin)
 
 call_counts ('mekolit_face_load', nargin, 3, 7, nargout, 1);
 check_argument ('mekolit:faceLoad', 'Die Koordinatenmatrix xy von mekolit_face_load', xy, 'numeric', 'matrix');
-check_argument ('mekolit:faceLoad', 'Die Flaechen faces von mekolit_face_load', faces, 'numeric', 'matrix', 'finite');
+check_argument ('mekolit:faceLoad', 'Die Flaechenmatrix faces von mekolit_face_load', faces, 'numeric', 'matrix', 'finite');
 check_argument ('mekolit:faceLoad', 'Die Last q von mekolit_face_load', q, 'numeric', 'matrix');
 [normal, km, varargin] = read_options (varargin);
 if ~isnumeric (xy) || size (xy, 2) < 3

@@ -191,3 +191,25 @@
 %!   close (h);
 %! end_unwind_protect
 %! assert (isempty (bad), '%s\n', bad{:});
+
+%!test
+%! % the messages name the input, the function and what is wrong with it
+%! cases = {
+%!   @() mekolit_vtk ({'a.vtu'}, xy, km),               'mekolit:exportFile',     'Der Dateiname file von mekolit_vtk ist kein Text.'
+%!   @() mekolit_write_msh ('', xy, km),                'mekolit:exportFile',     'Der Dateiname file von mekolit_write_msh ist leer.'
+%!   @() mekolit_vtk ('a.vtu', xy, km, u, 'dof', [2 2]), 'mekolit:exportSolution', 'Die Option dof von mekolit_vtk ist kein einzelner Wert.'
+%!   @() mekolit_vtk ('a.vtu', xy, km, u, {'dof'}, 2),  'mekolit:exportOption',   'Der Name der Option Nr. 1 von mekolit_vtk ist kein Text.'
+%!   @() mekolit_plot (xy, km, u, 'levels', 2.5),        'mekolit:plotOption',     'Die Option levels von mekolit_plot enthaelt Werte, die keine ganzen Zahlen sind.'
+%!   @() mekolit_plot ([xy(1:2, :); NaN 0], km),         'mekolit:plotInput',      'Die Koordinatenmatrix xy von mekolit_plot enthaelt NaN oder Inf.'
+%!   @() mekolit_edge_load (xy, {[1 2]}, [1 0]),         'mekolit:edgeLoad',       'Die Kantenmatrix edges von mekolit_edge_load ist keine reelle numerische Matrix.'
+%!   @() mekolit_modes (xy, km, ep, kr, 2, {1}),         'mekolit:modeInput',      'Die Eingabe li von mekolit_modes ist keine reelle numerische Matrix.'
+%!   @() mekolit_renumber (xy, ones (2, 2, 2)),          'mekolit:renumberNodes',  'Die Koinzidenzmatrix km von mekolit_renumber hat mehr als zwei Dimensionen.'
+%! };
+%! for c = 1:rows (cases)
+%!   try
+%!     cases{c, 1} ();
+%!     error ('no error');
+%!   catch err
+%!     assert ({err.identifier, err.message}, cases(c, 2:3), func2str (cases{c, 1}));
+%!   end
+%! end

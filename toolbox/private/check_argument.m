@@ -12,7 +12,6 @@ function v = check_argument (id, what, v, varargin)
 %             'numeric'   a real, full, numeric or logical array; v comes
 %                         back as double
 %             'char'      a character row (a name, a title)
-%             'struct'    a single (1 x 1) struct
 %             'matrix'    at most two dimensions
 %             'vector'    a vector (or a single value)
 %             'scalar'    a single value
@@ -20,13 +19,10 @@ function v = check_argument (id, what, v, varargin)
 %             'finite'    no NaN or Inf
 %             'integer'   whole numbers only
 %             'positive'  values above zero
-%             'columns', n  n columns (n a list: one of them)
 %   Every check is one test of the whole array, made before the caller
 %   does any work; a refusal is error (id, '<what> <what is wrong>.').
-k = 1;
-while k <= numel (varargin)
+for k = 1:numel (varargin)
   rule = varargin{k};
-  k = k + 1;
   switch rule
     case 'numeric'
       ok = (isnumeric (v) || islogical (v)) && isreal (v) && ~issparse (v);
@@ -34,9 +30,6 @@ while k <= numel (varargin)
     case 'char'
       ok = ischar (v) && (isempty (v) || size (v, 1) == 1) && ndims (v) == 2;
       text = 'ist kein Text';
-    case 'struct'
-      ok = isstruct (v) && numel (v) == 1;
-      text = 'ist keine einzelne Struktur (1 x 1)';
     case 'matrix'
       ok = ndims (v) == 2;
       text = 'hat mehr als zwei Dimensionen';
@@ -58,11 +51,6 @@ while k <= numel (varargin)
     case 'positive'
       ok = all (v(:) > 0);
       text = 'enthaelt Werte, die nicht positiv sind';
-    case 'columns'
-      n = varargin{k};
-      k = k + 1;
-      ok = ndims (v) == 2 && any (size (v, 2) == n);
-      text = sprintf ('hat nicht %s Spalten', strjoin (arrayfun (@num2str, n, 'UniformOutput', false), ' oder '));
     otherwise
       error ('mekolit:checkRule', 'Unbekannte Pruefregel %s.', rule);
   end
