@@ -197,6 +197,34 @@
 %! end_unwind_protect
 
 %!test
+%! % a read-only earlier file and a read-only folder (where the user is not
+%! % root, who may write both): refused, the files stay
+%! [~, uid] = system ('id -u');
+%! if str2double (uid) ~= 0
+%!   eval (mesh_code (3));
+%!   w = writers ();
+%!   for i = 1:rows (w)
+%!     [name, file, call, names] = w{i, 1:4};
+%!     for how = {'file', 'folder'}
+%!       folder = earlier (names);
+%!       unwind_protect
+%!         if strcmp (how{1}, 'file')
+%!           system (sprintf ('chmod a-w %s', fullfile (folder, names{1})));
+%!         else
+%!           system (sprintf ('chmod a-w %s', folder));
+%!         end
+%!         what = sprintf ('%s, a read-only %s', name, how{1});
+%!         assert (id_of_call (call, fullfile (folder, file), m, 2), 'mekolit:exportFile', what);
+%!         unchanged (folder, names, what);
+%!       unwind_protect_cleanup
+%!         system (sprintf ('chmod -R u+w %s', folder));
+%!         remove (folder);
+%!       end_unwind_protect
+%!     end
+%!   end
+%! end
+
+%!test
 %! % a write that goes through replaces the earlier files and leaves no
 %! % temporary file: the files are the new ones
 %! eval (mesh_code (3));

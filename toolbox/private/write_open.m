@@ -17,15 +17,27 @@ function out = write_open (file, format)
 %            the last copy of out goes (an error, an interrupt), unless it
 %            has become file
 %   Refused: mekolit:exportFile when the temporary file cannot be made
-%   (a missing or read-only folder).
+%   (a missing or read-only folder), or when file exists but may not be
+%   written (a read-only file is not replaced).
 if nargin < 2
   format = 'native';
 end
 [folder, name, ext] = fileparts (file);
-special = false;
 if exist ('OCTAVE_VERSION', 'builtin')
   [st, err] = stat (file);
   special = err == 0 && ~S_ISREG (st.mode) && ~S_ISDIR (st.mode);
+  earlier = err == 0 && S_ISREG (st.mode);
+else
+  special = false;
+  earlier = isfile (file);
+end
+if earlier
+  % an earlier file that may not be written stays (it is not replaced)
+  probe = fopen (file, 'a');
+  if probe < 0
+    error ('mekolit:exportFile', 'Die Datei %s kann nicht geschrieben werden.', file);
+  end
+  fclose (probe);
 end
 [~, tag] = fileparts (tempname ());
 if special
