@@ -129,6 +129,19 @@
 %!   'mekolit_renumber', @mekolit_renumber, {xy, km, kr, bk},       4
 %! };
 %! bad = run_table (cases);
+%! % the MEX files of the module (beside the oct-files) the same
+%! mex_dir = fullfile (fileparts (which ('mekolit')), 'mex');
+%! if exist (fullfile (mex_dir, 'mekolit.mex'), 'file')
+%!   addpath (mex_dir, '-begin');
+%!   unwind_protect
+%!     assert (strncmp (which ('mekolit'), mex_dir, numel (mex_dir)));
+%!     again = cases(1:4, :);
+%!     again(:, 2) = cellfun (@str2func, again(:, 1), 'UniformOutput', false);   % handles made now
+%!     bad = [bad, run_table(again)];
+%!   unwind_protect_cleanup
+%!     rmpath (mex_dir);
+%!   end_unwind_protect
+%! end
 %! assert (isempty (bad), '%s\n', bad{:});
 
 %!test
