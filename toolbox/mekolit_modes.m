@@ -99,7 +99,7 @@ function [omega, phi, varargout] = mekolit_modes (xy, km, ep, kr, k, varargin)
 
 call_counts ('mekolit_modes', nargin, 5, 7, nargout, 2);
 if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || issparse (xy) || ~all (isfinite (xy(:))) || isempty (xy) || ndims (xy) > 2
-  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss reell und endlich sein.');
+  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss eine reelle, endliche, nicht leere Matrix sein.');
 end
 xy = double (xy);   % single and integer coordinates as the doubles they denote
 if ~isnumeric (k) || ~isreal (k) || ~isscalar (k) || ~(k >= 1) || k ~= fix (k) || ~isfinite (k)
