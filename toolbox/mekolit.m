@@ -271,7 +271,8 @@
 %   A refused call ends with a German message (err.message, under Octave
 %   prefixed "mekolit: ") and an identifier (err.identifier).  The inputs
 %   are tested in the order xy, km, ep, bk, kr, sc, li, pu, et, sf, sd, so
-%   the first fault found decides the message.
+%   the first fault found decides the message.  help mekolit_errors lists
+%   every identifier of mekolit and its toolbox, with a line on each.
 %   mekolit:outputs     "Drei Ausgabewerte werden von trawenk erzeugt."
 %                       fewer or more than three outputs requested.
 %   mekolit:inputs      "Nicht genuegend Eingabewerte fuer trawenk."
@@ -376,7 +377,7 @@
 %
 % See also MAKE_MEKOLIT, MEKOLIT_CSC, MEKOLIT_SOLVE, MEKOLIT_SPARSE, MEKOLIT_PLOT,
 %   MEKOLIT_MASS, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_RENUMBER,
-%   MEKOLIT_VERSION, MEKOLIT_BODY_LOAD.
+%   MEKOLIT_VERSION, MEKOLIT_BODY_LOAD, MEKOLIT_ERRORS.
 
 % The module itself is the compiled mekolit.oct under Octave (Octave
 % prefers it to a MEX file of the same name, and shows this help for it)

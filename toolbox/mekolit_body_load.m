@@ -1,4 +1,4 @@
-function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
+function [bk, ep, varargout] = mekolit_body_load (xy, km, ep, rho, g, et, bk, varargin)
 % MEKOLIT_BODY_LOAD  Consistent nodal loads of self weight (a body force rho*g).
 %
 %   bk = mekolit_body_load (xy, km, ep, rho, g)
@@ -66,9 +66,20 @@ function [bk, ep] = mekolit_body_load (xy, km, ep, rho, g, et, bk)
 if nargin < 5
   error ('mekolit:bodyLoad', 'mekolit_body_load braucht mindestens xy, km, ep, rho und g.');
 end
+call_counts ('mekolit_body_load', nargin, 5, 7, nargout, 2);
 if nargin < 6
   et = [];
 end
+what = {'Die Koordinatenmatrix xy', 'Die Koinzidenzmatrix km', 'Die Parametermatrix ep', 'Die Dichte rho', ...
+        'Die Beschleunigung g', 'Die Matrix der Elementtypen et', 'Die Belastungsmatrix bk'};
+given = {xy, km, ep, rho, g, et};
+if nargin >= 7
+  given{7} = bk;
+end
+for i = 1:numel (given)
+  check_argument ('mekolit:bodyLoad', [what{i} ' von mekolit_body_load'], given{i}, 'numeric', 'matrix');
+end
+check_argument ('mekolit:bodyLoad', 'Die Koinzidenzmatrix km von mekolit_body_load', km, 'finite');
 xy = double (xy);  km = fix (double (km) + 0.1);  ep = double (ep);
 [n_node, n_coord] = size (xy);
 [n_elem, n_enode] = size (km);

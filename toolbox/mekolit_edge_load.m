@@ -1,4 +1,4 @@
-function bk = mekolit_edge_load (xy, edges, q, varargin)
+function [bk, varargout] = mekolit_edge_load (xy, edges, q, varargin)
 % MEKOLIT_EDGE_LOAD  Consistent nodal loads of a traction on element edges.
 %
 %   bk = mekolit_edge_load (xy, edges, q)
@@ -50,7 +50,10 @@ function bk = mekolit_edge_load (xy, edges, q, varargin)
 %
 % See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-call_counts ('mekolit_edge_load', nargin, 3, 8);
+call_counts ('mekolit_edge_load', nargin, 3, 8, nargout, 1);
+check_argument ('mekolit:edgeLoad', 'Die Koordinatenmatrix xy von mekolit_edge_load', xy, 'numeric', 'matrix');
+check_argument ('mekolit:edgeLoad', 'Die Kantenmatrix edges von mekolit_edge_load', edges, 'numeric', 'matrix', 'finite');
+check_argument ('mekolit:edgeLoad', 'Die Last q von mekolit_edge_load', q, 'numeric', 'matrix');
 normal = false;
 axisymmetric = false;
 km = [];
@@ -68,7 +71,7 @@ if ~isempty (k0)
     elseif strcmpi (o, 'axisymmetric')
       axisymmetric = true;
     elseif strcmpi (o, 'km')
-      if i == numel (opts) || ~isnumeric (opts{i + 1})
+      if i == numel (opts) || ~isnumeric (opts{i + 1}) || ~isreal (opts{i + 1})
         error ('mekolit:edgeLoad', 'Nach der Option km folgt die Koinzidenzmatrix km.');
       end
       km = fix (double (opts{i + 1}) + 0.1);

@@ -1,4 +1,4 @@
-function bk = mekolit_face_load (xy, faces, q, varargin)
+function [bk, varargout] = mekolit_face_load (xy, faces, q, varargin)
 % MEKOLIT_FACE_LOAD  Consistent nodal loads of a traction on faces of solids.
 %
 %   bk = mekolit_face_load (xy, faces, q)
@@ -51,7 +51,10 @@ function bk = mekolit_face_load (xy, faces, q, varargin)
 %
 % See also MEKOLIT, MEKOLIT_READ_MSH, MEKOLIT_EDGE_LOAD, MEKOLIT_RESULTS.
 
-call_counts ('mekolit_face_load', nargin, 3, 7);
+call_counts ('mekolit_face_load', nargin, 3, 7, nargout, 1);
+check_argument ('mekolit:faceLoad', 'Die Koordinatenmatrix xy von mekolit_face_load', xy, 'numeric', 'matrix');
+check_argument ('mekolit:faceLoad', 'Die Flaechenmatrix faces von mekolit_face_load', faces, 'numeric', 'matrix', 'finite');
+check_argument ('mekolit:faceLoad', 'Die Last q von mekolit_face_load', q, 'numeric', 'matrix');
 [normal, km, varargin] = read_options (varargin);
 if ~isnumeric (xy) || size (xy, 2) < 3
   error ('mekolit:faceLoad', 'Die Koordinatenmatrix xy braucht drei Spalten (x, y, z).');
@@ -141,7 +144,7 @@ while i <= numel (args)
   if ischar (a) && strcmpi (a, 'normal')
     normal = true;
   elseif ischar (a) && strcmpi (a, 'km')
-    if i == numel (args) || ~isnumeric (args{i+1})
+    if i == numel (args) || ~isnumeric (args{i+1}) || ~isreal (args{i+1})
       error ('mekolit:faceLoad', 'Nach der Option km von mekolit_face_load folgt die Inzidenzmatrix km.');
     end
     km = fix (double (args{i+1}) + 0.1);

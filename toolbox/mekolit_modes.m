@@ -1,4 +1,4 @@
-function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
+function [omega, phi, varargout] = mekolit_modes (xy, km, ep, kr, k, varargin)
 % MEKOLIT_MODES  Lowest natural frequencies and mode shapes of a supported structure.
 %
 %   omega = mekolit_modes (xy, km, ep, kr, k)
@@ -97,9 +97,9 @@ function [omega, phi] = mekolit_modes (xy, km, ep, kr, k, varargin)
 %
 % See also MEKOLIT_MASS, MEKOLIT, MEKOLIT_PLOT, MEKOLIT_SPARSE.
 
-call_counts ('mekolit_modes', nargin, 5, 7);
-if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || issparse (xy) || ~all (isfinite (xy(:)))
-  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss reell und endlich sein.');
+call_counts ('mekolit_modes', nargin, 5, 7, nargout, 2);
+if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || issparse (xy) || ~all (isfinite (xy(:))) || isempty (xy) || ndims (xy) > 2
+  error ('mekolit:modeInput', 'Die Koordinatenmatrix xy muss eine reelle, endliche, nicht leere Matrix sein.');
 end
 xy = double (xy);   % single and integer coordinates as the doubles they denote
 if ~isnumeric (k) || ~isreal (k) || ~isscalar (k) || ~(k >= 1) || k ~= fix (k) || ~isfinite (k)
@@ -112,9 +112,36 @@ if isvector (kr) && ~(n_node == 1 && ~isempty (kr))
 else
   n_dof = size (kr, 2);
 end
-if n_dof ~= fix (n_dof) || n_dof < 1
+if n_dof ~= fix (n_dof) || n_dof < 1 || ~(isnumeric (kr) || islogical (kr)) || ~isreal (kr) || ndims (kr) > 2 ...
+   || numel (kr) ~= n_node * n_dof
   error ('mekolit:modeInput', ...
          'Die Randbedingungsmatrix kr muss n_node x n_dof sein (%d Knoten): ihre Spalten geben n_dof.', n_node);
+end
+if any (cellfun (@isstruct, varargin)) && numel (varargin) ~= 1
+  error ('mekolit:modeOption', 'Die Optionen opts von mekolit_modes kommen allein nach k, ohne li und et.');
+end
+if ~isempty (varargin) && ~isstruct (varargin{1})
+  opts = struct ('li', varargin(1), 'et', {[]});
+  if numel (varargin) == 2
+    opts.et = varargin{2};
+  end
+else
+  opts = struct ();
+  if ~isempty (varargin)
+    opts = varargin{1};
+  end
+end
+if isstruct (opts) && numel (opts) == 1
+  % the inputs of mekolit by name: numeric matrices, li and pu one value per DOF
+  names = intersect (fieldnames (opts), {'sc', 'li', 'pu', 'et', 'skew_flag', 'skew_data'});
+  for i = 1:numel (names)
+    v = opts.(names{i});
+    check_argument ('mekolit:modeInput', sprintf ('Die Eingabe %s von mekolit_modes', names{i}), v, 'numeric', 'matrix');
+    if any (strcmp (names{i}, {'li', 'pu'})) && ~isempty (v) && numel (v) ~= n_node * n_dof
+      error ('mekolit:modeInput', 'Die Eingabe %s von mekolit_modes braucht %d Werte (n_node x n_dof).', ...
+             names{i}, n_node * n_dof);
+    end
+  end
 end
 
 % The model's inputs by name: the options struct, or the old li and et.

@@ -1,4 +1,4 @@
-function ax = mekolit_plot (xy, km, u, varargin)
+function [ax, varargout] = mekolit_plot (xy, km, u, varargin)
 % MEKOLIT_PLOT  Undeformed and deformed structure, or the field, of a model.
 %
 %   mekolit_plot (xy, km)
@@ -81,7 +81,7 @@ function ax = mekolit_plot (xy, km, u, varargin)
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_RESULTS.
 
-call_counts ('mekolit_plot', nargin, 2, inf);
+call_counts ('mekolit_plot', nargin, 2, inf, nargout, 1);
 if ~(isnumeric (xy) || islogical (xy)) || ~isreal (xy) || ~(isnumeric (km) || islogical (km)) || ~isreal (km)
   error ('mekolit:plotInput', 'Die Koordinaten xy und die Koinzidenzmatrix km muessen reelle numerische Matrizen sein.');
 end
@@ -95,11 +95,30 @@ if mod (numel (varargin), 2) ~= 0
   error ('mekolit:plotOption', 'Optionen von mekolit_plot kommen paarweise: Name, Wert.');
 end
 for k = 1:2:numel (varargin)
-  name = lower (varargin{k});
-  if ~ischar (name) || ~isfield (opt, name)
-    error ('mekolit:plotOption', 'Unbekannte Option von mekolit_plot: %s.', num2str (varargin{k}));
+  name = varargin{k};
+  if ~ischar (name) || size (name, 1) ~= 1
+    error ('mekolit:plotOption', 'Der Name der Option Nr. %d von mekolit_plot ist kein Text.', (k + 1) / 2);
   end
-  opt.(name) = varargin{k+1};
+  if ~isfield (opt, lower (name))
+    error ('mekolit:plotOption', 'Unbekannte Option von mekolit_plot: %s.', name);
+  end
+  opt.(lower (name)) = varargin{k+1};
+end
+% the class and shape of every input before any work (edges, clim and name:
+% plot_style)
+xy = check_argument ('mekolit:plotInput', 'Die Koordinatenmatrix xy von mekolit_plot', xy, ...
+                     'numeric', 'matrix', 'nonempty', 'finite');
+km = check_argument ('mekolit:plotInput', 'Die Koinzidenzmatrix km von mekolit_plot', km, ...
+                     'numeric', 'matrix', 'nonempty', 'finite');
+count = {'numeric', 'scalar', 'finite', 'integer', 'positive'};
+rules = {'scale', {'numeric', 'scalar', 'finite'}; 'dof', count; 'levels', count; 'mode', count;
+         'omega', {'numeric', 'vector'}; 'field', {'numeric'}; 'title', {'char'}; 'file', {'char'};
+         'diagram', {'char'}; 'stress', {'char'}};
+for k = 1:size (rules, 1)
+  if ~isempty (opt.(rules{k, 1}))
+    check_argument ('mekolit:plotOption', sprintf ('Die Option %s von mekolit_plot', rules{k, 1}), ...
+                    opt.(rules{k, 1}), rules{k, 2}{:});
+  end
 end
 
 r = [];
@@ -108,8 +127,11 @@ if isstruct (u)
   if ~isfield (r, 'displacements') || ~isfield (r, 'end_forces')
     error ('mekolit:plotResults', 'Die Struktur u ist kein Ergebnis von mekolit_results.');
   end
+  check_argument ('mekolit:plotResults', 'Das Feld end_forces der Ergebnisse u von mekolit_plot', r.end_forces, ...
+                  'numeric', 'matrix');
   u = r.displacements;
 end
+u = check_argument ('mekolit:plotSolution', 'Die Loesung u von mekolit_plot', u, 'numeric', 'finite');
 if (~isempty (opt.diagram) || ~isempty (opt.stress)) && isempty (r)
   error ('mekolit:plotResults', 'Die Optionen diagram und stress brauchen die Ergebnisse r von mekolit_results.');
 end
@@ -119,6 +141,9 @@ km = fix (double (km) + 0.1);
 n_enode = size (km, 2);
 if any (km(:) < 0 | km(:) > n_node)
   error ('mekolit:plotNodes', 'Die Koinzidenzmatrix km enthaelt Knotennummern ausserhalb 1 bis %d.', n_node);
+end
+if any (all (km == 0, 2))
+  error ('mekolit:plotNodes', 'Element %d der Koinzidenzmatrix km hat keine Knoten.', find (all (km == 0, 2), 1));
 end
 [u, mode_label] = plot_mode (u, opt.mode, opt.omega);
 U = plot_node_rows (u, n_node, opt.dof);

@@ -39,8 +39,11 @@ function [xy, km, r, varargout] = mekolit_renumber (xy, km, varargin)
 % See also MEKOLIT, SYMRCM, MEKOLIT_READ_MSH.
 
 call_counts ('mekolit_renumber', nargin, 2, inf, nargout, 3 + nargin - 2);
+check_argument ('mekolit:renumberInput', 'Die Koordinatenmatrix xy von mekolit_renumber', xy, 'numeric', 'matrix');
+km = check_argument ('mekolit:renumberNodes', 'Die Koinzidenzmatrix km von mekolit_renumber', km, ...
+                     'numeric', 'matrix', 'finite');
 n = size (xy, 1);
-kmi = fix (double (km) + 0.1);
+kmi = fix (km + 0.1);
 if any (kmi(:) < 0 | kmi(:) > n)
   error ('mekolit:renumberNodes', ...
          'Die Koinzidenzmatrix km enthaelt Knotennummern ausserhalb 1 bis %d.', n);

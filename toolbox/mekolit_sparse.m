@@ -1,4 +1,4 @@
-function K = mekolit_sparse (B)
+function [K, varargout] = mekolit_sparse (B, varargin)
 % MEKOLIT_SPARSE  Full symmetric sparse matrix from the band returned by mekolit.
 %
 %   K = mekolit_sparse (B)
@@ -17,7 +17,7 @@ function K = mekolit_sparse (B)
 %
 % See also MEKOLIT, MEKOLIT_SOLVE.
 
-call_counts ('mekolit_sparse', nargin, 1, 1);
+call_counts ('mekolit_sparse', nargin, 1, 1, nargout, 1);
 if ~(isnumeric (B) || islogical (B)) || ~isreal (B) || ndims (B) ~= 2
   error ('mekolit:badBand', ...
          'Die Bandmatrix B muss eine reelle numerische Matrix sein.');

@@ -1,4 +1,4 @@
-function v = mekolit_version ()
+function [v, varargout] = mekolit_version (varargin)
 % MEKOLIT_VERSION  Version of mekolit.
 %
 %   v = mekolit_version ()
@@ -16,14 +16,14 @@ function v = mekolit_version ()
 %
 % See also MEKOLIT.
 
-call_counts ('mekolit_version', nargin, 0, 0);
+call_counts ('mekolit_version', nargin, 0, 0, nargout, 1);
 persistent found
 if isempty (found)
   file = fullfile (fileparts (mfilename ('fullpath')), 'mekolit.m');
   text = fileread (file);
   token = regexp (text, '\n% VERSION +(\d+\.\d+\.\d+)', 'tokens', 'once');
   if isempty (token)
-    error ('mekolit:noVersion', 'mekolit_version: %s has no VERSION line.', file);
+    error ('mekolit:noVersion', 'Die Hilfe von mekolit in %s hat keine Zeile VERSION.', file);
   end
   found = token{1};
 end

@@ -1,4 +1,4 @@
-function files = mekolit_vtk (file, xy, km, varargin)
+function [files, varargout] = mekolit_vtk (file, xy, km, varargin)
 % MEKOLIT_VTK  Writes a model and its results for ParaView (VTK .vtu files).
 %
 %   mekolit_vtk (file, xy, km)
@@ -54,6 +54,12 @@ function files = mekolit_vtk (file, xy, km, varargin)
 %   collection file.pvd, which ParaView plays as time steps 1 ... k; file
 %   may end in .vtu or .pvd.  files is the list of the files written.
 %
+%   Each file is written under a temporary name beside it and takes its
+%   name only when complete (a series: when all its files are): a write
+%   that fails (a full disk, a folder that takes no files) ends with
+%   mekolit:exportFile, an interrupt (Ctrl-C) as Octave's own, and in
+%   both cases the files of an earlier call stay as they were.
+%
 %   In ParaView: File > Open, the .vtu (or the .pvd), Apply; colour by a
 %   field; Filters > Warp By Vector on "displacement" draws the deformed
 %   shape.
@@ -66,7 +72,8 @@ function files = mekolit_vtk (file, xy, km, varargin)
 %
 % See also MEKOLIT_RESULTS, MEKOLIT_WRITE_MSH, MEKOLIT_PLOT.
 
-call_counts ('mekolit_vtk', nargin, 3, Inf);
+call_counts ('mekolit_vtk', nargin, 3, Inf, nargout, 1);
+check_argument ('mekolit:exportFile', 'Der Dateiname file von mekolit_vtk', file, 'char', 'nonempty');
 [X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs ('mekolit_vtk', xy, km, varargin);
 n_node = size (X, 1);
 n_elem = size (km, 1);
@@ -81,6 +88,7 @@ end
 series = numel (S) > 1;
 files = cell (1, numel (S));
 names = files;
+parts = files;
 for j = 1:numel (S)
   [P, C] = export_result_fields (S(j), n_coord, n_node, n_elem);
   fielddata = struct ('name', {}, 'values', {});
@@ -94,12 +102,18 @@ for j = 1:numel (S)
   end
   names{j} = name;
   files{j} = fullfile (folder, name);
-  vtu_write (files{j}, X, conn, offsets, types, [P, Pu], [C, Cu], fielddata);
+  parts{j} = vtu_write (files{j}, X, conn, offsets, types, [P, Pu], [C, Cu], fielddata);
 end
 if series
   pvd = fullfile (folder, [base '.pvd']);
-  vtu_collection (pvd, names, [S.step]);
+  parts{end+1} = vtu_collection (pvd, names, [S.step]);
   files{end+1} = pvd;
+end
+% every file complete before the first takes the place of an earlier one;
+% files copied onto a device or pipe first, as only a copy can fail late
+parts = [parts(cellfun (@(p) p.special, parts)), parts(~cellfun (@(p) p.special, parts))];
+for j = 1:numel (parts)
+  write_commit (parts{j});
 end
 if nargout == 0
   clear files;

@@ -1,4 +1,4 @@
-function mekolit_write_msh (file, xy, km, varargin)
+function varargout = mekolit_write_msh (file, xy, km, varargin)
 % MEKOLIT_WRITE_MSH  Writes a model and its results as a gmsh file with views.
 %
 %   mekolit_write_msh (file, xy, km)
@@ -30,6 +30,12 @@ function mekolit_write_msh (file, xy, km, varargin)
 %   with a time step per state: the time is the frequency omega/(2*pi) of
 %   a mode, the number of a load case.
 %
+%   The file is written under a temporary name beside it and takes its
+%   name only when complete: a write that fails (a full disk, a folder
+%   that takes no files) ends with mekolit:exportFile, an interrupt
+%   (Ctrl-C) as Octave's own, and in both cases an earlier file of that
+%   name stays as it was.
+%
 %   Example:
 %     [xy, km] = mekolit_read_msh ('plate.msh');
 %     ...
@@ -38,7 +44,8 @@ function mekolit_write_msh (file, xy, km, varargin)
 %
 % See also MEKOLIT_VTK, MEKOLIT_READ_MSH, MEKOLIT_RESULTS.
 
-call_counts ('mekolit_write_msh', nargin, 3, Inf);
+call_counts ('mekolit_write_msh', nargin, 3, Inf, nargout, 0);
+check_argument ('mekolit:exportFile', 'Der Dateiname file von mekolit_write_msh', file, 'char', 'nonempty');
 [X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs ('mekolit_write_msh', xy, km, varargin);
 n_node = size (X, 1);
 n_elem = size (km, 1);
@@ -50,12 +57,8 @@ for k = unique (kind).'
   W(e, 1:T(k).n_enode) = km(e, T(k).gmsh_order);
 end
 
-fid = fopen (file, 'w');
-if fid < 0
-  error ('mekolit:exportFile', 'Die Datei %s kann nicht geschrieben werden.', file);
-end
-closer = onCleanup (@() fclose (fid));
-msh_write_mesh (fid, X, W, kind, nn, T);
+out = write_open (file);
+out = msh_write_mesh (out, X, W, kind, nn, T);
 for j = 1:numel (S)
   [P, C, E] = export_result_fields (S(j), n_coord, n_node, n_elem);
   time = S(j).step;
@@ -66,11 +69,12 @@ for j = 1:numel (S)
     P = [P, Pu];
     C = [C, Cu];
   end
-  msh_write_views (fid, 'NodeData', P, time, j - 1, [], []);
-  msh_write_views (fid, 'ElementData', C, time, j - 1, [], []);
+  out = msh_write_views (out, 'NodeData', P, time, j - 1, [], []);
+  out = msh_write_views (out, 'ElementData', C, time, j - 1, [], []);
   for k = 1:numel (E)
     E(k).name = [E(k).name ' at element nodes'];
   end
-  msh_write_views (fid, 'ElementNodeData', E, time, j - 1, kind, T);
+  out = msh_write_views (out, 'ElementNodeData', E, time, j - 1, kind, T);
 end
+write_commit (write_close (out));
 end

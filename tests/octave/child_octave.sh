@@ -3,21 +3,25 @@
 # (one line at a time: after an interrupt it goes on with the next line), and
 # prints everything it wrote.
 #
-#   child_octave.sh <octave> <statements> <signal> <memory>
+#   child_octave.sh <octave> <statements> <signal> <memory> [<filesize>]
 #     signal  0: no signal; otherwise the seconds to wait after the child
 #             printed "START", before it is sent SIGINT (the line
 #             "SIGNAL <seconds since the epoch>" is printed then)
 #     memory  0: no limit; otherwise the child's address space in KiB
 #             (ulimit -v)
+#     filesize  0 or absent: no limit; otherwise the largest file the child
+#             may write, in KiB (ulimit -f)
 set -u
 octave=$1
 statements=$2
 signal=$3
 memory=$4
+filesize=${5:-0}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 (
   if [ "$memory" != 0 ]; then ulimit -v "$memory"; fi
+  if [ "$filesize" != 0 ]; then ulimit -f "$filesize"; fi
   exec "$octave" --no-gui --quiet --no-window-system --no-init-file --interactive <"$statements" >"$out" 2>&1
 ) &
 child=$!

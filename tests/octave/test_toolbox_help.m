@@ -47,3 +47,34 @@
 %! for word = {'mekolit_mass (', 'Example', '10015', '10020', 'adds nothing', 'Zwei Ausgabewerte'}
 %!   assert (! isempty (strfind (h, word{1})), word{1});
 %! end
+
+%!test
+%! % help mekolit names the page of identifiers; it lists every identifier
+%! % the toolbox and the compiled functions use (errors and warnings), each
+%! % with a line of text, and none that nothing uses
+%! toolbox = fileparts (which ('mekolit_sparse'));
+%! root = fileparts (toolbox);
+%! assert (! isempty (strfind (fileread (fullfile (toolbox, 'mekolit.m')), 'help mekolit_errors')));
+%! page = fileread (fullfile (toolbox, 'mekolit_errors.m'));
+%! listed = regexp (page, '\n%\s+(mekolit:\w+)\s+\S[^\n]*', 'tokens');
+%! listed = cellfun (@(t) t{1}, listed, 'UniformOutput', false);
+%! assert (numel (unique (listed)), numel (listed));
+%! files = [dir(fullfile (toolbox, '*.m')); dir(fullfile (toolbox, 'private', '*.m'))];
+%! files = files(! strcmp ({files.name}, 'mekolit_errors.m'));
+%! used = {};
+%! for i = 1:numel (files)
+%!   t = regexp (fileread (fullfile (files(i).folder, files(i).name)), '''(mekolit:\w+)''', 'tokens');
+%!   used = [used, cellfun(@(c) c{1}, t, 'UniformOutput', false)];
+%! end
+%! module = {};
+%! for d = {'host', 'solve', 'distributed'}
+%!   [~, out] = system (sprintf ('grep -rhoE ''"mekolit:[A-Za-z]+"'' %s', fullfile (root, d{1})));
+%!   t = regexp (out, '"(mekolit:\w+)"', 'tokens');
+%!   module = [module, cellfun(@(c) c{1}, t, 'UniformOutput', false)];
+%! end
+%! used = unique (used);
+%! assert (! isempty (used) && ! isempty (module));
+%! missing = setdiff (unique ([used, module]), listed);
+%! assert (isempty (missing), 'not in help mekolit_errors: %s', strjoin (missing, ', '));
+%! stale = setdiff (listed, unique ([used, module]));
+%! assert (isempty (stale), 'listed but used nowhere: %s', strjoin (stale, ', '));

@@ -11,6 +11,24 @@ function [X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs (caller, xy, k
 %   S        the states (export_states)
 %   Pu, Cu   the user's point and cell fields (export_user_fields)
 [u, opt] = export_options (args, caller);
+if isstruct (u)
+  % the fields of mekolit_results: numeric, the values at element nodes
+  % (stress, flux) n_elem x n_enode x c, the others matrices
+  names = fieldnames (u);
+  for k = 1:numel (names)
+    for j = 1:numel (u)
+      rule = {'matrix'};
+      if any (strcmp (names{k}, {'stress', 'flux'}))
+        rule = {};
+      end
+      u(j).(names{k}) = check_argument ('mekolit:exportResults', ...
+                                        sprintf ('Das Feld %s des Ergebnisses u von %s', names{k}, caller), ...
+                                        u(j).(names{k}), 'numeric', rule{:});
+    end
+  end
+elseif issparse (u)
+  u = full (u);
+end
 [X, n_coord, km, kind, nn, T] = export_mesh (xy, km, opt.et, caller);
 n_node = size (X, 1);
 n_elem = size (km, 1);

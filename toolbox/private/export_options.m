@@ -17,9 +17,23 @@ if mod (numel (args), 2) ~= 0
 end
 for k = 1:2:numel (args)
   name = args{k};
-  if ~ischar (name) || ~isfield (opt, lower (name))
-    error ('mekolit:exportOption', 'Unbekannte Option von %s: %s.', caller, num2str (name));
+  if ~ischar (name) || size (name, 1) ~= 1
+    error ('mekolit:exportOption', 'Der Name der Option Nr. %d von %s ist kein Text.', (k + 1) / 2, caller);
+  end
+  if ~isfield (opt, lower (name))
+    error ('mekolit:exportOption', 'Unbekannte Option von %s: %s.', caller, name);
   end
   opt.(lower (name)) = args{k+1};
+end
+what = @(name) sprintf ('Die Option %s von %s', name, caller);
+if ~isempty (opt.modes)
+  opt.modes = check_argument ('mekolit:exportModes', what ('modes'), opt.modes, 'numeric', 'vector', 'finite');
+end
+if ~isempty (opt.dof)
+  opt.dof = check_argument ('mekolit:exportSolution', what ('dof'), opt.dof, 'numeric', 'scalar', 'finite', ...
+                            'integer', 'positive');
+end
+if ~isempty (opt.et)
+  opt.et = check_argument ('mekolit:exportType', what ('et'), opt.et, 'numeric', 'matrix', 'finite');
 end
 end

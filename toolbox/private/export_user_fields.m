@@ -25,7 +25,7 @@ for k = 1:numel (names)
            'Das Feld %s der Option %s von %s braucht %d Zeilen reeller Zahlen.', ...
            names{k}, what, caller, rows_needed);
   end
-  v = reshape (double (v), rows_needed, []);
+  v = reshape (double (full (v)), rows_needed, []);
   kinds = {'scalar', 'vector', 'vector', 'any', 'any', 'any', 'any', 'any', 'tensor'};
   kind = 'any';
   if size (v, 2) >= 1 && size (v, 2) <= 9

@@ -1,7 +1,7 @@
-function msh_write_views (fid, section, L, time, step, kind, T)
+function out = msh_write_views (out, section, L, time, step, kind, T)
 % MSH_WRITE_VIEWS  Fields as gmsh post-processing data of one time step.
 %
-%   msh_write_views (fid, section, L, time, step, kind, T)
+%   out = msh_write_views (out, section, L, time, step, kind, T)
 %
 %   section  'NodeData', 'ElementData' (values one row per node or
 %            element) or 'ElementNodeData' (values n_elem x n_enode x c at
@@ -11,7 +11,8 @@ function msh_write_views (fid, section, L, time, step, kind, T)
 %            export_result_fields)
 %   time     the time value, step the 0-based time step
 %   Each field becomes one view of 1, 3 or 9 components (msh_components),
-%   every section written at once.
+%   every section written at once (write_text on the file out of
+%   write_open).
 for k = 1:numel (L)
   if strcmp (section, 'ElementNodeData')
     V = L(k).values;
@@ -24,27 +25,27 @@ for k = 1:numel (L)
     views = msh_components (L(k).name, L(k).values, L(k).kind);
   end
   for v = 1:numel (views)
-    write_one (fid, section, views(v), time, step, kind, T);
+    out = write_one (out, section, views(v), time, step, kind, T);
   end
 end
 end
 
-function write_one (fid, section, view, time, step, kind, T)
+function out = write_one (out, section, view, time, step, kind, T)
 V = view.values;
 if strcmp (section, 'ElementNodeData')
   c = size (V, 3);
 else
   c = size (V, 2);
 end
-fprintf (fid, '$%s\n1\n"%s"\n1\n%.17g\n3\n%d\n%d\n', section, strrep (view.name, '"', ''''), time, step, c);
+out = write_text (out, '$%s\n1\n"%s"\n1\n%.17g\n3\n%d\n%d\n', section, strrep (view.name, '"', ''''), time, step, c);
 if ~strcmp (section, 'ElementNodeData')
-  fprintf (fid, '%d\n', size (V, 1));
-  fprintf (fid, ['%d' repmat(' %.17g', 1, c) '\n'], [(1:size (V, 1)).', V].');
+  out = write_text (out, '%d\n', size (V, 1));
+  out = write_text (out, ['%d' repmat(' %.17g', 1, c) '\n'], [(1:size (V, 1)).', V].');
 else
   % elements whose values reach all their nodes
   ks = unique (kind).';
   ks = ks([T(ks).n_enode] <= size (V, 2));
-  fprintf (fid, '%d\n', sum (ismember (kind, ks)));
+  out = write_text (out, '%d\n', sum (ismember (kind, ks)));
   for k = ks
     e = find (kind == k);
     n = T(k).n_enode;
@@ -52,8 +53,8 @@ else
     % together
     A = V(e, T(k).gmsh_order, :);
     A = reshape (permute (A, [1 3 2]), numel (e), c * n);
-    fprintf (fid, ['%d %d' repmat(' %.17g', 1, c * n) '\n'], [e, n * ones(numel (e), 1), A].');
+    out = write_text (out, ['%d %d' repmat(' %.17g', 1, c * n) '\n'], [e, n * ones(numel (e), 1), A].');
   end
 end
-fprintf (fid, '$End%s\n', section);
+out = write_text (out, '$End%s\n', section);
 end

@@ -17,7 +17,7 @@ if n_coord == 1
   P = [xy, zeros(size (xy, 1), 1)];
 end
 F = r.end_forces;
-if size (F, 1) ~= size (km, 1)
+if size (F, 1) ~= size (km, 1) || size (F, 2) < 4 + 2 * (n_coord > 1)
   error ('mekolit:plotDiagram', 'Die Ergebnisse r passen nicht zu %d Elementen.', size (km, 1));
 end
 if n_coord == 1

@@ -1,7 +1,7 @@
-function vtu_write (file, X, conn, offsets, types, P, C, fielddata)
+function out = vtu_write (file, X, conn, offsets, types, P, C, fielddata)
 % VTU_WRITE  One VTK XML unstructured grid, binary (appended raw data).
 %
-%   vtu_write (file, X, conn, offsets, types, P, C, fielddata)
+%   out = vtu_write (file, X, conn, offsets, types, P, C, fielddata)
 %
 %   X          n_node x 3 point coordinates
 %   conn       the cells' nodes, 0-based, cell after cell (VTK order)
@@ -13,6 +13,8 @@ function vtu_write (file, X, conn, offsets, types, P, C, fielddata)
 %
 %   Every array is one block of the appended section: its size in bytes
 %   as UInt64, then its values, little-endian, each written at once.
+%   The file is written complete and closed (write_open, write_close);
+%   write_commit (out) puts it in place of file.
 n = size (X, 1);
 m = numel (types);
 blocks = {};
@@ -53,19 +55,16 @@ xml{end+1} = '    </Piece>';
 xml{end+1} = '  </UnstructuredGrid>';
 xml{end+1} = '  <AppendedData encoding="raw">';
 
-fid = fopen (file, 'w', 'ieee-le');
-if fid < 0
-  error ('mekolit:exportFile', 'Die Datei %s kann nicht geschrieben werden.', file);
-end
-closer = onCleanup (@() fclose (fid));
-fprintf (fid, '%s\n', xml{:});
-fwrite (fid, '   _', 'char');
+out = write_open (file, 'ieee-le');
+out = write_text (out, '%s\n', xml{:});
+out = write_binary (out, '   _', 'char');
 for k = 1:numel (blocks)
   b = blocks{k};
-  fwrite (fid, b.bytes, 'uint64');
-  fwrite (fid, b.values, b.precision);
+  out = write_binary (out, b.bytes, 'uint64');
+  out = write_binary (out, b.values, b.precision);
 end
-fprintf (fid, '\n  </AppendedData>\n</VTKFile>\n');
+out = write_text (out, '\n  </AppendedData>\n</VTKFile>\n');
+out = write_close (out);
 end
 
 function [tag, block, offset] = array_tag (name, type, values, ncomp, offset, extra)
