@@ -30,6 +30,8 @@
 %   mekolit:quadNodeOrder    quadrilaterals whose corners run around in the order 1 2 3 4 instead of 1 2 4 3.
 %   mekolit:midsideNodes     a mid-side node far from the middle of its edge (nodes in the wrong order).
 %   mekolit:coincidentNodes  nodes at the same place that no element joins (a crack in the mesh).
+%   mekolit:elementOrientation  a few solids numbered in the other sense than the rest (a tangled element).
+%   mekolit:elasticConstants a modulus not positive, or Poisson's ratio outside (-1, 0.5) ((-1, 1) in plane stress).
 %
 % THE TOOLBOX
 %   mekolit:nargin           a toolbox function called with too few or too many inputs.
