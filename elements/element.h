@@ -88,6 +88,11 @@ MEKOLIT_ELEMENT_ROUTINE(elem_tri3_plane_thermal);  // code 13036
 MEKOLIT_ELEMENT_ROUTINE(elem_quad4_plane_thermal); // code 13044
 MEKOLIT_ELEMENT_ROUTINE(elem_tri6_plane_thermal);  // code 13066
 MEKOLIT_ELEMENT_ROUTINE(elem_quad8_plane_thermal); // code 13416
+// Plates (w, theta_x, theta_y) and flat shells (six DOFs): t E nu.
+MEKOLIT_ELEMENT_ROUTINE(elem_plate_tri3);          // code 4003
+MEKOLIT_ELEMENT_ROUTINE(elem_plate_quad4);         // code 4004
+MEKOLIT_ELEMENT_ROUTINE(elem_shell_tri3);          // code 5003
+MEKOLIT_ELEMENT_ROUTINE(elem_shell_quad4);         // code 5004
 MEKOLIT_ELEMENT_ROUTINE(elem_hex20_thermal);      // code 13020
 
 // Extension point for element types outside the table: same contract. This

@@ -24,7 +24,11 @@
 //   result_solid_stress  20 x 6, node-major: (sx, sy, sz, txy, tyz, tzx)
 //                      at each local node of a solid;
 //   result_solid_flux  20 x 3, node-major: the field's gradient (d/dx,
-//                      d/dy, d/dz) at each local node of a scalar solid.
+//                      d/dy, d/dz) at each local node of a scalar solid;
+//   result_shell       4 x 8, node-major: the forces per unit width of a
+//                      plate or shell at each corner, in its own axes:
+//                      nx, ny, nxy, mx, my, mxy, qx, qy (result_nodes the
+//                      corners).
 // xy, km and ep are the model arrays with their strides, as for the element
 // routines. Result: 1 when elem_result holds the element's results, 0 when
 // the element has none (degenerate geometry); elem_result is then untouched.
@@ -39,7 +43,8 @@ inline constexpr int result_flux = 45;
 inline constexpr int result_nodes = 61;
 inline constexpr int result_solid_stress = 62;
 inline constexpr int result_solid_flux = 182;
-inline constexpr int elem_result_size = 242;
+inline constexpr int result_shell = 242;
+inline constexpr int elem_result_size = 274;
 
 // Declares one result routine with the contract's signature.
 #define MEKOLIT_RESULT_ROUTINE(name)                                                                 \
@@ -83,3 +88,7 @@ MEKOLIT_RESULT_ROUTINE(tri3_thermal_result);
 MEKOLIT_RESULT_ROUTINE(quad4_thermal_result);
 MEKOLIT_RESULT_ROUTINE(tri6_thermal_result);
 MEKOLIT_RESULT_ROUTINE(quad8_thermal_result);
+MEKOLIT_RESULT_ROUTINE(plate_tri3_result);   // code 4003
+MEKOLIT_RESULT_ROUTINE(plate_quad4_result);  // code 4004
+MEKOLIT_RESULT_ROUTINE(shell_tri3_result);   // code 5003
+MEKOLIT_RESULT_ROUTINE(shell_quad4_result);  // code 5004

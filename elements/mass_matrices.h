@@ -64,3 +64,8 @@ MEKOLIT_MASS_ROUTINE(tri3_state_mass_matrix);      // codes 11036, 13036
 MEKOLIT_MASS_ROUTINE(quad4_state_mass_matrix);     // codes 11044, 13044
 MEKOLIT_MASS_ROUTINE(tri6_state_mass_matrix);      // codes 11066, 13066
 MEKOLIT_MASS_ROUTINE(quad8_state_mass_matrix);     // codes 11416, 13416
+// Plates and flat shells (elem_plate_shell.cpp).
+MEKOLIT_MASS_ROUTINE(plate_tri3_mass_matrix);      // code 4003: (w, theta_x, theta_y) per node, m = 9
+MEKOLIT_MASS_ROUTINE(plate_quad4_mass_matrix);     // code 4004: m = 12
+MEKOLIT_MASS_ROUTINE(shell_tri3_mass_matrix);      // code 5003: six DOFs per node, m = 18
+MEKOLIT_MASS_ROUTINE(shell_quad4_mass_matrix);     // code 5004: m = 24

@@ -429,7 +429,7 @@ std::vector<double> run_results_checked(const std::vector<call_codec::input>& in
         const size_row sizes[] = {{"displacements", nn, nd}, {"reactions", nn, nd},    {"spring_forces", nn, nd},
                                   {"axial", ne, 1},          {"end_forces", ne, 12},   {"stress", ne, se * sw},
                                   {"nodal_stress", nn, sw},  {"von_mises", nn, 1},     {"flux", ne, fe * fw},
-                                  {"nodal_flux", nn, fw}};
+                                  {"nodal_flux", nn, fw},    {"shell_forces", ne, 32}, {"nodal_shell_forces", nn, 8}};
         if (!plhs[0]) finding("results: no output");
         for (const size_row& f : sizes) {
             const mxArray* a = mx_field(plhs[0], f.name);

@@ -129,6 +129,10 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     int32_t* flux_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
     double* stress_mean = doubles(host, static_cast<int64_t>(n_node) * sw);
     double* flux_mean = doubles(host, static_cast<int64_t>(n_node) * fw);
+    // the plates' and shells' forces per unit width at their four corners
+    double* shell = doubles(host, static_cast<int64_t>(n_elem) * 4 * 8);
+    int32_t* shell_uses = static_cast<int32_t*>(host.obtain(static_cast<std::size_t>(n_node > 0 ? n_node : 1), 4));
+    double* shell_mean = doubles(host, static_cast<int64_t>(n_node) * 8);
     for (int32_t e0 = 0; e0 < n_elem; e0 += block) {
         stop_if_interrupted(host);
         const int32_t count = n_elem - e0 < block ? n_elem - e0 : block;
@@ -140,6 +144,8 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
         copy_section(rows, e0, count, n_elem, lay.flux_section, lay.flux_nodes, fw, flux);
         nodal_sum(rows, e0, count, m.n_enode, m.km, lay.stress_section, sw, lay.stress_nodes, stress_uses, stress_mean);
         nodal_sum(rows, e0, count, m.n_enode, m.km, lay.flux_section, fw, lay.flux_nodes, flux_uses, flux_mean);
+        copy_section(rows, e0, count, n_elem, result_shell, 4, 8, shell);
+        nodal_sum(rows, e0, count, m.n_enode, m.km, result_shell, 8, 4, shell_uses, shell_mean);
     }
     host.release(scratch);
     host.release(forces);
@@ -162,15 +168,17 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     // 5. Stresses and gradients averaged at the nodes.
     nodal_mean(stress_uses, n_node, sw, stress_mean);
     nodal_mean(flux_uses, n_node, fw, flux_mean);
+    nodal_mean(shell_uses, n_node, 8, shell_mean);
     host.release(stress_uses);
     host.release(flux_uses);
+    host.release(shell_uses);
     double* mises = doubles(host, n_node);
     for (int32_t i = 0; i < n_node; ++i)
         mises[i] = sw == 6 ? von_mises_solid(stress_mean + 6 * static_cast<int64_t>(i))
                            : von_mises(stress_mean + 4 * static_cast<int64_t>(i));
 
     // 6. The outputs, the fields of one struct; the store goes.
-    out->count = 10;
+    out->count = 12;
     out->as_struct = true;
     out->array[0] = {"displacements", layout_dense, n_node, n_dof, by_columns(host, u_global, n_node, n_dof)};
     out->array[1] = {"reactions", layout_dense, n_node, n_dof, by_columns(host, reaction, n_node, n_dof)};
@@ -182,10 +190,13 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     out->array[7] = {"von_mises", layout_dense, n_node, 1, mises};
     out->array[8] = {"flux", layout_dense, n_elem, lay.flux_nodes, flux, fw};
     out->array[9] = {"nodal_flux", layout_dense, n_node, fw, by_columns(host, flux_mean, n_node, fw)};
+    out->array[10] = {"shell_forces", layout_dense, n_elem, 4, shell, 8};
+    out->array[11] = {"nodal_shell_forces", layout_dense, n_node, 8, by_columns(host, shell_mean, n_node, 8)};
     host.release(u_global);
     host.release(reaction);
     host.release(spring_force);
     host.release(stress_mean);
     host.release(flux_mean);
+    host.release(shell_mean);
     call_end();
 }

@@ -157,6 +157,29 @@ bool case_of(const element_kind& kind, element_case* c)
         c->measure = 0.3 * 0.5 * (2.0 * 1.7 - 0.5 * 0.4);
         return true;
     }
+    if (kind.code == 4003 || kind.code == 4004 || kind.code == 5003 || kind.code == 5004) {
+        // plates in the plane; shells on a plane tilted in space: the same
+        // corners mapped by (x, y) -> x*e1 + y*e2 + origin
+        const double tri[3][2] = {{0.0, 0.0}, {2.0, 0.5}, {0.4, 1.7}};
+        const double quad[4][2] = {{2.2, 1.9}, {2.0, -0.1}, {0.1, 1.5}, {0.0, 0.0}};
+        const double e1[3] = {3.0 / 13, 4.0 / 13, 12.0 / 13}, e2[3] = {0.8, -0.6, 0.0}, o[3] = {0.3, -0.2, 0.5};
+        const int32_t nc = kind.nnode;
+        for (int32_t k = 0; k < nc; ++k) {
+            const double* q = nc == 3 ? tri[k] : quad[k];
+            if (kind.ncoord == 2) {
+                c->xy.insert(c->xy.end(), {q[0], q[1]});
+            } else {
+                for (int d = 0; d < 3; ++d) c->xy.push_back(o[d] + q[0] * e1[d] + q[1] * e2[d]);
+            }
+        }
+        // e1 and e2 are orthonormal, so the areas are those in the plane
+        const double area = nc == 3 ? 0.5 * (2.0 * 1.7 - 0.5 * 0.4)
+                                    : 0.5 * std::fabs((0.0 * -0.1 - 2.0 * 0.0) + (2.0 * 1.9 - 2.2 * -0.1) +
+                                                      (2.2 * 1.5 - 0.1 * 1.9) + (0.1 * 0.0 - 0.0 * 1.5));
+        c->ep = {0.3, 100.0, 0.25};
+        c->measure = 0.3 * area;
+        return true;
+    }
     if (kind.ncoord == 3 && kind.ndof == 3 && (kind.nepar == 2 || kind.nepar == 4)) {
         const bool tet = kind.nnode == 4 || kind.nnode == 10;
         for (int32_t k = 0; k < kind.nnode; ++k) {
@@ -184,6 +207,7 @@ bool case_of(const element_kind& kind, element_case* c)
 // coordinate.
 int32_t translations(const element_kind& kind)
 {
+    if (kind.code == 4003 || kind.code == 4004) return 1;  // plates: w
     return kind.ncoord == 1 ? 1 : (kind.ncoord < kind.ndof ? kind.ncoord : kind.ndof);
 }
 

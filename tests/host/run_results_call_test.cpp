@@ -97,8 +97,8 @@ TEST(RunResultsCall, ShapesOfUAndCallForms)
     const size_row sizes[] = {{"displacements", 3, 2, 1}, {"reactions", 3, 2, 1}, {"spring_forces", 3, 2, 1},
                               {"axial", 2, 1, 1},         {"end_forces", 2, 12, 1}, {"stress", 2, 8, 4},
                               {"nodal_stress", 3, 4, 1},  {"von_mises", 3, 1, 1},  {"flux", 2, 8, 2},
-                              {"nodal_flux", 3, 2, 1}};
-    ASSERT_EQ(base.names.size(), 10u);
+                              {"nodal_flux", 3, 2, 1},    {"shell_forces", 2, 4, 8}, {"nodal_shell_forces", 3, 8, 1}};
+    ASSERT_EQ(base.names.size(), 12u);
     for (const size_row& s : sizes) {
         SCOPED_TRACE(s.name);
         EXPECT_EQ(base[s.name].rows, s.rows);

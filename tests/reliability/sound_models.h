@@ -647,6 +647,50 @@ inline model solid_mesh(unsigned seed, int32_t code, int32_t nx, int32_t ny, int
     return md;
 }
 
+// Plates (4003, 4004) on a jittered grid in the plane, and flat shells
+// (5003, 5004) on a cylinder of radius 3 about the y axis: the grid's
+// columns and rows at random spacing but straight, so that every
+// quadrilateral is plane. Triangles split each cell at random; the
+// quadrilaterals' corners are 1, 2, 4, 3 around.
+inline model plate_shell_mesh(unsigned seed, int32_t code, int32_t cols, int32_t rows)
+{
+    builder b(seed);
+    model md;
+    const bool space = code == 5003 || code == 5004, tri = code == 4003 || code == 5003;
+    start(md, space ? (tri ? "flat shell triangles" : "flat shell quadrilaterals")
+                    : (tri ? "plate triangles" : "plate quadrilaterals"),
+          code, space ? 3 : 2, space ? 6 : 3, tri ? 3 : 4, 3, space ? 6 : 3);
+    std::vector<double> xs(static_cast<std::size_t>(cols + 1)), ys(static_cast<std::size_t>(rows + 1));
+    for (int32_t i = 0; i <= cols; ++i) xs[static_cast<std::size_t>(i)] = i + (i > 0 ? b.uniform(-0.2, 0.2) : 0.0);
+    for (int32_t j = 0; j <= rows; ++j) ys[static_cast<std::size_t>(j)] = j + (j > 0 ? b.uniform(-0.2, 0.2) : 0.0);
+    std::vector<double> plane = grid(b, cols, rows, space ? 0.0 : 0.2);
+    for (int32_t j = 0; j <= rows; ++j)
+        for (int32_t i = 0; i <= cols; ++i) {
+            const std::size_t k = static_cast<std::size_t>(2 * (j * (cols + 1) + i));
+            if (!space) {
+                md.xy.insert(md.xy.end(), {plane[k], plane[k + 1]});
+                continue;
+            }
+            const double angle = 0.3 * xs[static_cast<std::size_t>(i)];
+            md.xy.insert(md.xy.end(), {3.0 * std::sin(angle), ys[static_cast<std::size_t>(j)], 3.0 * std::cos(angle)});
+        }
+    auto id = [&](int32_t i, int32_t j) { return j * (cols + 1) + i + 1; };
+    for (int32_t j = 0; j < rows; ++j)
+        for (int32_t i = 0; i < cols; ++i) {
+            const int32_t a = id(i, j), c = id(i + 1, j), d = id(i + 1, j + 1), e = id(i, j + 1);
+            const int32_t cells = tri ? 2 : 1;
+            if (!tri)
+                md.km.insert(md.km.end(), {a, c, e, d});
+            else if (b.pick(0, 1))
+                md.km.insert(md.km.end(), {a, c, d, a, d, e});
+            else
+                md.km.insert(md.km.end(), {a, c, e, c, d, e});
+            for (int32_t k = 0; k < cells; ++k) add_params(md, b, {{0.05, 0.2}, {50.0, 150.0}, {0.1, 0.4}});
+        }
+    finish(md);
+    return md;
+}
+
 // One model of every element family, sized from seed.
 // A sound model of the element type code; a model with code 0 when no
 // generator is written for that type.
@@ -667,6 +711,7 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 3004: case 3104: case 13004: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
     case 3010: case 3110: case 3020: case 13010: case 13020: return solid_mesh(seed, code, b.pick(1, 2), 1, 1);
     case 3008: case 13008: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
+    case 4003: case 4004: case 5003: case 5004: return plate_shell_mesh(seed, code, b.pick(1, 3), b.pick(1, 3));
     default: return model{};
     }
 }
@@ -690,6 +735,7 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
     case 3004: case 3010: case 3104: case 3110: case 13004: case 13010:
         return solid_mesh(seed, code, size / 24 + 1, 2, 2);
     case 3008: case 3020: case 13008: case 13020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
+    case 4003: case 4004: case 5003: case 5004: return plate_shell_mesh(seed, code, side, side);
     default: return model{};
     }
 }
@@ -815,6 +861,24 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
     case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110:
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         break;
+    case 4003: case 4004:  // w, theta_x = dw/dy, theta_y = -dw/dx
+        mode([&](int32_t, double* u) { u[0] = 1.0; });
+        mode([&](int32_t i, double* u) { u[0] = md.x(i, 1); u[1] = 1.0; });
+        mode([&](int32_t i, double* u) { u[0] = -md.x(i, 0); u[2] = 1.0; });
+        break;
+    case 5003: case 5004:  // as the space frame: translations, then w x r and w
+        for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
+        for (int32_t a = 0; a < 3; ++a)
+            mode([&](int32_t i, double* u) {
+                double w[3] = {0, 0, 0};
+                w[a] = 1.0;
+                const double r[3] = {md.x(i, 0), md.x(i, 1), md.x(i, 2)};
+                u[0] = w[1] * r[2] - w[2] * r[1];
+                u[1] = w[2] * r[0] - w[0] * r[2];
+                u[2] = w[0] * r[1] - w[1] * r[0];
+                u[3 + a] = 1.0;
+            });
+        break;
     default: break;
     }
     // the free rotations of a released end
@@ -853,6 +917,9 @@ inline std::vector<double> holding_supports(const model& md)
         fix(0, 0), fix(0, 1), fix(0, 2), fix(1, 1), fix(1, 2), fix(2, 2);
         break;
     case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110: fix(0, 0); break;
+    case 4003: case 4004: case 5003: case 5004:  // clamp node 1
+        for (int32_t a = 0; a < md.n_dof; ++a) fix(0, a);
+        break;
     case 3004: case 3008: case 3010: case 3020:  // clamp nodes 1 to 3, three corners of the first cell
     case 13004: case 13008: case 13010: case 13020:
         for (int32_t i = 0; i < 3; ++i)

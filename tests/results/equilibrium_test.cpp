@@ -41,6 +41,17 @@ void add_force(const sound_models::model& md, totals& t, const double* p, const 
 void add_nodal(const sound_models::model& md, totals& t, const results_result& r)
 {
     const int nd = md.n_dof;
+    if (md.code == 4003 || md.code == 4004) {  // plates: the force along z at (x, y), moments about x and y
+        for (int i = 0; i < md.n_node; ++i) {
+            double F[3];
+            for (int a = 0; a < 3; ++a)
+                F[a] = md.bk[static_cast<std::size_t>(i * nd + a)] + r["reactions"](i, a) + r["spring_forces"](i, a);
+            t.f[2] += F[0];
+            t.m[0] += md.x(i, 1) * F[0] + F[1];
+            t.m[1] += -md.x(i, 0) * F[0] + F[2];
+        }
+        return;
+    }
     const int nt = md.code == 15 || md.code == 10015 ? 1 : md.n_dof == 6 ? 3 : md.n_coord == 2 && md.n_dof == 3 ? 2 : nd;
     for (int i = 0; i < md.n_node; ++i) {
         double F[6];

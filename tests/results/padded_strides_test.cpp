@@ -62,7 +62,8 @@ TEST(ResultsStrides, PaddedStoreGivesTheSameResults)
         const results_result padded = run_results(padded_call(md, u, 1));
         ASSERT_FALSE(exact.failed) << exact.message;
         ASSERT_FALSE(padded.failed) << padded.message;
-        for (const char* name : {"axial", "end_forces", "stress", "flux", "nodal_stress", "nodal_flux"}) {
+        for (const char* name : {"axial", "end_forces", "stress", "flux", "nodal_stress", "nodal_flux", "shell_forces",
+                                 "nodal_shell_forces"}) {
             SCOPED_TRACE(name);
             const std::vector<double>& a = exact[name].values;
             const std::vector<double>& b = padded[name].values;
@@ -71,7 +72,7 @@ TEST(ResultsStrides, PaddedStoreGivesTheSameResults)
         }
         // every type has results to compare
         std::size_t given = 0;
-        for (const char* name : {"end_forces", "stress", "flux"})
+        for (const char* name : {"end_forces", "stress", "flux", "shell_forces"})
             for (double v : exact[name].values) given += !std::isnan(v);
         EXPECT_GT(given, 0u);
     }

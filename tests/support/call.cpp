@@ -184,7 +184,8 @@ void results_entry(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
 }
 
 const char* const result_fields[] = {"displacements", "reactions", "spring_forces", "axial", "end_forces",
-                                     "stress", "nodal_stress", "von_mises", "flux", "nodal_flux"};
+                                     "stress", "nodal_stress", "von_mises", "flux", "nodal_flux",
+                                     "shell_forces", "nodal_shell_forces"};
 
 }  // namespace
 
