@@ -121,6 +121,10 @@
 %   3020   twenty-node hexahedron, elasticity       3     3     20      2     E nu
 %   3104   four-node tetrahedron, scalar field      3     1      4      1     k
 %   3110   ten-node tetrahedron, scalar field       3     1     10      1     k
+%   4003   plate triangle (discrete Kirchhoff)      2     3      3      3     t E nu
+%   4004   plate quadrilateral (discrete Kirchhoff) 2     3      4      3     t E nu
+%   5003   flat shell triangle                      3     6      3      3     t E nu
+%   5004   flat shell quadrilateral                 3     6      4      3     t E nu
 %   13004  four-node tetrahedron, thermal strain    3     3      4      4     E nu alpha dT
 %   13008  eight-node hexahedron, thermal strain    3     3      8      4     E nu alpha dT
 %   13010  ten-node tetrahedron, thermal strain     3     3     10      4     E nu alpha dT
