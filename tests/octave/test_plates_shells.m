@@ -1,0 +1,162 @@
+## Plates and flat shells against closed forms and published benchmarks:
+## the square plate under uniform pressure, simply supported and clamped
+## (centre deflection 0.00406 and 0.00126 q a^4 / D), thin to a/t = 1000
+## without locking, its natural frequencies, the patch test of constant
+## curvature, and the Scordelis-Lo roof (0.3024 at the middle of the free
+## edge) with the shells.
+
+%!function [xy, km] = square_mesh (a, n, tri, jitter)
+%!  % n x n cells on [0, a]^2, triangles or quadrilaterals (corners 1, 2,
+%!  % 4, 3 around); jitter moves the inner nodes
+%!  [X, Y] = meshgrid (linspace (0, a, n + 1));
+%!  xy = [X(:), Y(:)];
+%!  if nargin > 3 && jitter > 0
+%!    inner = xy(:, 1) > 0 & xy(:, 1) < a & xy(:, 2) > 0 & xy(:, 2) < a;
+%!    xy(inner, :) = xy(inner, :) + jitter * a / n * (rand (nnz (inner), 2) - 0.5);
+%!  end
+%!  id = @(i, j) i * (n + 1) + j + 1;     % column-major meshgrid: x index i, y index j
+%!  km = [];
+%!  for i = 0:n-1
+%!    for j = 0:n-1
+%!      p = id(i, j);  q = id(i + 1, j);  r = id(i + 1, j + 1);  s = id(i, j + 1);
+%!      if tri
+%!        km = [km; p q r; p r s];
+%!      else
+%!        km = [km; p q s r];
+%!      end
+%!    end
+%!  end
+%!endfunction
+
+%!function bk = pressure_loads (xy, km, q, ndof, dof)
+%!  % q per unit area on DOF dof, each element's share in equal parts at
+%!  % its corners (exact for the resultant)
+%!  bk = zeros (rows (xy), ndof);
+%!  for e = 1:rows (km)
+%!    c = km(e, :);
+%!    if numel (c) == 3
+%!      d = [xy(c(2), :) - xy(c(1), :); xy(c(3), :) - xy(c(1), :)];
+%!      A = abs (det (d(:, 1:2))) / 2;
+%!    else
+%!      ring = xy(c([1 2 4 3]), 1:2);
+%!      A = abs (polyarea (ring(:, 1), ring(:, 2)));
+%!    end
+%!    bk(c, dof) = bk(c, dof) + q * A / numel (c);
+%!  end
+%!endfunction
+
+%!function w = centre_deflection (code, n, clamped, t)
+%!  a = 1;  E = 1e4;  nu = 0.3;  q = -1;
+%!  [xy, km] = square_mesh (a, n, code == 4003);
+%!  edge = any (abs (xy - 0) < 1e-12 | abs (xy - a) < 1e-12, 2);
+%!  kr = zeros (rows (xy), 3);
+%!  kr(edge, 1) = 1;
+%!  if clamped
+%!    kr(edge, :) = 1;
+%!  end
+%!  bk = pressure_loads (xy, km, q, 3, 1);
+%!  ep = repmat ([t E nu], rows (km), 1);
+%!  [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
+%!  assert (status, 1);
+%!  u = reshape (mekolit_solve (K, f), 3, []).';
+%!  mid = find (all (abs (xy - a / 2) < 1e-12, 2));
+%!  D = E * t^3 / (12 * (1 - nu^2));
+%!  w = u(mid, 1) * D / (q * a^4);
+%!endfunction
+
+%!test
+%! % simply supported and clamped, converging from both sides of the
+%! % mesh; thin (a/t = 100) and very thin (a/t = 1000) alike: no locking
+%! for code = [4003 4004]
+%!   for t = [0.01 0.001]
+%!     w = arrayfun (@(n) centre_deflection (code, n, false, t), [4 8 16]);
+%!     assert (abs (w(end) / 0.00406235 - 1) < 0.01, 'simply supported %d t %g: %g', code, t, w(end));
+%!     assert (abs (w(end) - 0.00406235) < abs (w(1) - 0.00406235));
+%!     w = arrayfun (@(n) centre_deflection (code, n, true, t), [4 8 16]);
+%!     assert (abs (w(end) / 0.00126532 - 1) < 0.02, 'clamped %d t %g: %g', code, t, w(end));
+%!     assert (abs (w(end) - 0.00126532) < abs (w(1) - 0.00126532));
+%!   end
+%! end
+
+%!test
+%! % patch test: a field of constant curvature w = (kx x^2 + ky y^2 + kxy x y)
+%! % / -2 held on the boundary of a distorted mesh comes back inside, with
+%! % its constant moments at every corner
+%! rand ('seed', 5);
+%! kx = 2e-3;  ky = -1e-3;  kxy = 3e-3;  t = 0.1;  E = 1e4;  nu = 0.25;
+%! for code = [4003 4004]
+%!   [xy, km] = square_mesh (2, 4, code == 4003, 0.4);
+%!   x = xy(:, 1);  y = xy(:, 2);
+%!   w = -(kx * x.^2 + ky * y.^2 + kxy * x .* y) / 2;
+%!   field = [w, -(ky * y + kxy * x / 2), (kx * x + kxy * y / 2)];   % theta_x = dw/dy, theta_y = -dw/dx
+%!   edge = any (abs (xy) < 1e-12 | abs (xy - 2) < 1e-12, 2);
+%!   % held: a support where the field is 0, a prescribed value elsewhere
+%!   pu = field .* edge;
+%!   kr = double (edge & pu == 0);
+%!   n = rows (xy);  z = zeros (n, 3);
+%!   ep = repmat ([t E nu], rows (km), 1);
+%!   [status, K, f] = mekolit_csc (xy, km, ep, kr, z, z, z, pu);
+%!   u = mekolit_solve (K, f);
+%!   assert (max (abs (u - reshape (field.', [], 1))) < 1e-12 * max (abs (field(:))));
+%!   r = mekolit_results (u, xy, km, ep, kr, z, z, z, pu);
+%!   D = E * t^3 / (12 * (1 - nu^2));
+%!   m = D * [kx + nu * ky, ky + nu * kx, (1 - nu) / 2 * kxy];
+%!   got = reshape (r.shell_forces(:, 1:columns (km), 4:6), [], 3);
+%!   assert (max (max (abs (got - m))) < 1e-10 * max (abs (m)));
+%!   assert (max (max (abs (reshape (r.shell_forces(:, 1:columns (km), 7:8), [], 2)))) < 1e-10 * max (abs (m)));
+%! end
+
+%!test
+%! % natural frequencies of the simply supported square plate:
+%! % omega_mn = pi^2 (m^2 + n^2) sqrt (D / (rho t)) / a^2
+%! a = 1;  t = 0.01;  E = 2e5;  nu = 0.3;  rho = 7.8;
+%! D = E * t^3 / (12 * (1 - nu^2));
+%! exact = pi^2 * [2 5 5 8] * sqrt (D / (rho * t)) / a^2;
+%! for code = [4003 4004]
+%!   [xy, km] = square_mesh (a, 16, code == 4003);
+%!   edge = any (abs (xy) < 1e-12 | abs (xy - a) < 1e-12, 2);
+%!   kr = zeros (rows (xy), 3);  kr(edge, 1) = 1;
+%!   omega = mekolit_modes (xy, km, repmat ([t E nu], rows (km), 1), kr, 4, struct ('density', rho));
+%!   ratio = reshape (omega, 1, []) ./ exact;
+%!   assert (all (abs (ratio - 1) < 0.03), '%d: %s', code, num2str (ratio));
+%! end
+
+%!test
+%! % the Scordelis-Lo roof: a cylindrical shell R = 25, L = 50, 40 degrees
+%! % either side of the crown, t = 0.25, E = 4.32e8, nu = 0, on rigid
+%! % diaphragms at its ends, its own weight 90 per unit area; the vertical
+%! % displacement at the middle of the free edge converges to 0.3024
+%! % (a quarter: symmetry at x = 25 and at the crown)
+%! R = 25;  L = 50;  t = 0.25;  E = 4.32e8;  phi = 40 * pi / 180;
+%! err = [];
+%! for n = [4 8 16]
+%!   for code = [5003 5004]
+%!     [st, km] = square_mesh (1, n, code == 5003);
+%!     x = st(:, 1) * L / 2;  th = st(:, 2) * phi;
+%!     xyz = [x, R * sin(th), R * cos(th)];      % th = 0 the crown, th = phi the free edge
+%!     nn = rows (xyz);
+%!     kr = zeros (nn, 6);
+%!     end_ = abs (x) < 1e-9;                     % the diaphragm: v, w held
+%!     kr(end_, [2 3]) = 1;
+%!     mid = abs (x - L / 2) < 1e-9;              % symmetry across x
+%!     kr(mid, [1 5 6]) = 1;
+%!     crown = abs (th) < 1e-12;                  % symmetry across the crown
+%!     kr(crown, [2 4 6]) = 1;
+%!     bk = pressure_loads (st .* [L / 2, R * phi], km, -90, 6, 3);
+%!     [status, K, f] = mekolit_csc (xyz, km, repmat ([t E 0], rows (km), 1), kr, bk);
+%!     u = reshape (mekolit_solve (K, f), 6, []).';
+%!     at = find (mid & abs (th - phi) < 1e-12);
+%!     ratio = abs (u(at, 3)) / 0.3024 - 1;
+%!     err(end + 1, :) = [n, code, ratio];
+%!   end
+%! end
+%! % the quadrilateral within 2 % on 16 x 16, the triangle (whose
+%! % membrane strain is constant, the stiff part of a flat triangle) within
+%! % 5 %; both from below and halving the error at least every step
+%! tol = [0.05 0.02];
+%! for k = 1:2
+%!   e = err(err(:, 2) == 5002 + k, 3);
+%!   assert (all (e < 0));
+%!   assert (abs (e(end)) < tol(k), 'Scordelis-Lo %d: %s', 5002 + k, num2str (e.'));
+%!   assert (all (abs (e(2:end)) < 0.55 * abs (e(1:end-1))));
+%! end
