@@ -92,6 +92,19 @@
 %                  d/dz) of the field at the element's nodes, in the same
 %                  way (times -k it is the heat flux).
 %   nodal_flux     n x 3   its mean over the elements at a node.
+%   Plates and shells (codes 4003, 4004, 5003, 5004):
+%   shell_forces   m x 4 x 8  the forces per unit width at each corner in
+%                  the element's own axes (plates: the global x, y; shells:
+%                  x along the edge 1-2, z the normal of the corner order,
+%                  help mekolit): nx, ny, nxy (membrane, 0 for plates), mx,
+%                  my, mxy (moments, the integrals of sigma*z through the
+%                  thickness: negative where the side at -z is in tension,
+%                  as under a load against the normal), qx, qy (shear
+%                  forces, from the moments' slopes); NaN elsewhere.
+%                  The stress at the surfaces z = +-t/2 is n/t +- 6*m/t^2,
+%                  at the middle n/t.
+%   nodal_shell_forces  n x 8  their mean over the elements at a node
+%                  (for shells meaningful where the elements' axes agree).
 %   Elements without results (a code without routine, a degenerate
 %   element: zero length, collinear corners, a folded quadrilateral or
 %   solid, a solid of zero volume) give

@@ -90,7 +90,7 @@ files = cell (1, numel (S));
 names = files;
 parts = files;
 for j = 1:numel (S)
-  [P, C] = export_result_fields (S(j), n_coord, n_node, n_elem);
+  [P, C] = export_result_fields (S(j), n_coord, n_node, n_elem, n_coord == 2 && any (nn >= 3));
   fielddata = struct ('name', {}, 'values', {});
   if ~isnan (S(j).omega)
     fielddata = struct ('name', {'omega', 'frequency'}, 'values', {S(j).omega, S(j).omega / (2 * pi)});

@@ -60,7 +60,7 @@ end
 out = write_open (file);
 out = msh_write_mesh (out, X, W, kind, nn, T);
 for j = 1:numel (S)
-  [P, C, E] = export_result_fields (S(j), n_coord, n_node, n_elem);
+  [P, C, E] = export_result_fields (S(j), n_coord, n_node, n_elem, n_coord == 2 && any (nn >= 3));
   time = S(j).step;
   if ~isnan (S(j).omega)
     time = S(j).omega / (2 * pi);

@@ -160,3 +160,45 @@
 %!   assert (abs (e(end)) < tol(k), 'Scordelis-Lo %d: %s', 5002 + k, num2str (e.'));
 %!   assert (all (abs (e(2:end)) < 0.55 * abs (e(1:end-1))));
 %! end
+
+%!test
+%! % written for ParaView, read back by VTK itself: a shell roof's triangles
+%! % and quadrilaterals as VTK cells of their area (the quadrilaterals'
+%! % corners 1, 2, 4, 3 around), with or without et; a plate's w along z,
+%! % its rotations, and the forces per unit width at the nodes
+%! for code = [5003 5004]
+%!   [st, km] = square_mesh (1, 3, code == 5003);
+%!   xyz = [2 * st(:, 1), 3 * sin(st(:, 2)), 3 * cos(st(:, 2))];
+%!   for with_et = [false true]
+%!     f = [tempname() '.vtu'];
+%!     if with_et
+%!       mekolit_vtk (f, xyz, km, 'et', repmat ([code columns(km) 0 0 0], rows (km), 1));
+%!     else
+%!       mekolit_vtk (f, xyz, km);
+%!     end
+%!     s = export_read (f, 'vtk');
+%!     delete (f);
+%!     assert (all (s.types == 5 + 4 * (code == 5004)));
+%!     % the quadrilaterals are plane (each spans one angle step), so VTK's
+%!     % areas sum to the facets' area: 2 * 3 sides of chord 2*3*sin(1/6)
+%!     assert (abs (sum (s.cell_size) - 2 * 3 * 6 * sin (1 / 6)) < 1e-12);
+%!   end
+%! end
+%! [xy, km] = square_mesh (1, 4, false);
+%! edge = any (abs (xy) < 1e-12 | abs (xy - 1) < 1e-12, 2);
+%! kr = zeros (rows (xy), 3);  kr(edge, 1) = 1;
+%! bk = pressure_loads (xy, km, -1, 3, 1);
+%! ep = repmat ([0.01 1e4 0.3], rows (km), 1);
+%! [status, K, fv] = mekolit_csc (xy, km, ep, kr, bk);
+%! u = mekolit_solve (K, fv);
+%! r = mekolit_results (u, xy, km, ep, kr, bk);
+%! f = [tempname() '.vtu'];
+%! mekolit_vtk (f, xy, km, r);
+%! s = export_read (f, 'vtk');
+%! delete (f);
+%! U = reshape (u, 3, []).';
+%! assert (s.point_data.displacement, [zeros(rows (xy), 2), U(:, 1)], 1e-15);
+%! assert (s.point_data.rotation, [U(:, 2:3), zeros(rows (xy), 1)], 1e-15);
+%! assert (s.point_data.shell_forces, r.nodal_shell_forces, 1e-12);
+%! mid = all (abs (xy - 0.5) < 1e-12, 2);
+%! assert (r.nodal_shell_forces(mid, 4) < 0);       % sagging: the lower side in tension

@@ -15,7 +15,8 @@
 %! u = mekolit_solve (B, f);
 %! r = mekolit_results (u, xy, km, ep, kr, bk);
 %! assert (fieldnames (r), {'displacements'; 'reactions'; 'spring_forces'; 'axial'; 'end_forces'; ...
-%!                          'stress'; 'nodal_stress'; 'von_mises'; 'flux'; 'nodal_flux'});
+%!                          'stress'; 'nodal_stress'; 'von_mises'; 'flux'; 'nodal_flux'; 'shell_forces'; ...
+%!                          'nodal_shell_forces'});
 %! assert (size (r.stress), [3 8 4]);
 %! assert (size (r.flux), [3 8 2]);
 %! assert (size (r.end_forces), [3 12]);

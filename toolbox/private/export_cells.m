@@ -35,9 +35,26 @@ end
 space = double (n_coord == 3);
 known = ismember (code, [T.codes]);
 kind = zeros (m, 1);
+flat = false (m, 1);      % four nodes in space in one plane: a shell's quadrilateral
+if space
+  four = find (~known & nn == 4 & all (km(:, 1:min (4, w)) > 0, 2) & w >= 4);
+  if ~isempty (four)
+    a = xy(km(four, 2), :) - xy(km(four, 1), :);
+    b = xy(km(four, 3), :) - xy(km(four, 1), :);
+    c = xy(km(four, 4), :) - xy(km(four, 1), :);
+    vol = abs (sum (cross (a, b, 2) .* c, 2));
+    scale = max ([sqrt(sum (a .^ 2, 2)), sqrt(sum (b .^ 2, 2)), sqrt(sum (c .^ 2, 2))], [], 2);
+    flat(four) = vol <= 1e-9 * scale .^ 3;
+  end
+end
 for k = 1:numel (T)
   by_code = ismember (code, T(k).codes) & nn == T(k).n_enode;
   by_shape = ~known & nn == T(k).n_enode & (T(k).space < 0 | T(k).space == space);
+  if strcmp (T(k).name, 'tet4')
+    by_shape = by_shape & ~flat;
+  elseif strcmp (T(k).name, 'quad4') && T(k).space == 1
+    by_shape = by_shape & flat;
+  end
   kind(kind == 0 & (by_code | by_shape)) = k;
 end
 bad = find (kind == 0, 1);
@@ -53,7 +70,10 @@ if ~isempty (wrong)
          'Element %d: die Knotennummern in km muessen zwischen 1 und %d liegen.', wrong, n_node);
 end
 q = find (strcmp ({T(kind).name}, 'quad4'));
+shell = [T(kind).space] == 1;
 if ~isempty (q)
-  km(q, 1:4) = quad_around (xy, km(q, 1:4));
+  plane = q(~shell(q));
+  km(plane, 1:4) = quad_around (xy, km(plane, 1:4));
+  km(q(shell(q)), 1:4) = km(q(shell(q)), [1 2 4 3]);
 end
 end

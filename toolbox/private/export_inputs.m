@@ -13,12 +13,12 @@ function [X, n_coord, km, kind, nn, T, S, Pu, Cu] = export_inputs (caller, xy, k
 [u, opt] = export_options (args, caller);
 if isstruct (u)
   % the fields of mekolit_results: numeric, the values at element nodes
-  % (stress, flux) n_elem x n_enode x c, the others matrices
+  % (stress, flux, shell_forces) n_elem x n_enode x c, the others matrices
   names = fieldnames (u);
   for k = 1:numel (names)
     for j = 1:numel (u)
       rule = {'matrix'};
-      if any (strcmp (names{k}, {'stress', 'flux'}))
+      if any (strcmp (names{k}, {'stress', 'flux', 'shell_forces'}))
         rule = {};
       end
       u(j).(names{k}) = check_argument ('mekolit:exportResults', ...

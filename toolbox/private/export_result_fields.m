@@ -1,7 +1,7 @@
-function [P, C, E] = export_result_fields (s, n_coord, n_node, n_elem)
+function [P, C, E] = export_result_fields (s, n_coord, n_node, n_elem, surface)
 % EXPORT_RESULT_FIELDS  The point and cell fields of one state.
 %
-%   [P, C, E] = export_result_fields (s, n_coord, n_node, n_elem)
+%   [P, C, E] = export_result_fields (s, n_coord, n_node, n_elem, surface)
 %
 %   s       one element of export_states (displacements U, results r)
 %   P, C    struct arrays of point and cell fields, with the fields name,
@@ -12,18 +12,25 @@ function [P, C, E] = export_result_fields (s, n_coord, n_node, n_elem)
 %   E       the same for the values at each element's own nodes (values
 %           n_elem x n_enode x components, in km's order): the stresses
 %           and fluxes of r before they are averaged
+%   surface   true where a plane model with three DOFs per node is a
+%             plate (w, theta_x, theta_y), not a plane frame (default false)
 %   Displacements become 3-vectors (a line beam's w along y), rotations
 %   3-vectors apart (plane frames and beams about z); a model with one DOF
 %   per node gives its scalar field.  From r: reactions (forces), nodal
 %   stresses and von Mises, the field's flux at the nodes; per element the
 %   axial force, the end forces (as many columns as any element fills) and
-%   the mean of the element's own stresses and fluxes over its nodes.
+%   the mean of the element's own stresses and fluxes over its nodes;
+%   plates and shells their forces per unit width at the nodes and per
+%   element (nx ny nxy mx my mxy qx qy in each element's axes).
+if nargin < 5
+  surface = false;
+end
 P = struct ('name', {}, 'values', {}, 'kind', {});
 C = P;
 E = P;
 U = s.U;
 if ~isempty (U)
-  [t, rot] = split_dofs (U, n_coord);
+  [t, rot] = split_dofs (U, n_coord, surface);
   if size (U, 2) == 1
     P = add (P, 'field', U, 'scalar');
   else
@@ -41,7 +48,7 @@ if isfield (r, 'reactions') && size (r.reactions, 1) == n_node
   if size (r.reactions, 2) == 1
     P = add (P, 'reaction', r.reactions, 'scalar');
   else
-    [t, rot] = split_dofs (r.reactions, n_coord);
+    [t, rot] = split_dofs (r.reactions, n_coord, surface);
     P = add (P, 'reaction', t, 'vector');
     if ~isempty (rot)
       P = add (P, 'reaction_moment', rot, 'vector');
@@ -68,14 +75,21 @@ if isfield (r, 'flux') && size (r.flux, 1) == n_elem && any (~isnan (r.flux(:)))
   C = add (C, 'element_flux', pad3 (node_mean (r.flux)), 'vector');
   E = add (E, 'flux', r.flux, 'vector');
 end
+P = add_filled (P, r, 'nodal_shell_forces', 'shell_forces', n_node, 'any');
+if isfield (r, 'shell_forces') && size (r.shell_forces, 1) == n_elem && any (~isnan (r.shell_forces(:)))
+  C = add (C, 'element_shell_forces', node_mean (r.shell_forces), 'any');
+end
 end
 
-function [t, rot] = split_dofs (U, n_coord)
+function [t, rot] = split_dofs (U, n_coord, surface)
 % Translations as 3-vectors and the rotations (3-vectors, or empty).
 n = size (U, 1);
 d = size (U, 2);
 rot = [];
-if n_coord == 1
+if surface && d == 3
+  t = [zeros(n, 2), U(:, 1)];                          % plate: w along z
+  rot = [U(:, 2:3), zeros(n, 1)];
+elseif n_coord == 1
   t = [zeros(n, 1), U(:, 1), zeros(n, 1)];            % line beam: w along y
   if d >= 2
     rot = [zeros(n, 2), U(:, 2)];
