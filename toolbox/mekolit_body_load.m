@@ -19,11 +19,14 @@ function [bk, ep, varargout] = mekolit_body_load (xy, km, ep, rho, g, et, bk, va
 %                                                load of the whole ring,
 %                                                rho*g*2*pi*r over the
 %                                                section, t not read;
+%           plates and shells (4003, 4004, 5003, mass per unit volume, the
+%           5004)                                thickness t from ep;
 %           solids                               mass per unit volume.
 %   g     the acceleration in global axes, one value per coordinate:
 %         [0 -9.81] for a plane model with y up, [0 0 -9.81] for a space
 %         model with z up; for line beams (one coordinate) the one value
-%         along +w; for an axisymmetric section [0 -9.81] with the axis
+%         along +w; for plates in the plane three values, the third along
+%         their normal z (w), e.g. [0 0 -9.81]; for an axisymmetric section [0 -9.81] with the axis
 %         (y) up (a first value is a radial body force).
 %   bk    the nodal loads to add to (n_node x n_dof); default zeros, n_dof
 %         that of the element types of the model.
@@ -94,6 +97,13 @@ elseif numel (rho) ~= n_elem
   error ('mekolit:bodyLoad', 'Die Dichte rho braucht einen Wert oder %d Werte (einen je Element).', n_elem);
 end
 g = double (g(:)).';
+% a plate in the plane takes its weight across it: g may name a third,
+% out-of-plane component (z)
+gz = 0;
+if n_coord == 2 && numel (g) == 3
+  gz = g(3);
+  g = g(1:2);
+end
 if numel (g) ~= n_coord
   error ('mekolit:bodyLoad', 'Die Beschleunigung g braucht %d Werte (einen je Koordinate).', n_coord);
 end
@@ -166,6 +176,9 @@ for k = unique (row).'
     body_plane_check (elems, ep(elems, 4), X);
   end
   w = rho(elems) * g(1:kind.ncoord);
+  if kind.ndof == 3 && kind.ncoord == 2 && kind.nnode >= 3   % plates: the weight along z
+    w = rho(elems) * gz;
+  end
   if nargout > 1 && kind.member_load > 0
     beta = 0;
     if kind.ncoord == 3

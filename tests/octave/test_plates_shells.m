@@ -202,3 +202,26 @@
 %! assert (s.point_data.shell_forces, r.nodal_shell_forces, 1e-12);
 %! mid = all (abs (xy - 0.5) < 1e-12, 2);
 %! assert (r.nodal_shell_forces(mid, 4) < 0);       % sagging: the lower side in tension
+
+%!test
+%! % self weight: the loads sum to rho * g * t * area, on w for plates and
+%! % on the translations for shells, triangles and warped-free
+%! % quadrilaterals alike; the Scordelis-Lo roof's weight of 90 per area
+%! rho = 2.5;  t = 0.2;
+%! for code = [4003 4004]
+%!   [xy, km] = square_mesh (2, 3, code == 4003, 0.3);
+%!   % three DOFs per node tell the plate from the plane triangle (bk)
+%!   bk = mekolit_body_load (xy, km, repmat ([t 1 0.3], rows (km), 1), rho, [0 0 -9.81], [], zeros (rows (xy), 3));
+%!   assert (columns (bk), 3);
+%!   assert (sum (bk(:, 1)), -rho * 9.81 * t * 4, 1e-12);
+%!   assert (all (bk(:, 2:3)(:) == 0));
+%! end
+%! for code = [5003 5004]
+%!   [st, km] = square_mesh (1, 4, code == 5003);
+%!   xyz = [2 * st(:, 1), 3 * sin(st(:, 2)), 3 * cos(st(:, 2))];
+%!   g = [0.5 -1 -9.81];
+%!   bk = mekolit_body_load (xyz, km, repmat ([t 1 0.3], rows (km), 1), rho, g);
+%!   area = 2 * 4 * 2 * 3 * sin (1 / 8);           % the facets of the cylinder
+%!   assert (sum (bk(:, 1:3)), rho * t * area * g, 1e-12);
+%!   assert (all (bk(:, 4:6)(:) == 0));
+%! end

@@ -50,6 +50,10 @@ rows = { ...
   13044, 2, 4, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_quad4, 2, 2), 0;
   13066, 2, 6, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_tri6, 5, 5), 0;
   13416, 2, 8, 2, 6,  @(X, P, w) body_plane (X, P, w, @shape_quad8, 3, 4), 0;
+  4003,  3, 3, 2, 3,  @(X, P, w) body_surface (X, P, w, 3), 0;
+  4004,  3, 4, 2, 3,  @(X, P, w) body_surface (X, P, w, 3), 0;
+  5003,  6, 3, 3, 3,  @(X, P, w) body_surface (X, P, w, 6), 0;
+  5004,  6, 4, 3, 3,  @(X, P, w) body_surface (X, P, w, 6), 0;
   2033,  1, 3, 2, 2,  [], 0;  % scalar fields: nothing to weigh
   2036,  1, 6, 2, 0,  [], 0;
   2044,  1, 4, 2, 2,  [], 0;
