@@ -100,7 +100,8 @@ g = double (g(:)).';
 % a plate in the plane takes its weight across it: g may name a third,
 % out-of-plane component (z)
 gz = 0;
-if n_coord == 2 && numel (g) == 3
+across = n_coord == 2 && numel (g) == 3;
+if across
   gz = g(3);
   g = g(1:2);
 end
@@ -133,6 +134,11 @@ if any (code == 0)
   if ~isempty (n_dof)
     fit = fit & table(:, 2) == n_dof;
   end
+  if nnz (fit) > 1 && isempty (n_dof)
+    % without bk the plane continuum, not the plate of the same shape
+    % (whose three DOFs bk or et name)
+    fit = fit & ~(table(:, 2) == 3 & table(:, 3) >= 3 & table(:, 4) == 2);
+  end
   if nnz (fit) ~= 1
     error ('mekolit:bodyLoad', ['Der Elementtyp folgt nicht eindeutig aus den Modelldimensionen; ' ...
                                 'bitte et oder bk angeben.']);
@@ -148,6 +154,9 @@ if ~all (weighable)
   error ('mekolit:bodyLoad', 'Element %d: fuer den Elementtyp %d gibt es keine Eigenlast.', bad, code(bad));
 end
 need = table(row, :);
+if across && ~any (need(:, 2) == 3 & need(:, 3) >= 3 & need(:, 4) == 2)
+  error ('mekolit:bodyLoad', 'Die Beschleunigung g braucht %d Werte (einen je Koordinate).', n_coord);
+end
 if isempty (n_dof)
   n_dof = max (need(:, 2));
   bk = zeros (n_node, n_dof);
