@@ -26,12 +26,18 @@ void release_node_graph(node_graph* g);
 
 // The reverse Cuthill-McKee order of g: order[i] (0-based) is the old node
 // that gets the new number i. Every connected part of the graph is ordered
-// in turn from a pseudo-peripheral node (the one of least degree in the last
-// level of its own level structure, found by George and Liu's search), the
-// neighbours of a node by increasing degree (then by their old number), and
-// the whole sequence reversed. used (n_node flags, or null for all) marks
-// the nodes some element names; the others keep their relative order and
-// get the last numbers. Returns 1, or 0 when memory runs out.
+// in turn, breadth first, the neighbours of a node by increasing degree
+// (equal degrees by their old number), and the whole sequence reversed.
+// The start of each part is the best of a few candidates: a
+// pseudo-peripheral node (George and Liu's search), up to 16 nodes of the
+// last level of its level structure and up to 16 of the last level of the
+// structure rooted at the far end, each tried with equal degrees by
+// increasing and by decreasing number; the narrowest band wins, the first
+// such in this order, so the result does not depend on the thread count
+// (the trials of a large part run on the call's threads). used (n_node
+// flags, or null for all) marks the nodes some element names; the others
+// keep their relative order and get the last numbers. Returns 1, or 0 when
+// memory runs out.
 int32_t reverse_cuthill_mckee(const node_graph& g, const unsigned char* used, int32_t* order);
 
 // The band of a numbering in nodes: the largest difference of two node
