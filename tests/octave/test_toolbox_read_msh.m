@@ -100,6 +100,32 @@
 %! assert (group (groups, 'plate').tag, 7);
 
 %!test
+%! % node tags beyond the 32-bit range (a sparse look-up) read as small ones
+%! big = v41;
+%! for k = find (strcmp (v41, '$Nodes')) + 1 : find (strcmp (v41, '$EndNodes')) - 1
+%!   t = sscanf (v41{k}, '%f').';
+%!   if numel (t) == 1
+%!     big{k} = sprintf ('%d', t + 3e9);
+%!   end
+%! end
+%! at = find (strcmp (v41, '$Elements'));
+%! for k = [at + 3, at + 5, at + 6]
+%!   t = sscanf (v41{k}, '%f').';
+%!   big{k} = sprintf ('%d ', [t(1), t(2:end) + 3e9]);
+%! end
+%! big{find (strcmp (v41, '$Nodes')) + 1} = '2 10 3000000010 3000000100';
+%! f = [tempname() '.msh'];
+%! g = [tempname() '.msh'];
+%! write_file (f, v41);
+%! write_file (g, big);
+%! [xy, km, groups] = mekolit_read_msh (f, 'tri6');
+%! [xy2, km2, groups2] = mekolit_read_msh (g, 'tri6');
+%! delete (f, g);
+%! assert (xy2, xy);
+%! assert (km2, km);
+%! assert (groups2, groups);
+
+%!test
 %! % broken and unsupported files: one change each, and the error it gives
 %! cases = {
 %!   'end of Nodes missing',   v22(~strcmp (v22, '$EndNodes')),                 'mekolit:mshMalformed'

@@ -8,7 +8,7 @@ function v = msh_numbers (body, file, name, integers)
 %   With integers true the section may hold only whole numbers (as an
 %   element section does), read about twice as fast.
 if nargin > 3 && integers
-  [v, ~, msg] = sscanf (body, '%d');
+  [v, ~, msg] = sscanf (body, '%ld');
 else
   [v, ~, msg] = sscanf (body, '%f');
 end
