@@ -83,8 +83,9 @@ function rows = bench_read_renumber (toolbox_dir, out_file, sizes)
 end
 
 function [ascii, bin] = gmsh_box (d, kind, n)
-% The box in about n tetrahedra as both files; the mesh size from the
-% count of a first mesh (tetrahedra go as the inverse cube of the size).
+% The box in about n tetrahedra as both files, meshed once; the mesh size
+% from the count of a first mesh (tetrahedra go as the inverse cube of the
+% size).
   geo = fullfile (d, 'box.geo');
   fid = fopen (geo, 'w');
   fprintf (fid, '%s\n', 'SetFactory("OpenCASCADE");', 'Box(1) = {0, 0, 0, 1, 2, 1};', ...
@@ -95,8 +96,9 @@ function [ascii, bin] = gmsh_box (d, kind, n)
   ascii = fullfile (d, 'box.msh');
   bin = fullfile (d, 'box_bin.msh');
   opts = sprintf ('-3 -order %d -setnumber Mesh.MeshSizeMax %g -format msh41', order, h);
-  gmsh_run (sprintf ('gmsh %s -o "%s" "%s"', opts, ascii, geo));
   gmsh_run (sprintf ('gmsh %s -bin -o "%s" "%s"', opts, bin, geo));
+  % the same mesh as ASCII: gmsh reads the binary file and writes it anew
+  gmsh_run (sprintf ('gmsh "%s" -0 -format msh41 -o "%s"', bin, ascii));
 end
 
 function gmsh_run (cmd)

@@ -10,16 +10,20 @@ function [xy, km, r, varargout] = mekolit_renumber (xy, km, varargin)
 %   element + 1) * n_dof, becomes small.  Elements keep their order, so ep
 %   and et stay as they are.  The ordering is compiled (mekolit_node_order)
 %   and takes less time than mekolit_csc on the same mesh; each connected
-%   part of a mesh is ordered from a pseudo-peripheral node, and nodes that
-%   no element names get the last numbers.
+%   part of a mesh is ordered from the best of a few starts at its two
+%   ends (the narrowest band wins), and nodes that no element names get
+%   the last numbers.
 %
 %   Which solve it serves: the band.  Renumber before mekolit and the band
 %   solver (mekolit_solve with the band B), whose time and memory grow
-%   with the band width.  Before mekolit_csc and the sparse solve it is not
-%   needed: the sparse Cholesky factorization orders the equations itself
-%   (a fill-reducing ordering, nested dissection on large meshes), so a
-%   numbering given beforehand changes neither its fill nor its result
-%   beyond rounding.
+%   with the band width.  For mekolit_csc and the sparse solve it is no
+%   fill-reducing ordering, and needs none: the sparse Cholesky
+%   factorization (CHOLMOD) orders the equations itself, by minimum degree
+%   and, on large three-dimensional meshes, by nested dissection (METIS),
+%   whatever numbering it is given.  There the renumbering serves the
+%   assembly: mekolit_csc of a mesh numbered at random took 2.4 times as
+%   long as of the same mesh renumbered (1.3e5 equations of ten-node
+%   tetrahedra), so renumber a mesh that arrives numbered without order.
 %
 %   xy, km  coordinates and incidences as for mekolit (zeros in km are
 %           fillers and stay zeros); returned renumbered.
