@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "model/mem_alloc.h"
@@ -113,6 +115,54 @@ TEST(NumberingBand, FillersAndRenumbering)
     EXPECT_EQ(numbering_band(km.data(), 3, 3, nullptr), 4);
     const std::vector<int32_t> last_first = {1, 2, 3, 0};
     EXPECT_EQ(numbering_band(km.data(), 3, 3, last_first.data()), 2);
+}
+
+// MEKOLIT_THREADS for one scope, restored after it.
+struct threads_guard {
+    bool had;
+    std::string saved;
+    explicit threads_guard(const char* threads) : had(std::getenv("MEKOLIT_THREADS") != nullptr)
+    {
+        if (had) saved = std::getenv("MEKOLIT_THREADS");
+        setenv("MEKOLIT_THREADS", threads, 1);
+    }
+    ~threads_guard()
+    {
+        if (had)
+            setenv("MEKOLIT_THREADS", saved.c_str(), 1);
+        else
+            unsetenv("MEKOLIT_THREADS");
+    }
+};
+
+TEST(ReverseCuthillMckee, SameOrderOnEveryThreadCount)
+{
+    // a grid of 160 x 150 quadrangles (24311 nodes, enough for the trials
+    // to run on threads), its nodes numbered column by column in a
+    // scrambled order of the columns
+    const int32_t nx = 160, ny = 150, n_node = (nx + 1) * (ny + 1);
+    std::vector<int32_t> column(static_cast<std::size_t>(nx + 1));
+    for (int32_t i = 0; i <= nx; ++i) column[i] = (i * 37) % (nx + 1);
+    auto node = [&](int32_t i, int32_t j) { return column[i] * (ny + 1) + j + 1; };
+    std::vector<std::vector<int32_t>> elements;
+    for (int32_t i = 0; i < nx; ++i)
+        for (int32_t j = 0; j < ny; ++j) elements.push_back({node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1)});
+    const std::vector<int32_t> km = column_major(elements, 4);
+    const int32_t m = static_cast<int32_t>(elements.size());
+    numbered one;
+    {
+        threads_guard threads("1");
+        one = renumber(km, m, 4, n_node);
+    }
+    for (const char* count : {"2", "5", "16"}) {
+        SCOPED_TRACE(count);
+        threads_guard threads(count);
+        const numbered many = renumber(km, m, 4, n_node);
+        EXPECT_EQ(many.order, one.order);
+    }
+    // the band of the short side: a column of 151 nodes, and its neighbours
+    EXPECT_GT(one.before, 5000);
+    EXPECT_LE(one.after, 2 * (ny + 1) + 1);
 }
 
 }  // namespace
