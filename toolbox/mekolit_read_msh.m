@@ -115,7 +115,7 @@ if head(2) ~= 0 && head(2) ~= 1
   msh_malformed (file, 'MeshFormat');
 end
 binary = head(2) == 1;
-if ~(ver >= 2 && ver < 3) && abs (ver - 4.1) >= 1e-9
+if ~((ver >= 2 && ver < 3) || abs (ver - 4.1) < 1e-9)
   error ('mekolit:mshFormat', ...
          'Die Netzdatei %s hat das Format %g; lesbar sind die Formate 2.2 und 4.1.', file, ver);
 end

@@ -137,6 +137,7 @@
 %!   'binary of format 2.2',   strrep(v22, '2.2 0 8', '2.2 1 8'),              'mekolit:mshFormat'
 %!   'file type 2',            strrep(v41, '4.1 0 8', '4.1 2 8'),              'mekolit:mshMalformed'
 %!   'format 4.0',             strrep(v41, '4.1 0 8', '4.0 0 8'),              'mekolit:mshFormat'
+%!   'format NaN',             strrep(v41, '4.1 0 8', 'nan 0 8'),              'mekolit:mshFormat'
 %!   'four-node quadrangle',   strrep(v41, '2 1 9 2', '2 1 3 2'),              'mekolit:mshMalformed'
 %!   'nine-node quadrangles',  [v22(1:27), {'1', '1 10 2 7 1 1 2 5 6 7 13 11 12 13'}, v22(end)], 'mekolit:mshType'
 %!   'a prism',                [v22(1:27), {'1', '1 6 2 7 1 1 2 5 6 7 13'}, v22(end)],   'mekolit:mshType'
