@@ -40,7 +40,7 @@ MPI_PACKAGES := petsc-dev libopenmpi-dev openmpi-bin pkg-config
 EXAMPLES := $(wildcard examples/*.m)
 SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
 
-.PHONY: all mpi bench-mpi demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean bench-module bench-detail
+.PHONY: all mpi bench-mpi bench-read demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean bench-module bench-detail
 
 all: module mpi
 
@@ -158,6 +158,12 @@ bench-toolbox: module toolbox-deps
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_toolbox('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_GL_RUN) --eval "addpath('bench'); bench_export('toolbox', 'current', 'bench/results.md');"
 	$(OCTAVE_RUN) --eval "addpath('bench'); bench_sparse_peak('toolbox', $(BENCH_SPARSE_GIB), 'bench/results.md');"
+
+# mekolit_read_msh (ASCII and binary gmsh files) and mekolit_renumber against
+# mekolit_csc on gmsh meshes of tetrahedra at 1e5 and 1e6 elements: its own
+# section of bench/results.md (the largest call takes about 7 GB)
+bench-read: module toolbox-deps
+	$(OCTAVE_RUN) --eval "addpath('bench'); bench_read_renumber('toolbox', 'bench/results.md');"
 
 # mekolit_solve against K\f, each solve in a fresh process (one large case
 # at a time; the largest peaks near 6 GB): its own section of bench/results.md

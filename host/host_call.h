@@ -123,3 +123,8 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
 // by the options struct that may follow the model inputs, layout_sparse
 // with mekolit_csc's pattern).
 void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
+
+// mekolit_node_order: [perm, band_before, band_after, km] from (km, n_node):
+// the reverse Cuthill-McKee numbering of the nodes (model/node_numbering.h)
+// where it narrows the band, else the numbering as it is.
+void run_node_order_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);

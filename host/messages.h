@@ -15,6 +15,8 @@
 //   mekolit:massDensity  mekolit_mass: opts.density of the wrong class,
 //                        size, or negative or not finite
 //   mekolit:pointMass    mekolit_mass: opts.point_mass likewise
+//   mekolit:renumberInput, mekolit:renumberNodes  mekolit_node_order: the
+//                        call's form and n_node; a node number of km
 #pragma once
 
 // A refusal: identifier and text.
@@ -121,4 +123,14 @@ inline constexpr input_messages et = {
     {"mekolit:inputSize", "Falsche Spaltenanzahl der Matrix der Elementtypen et."},
     {"mekolit:inputValue", "Unzulaessiger Wert in der Matrix der Elementtypen et."}};
 
+}  // namespace msg
+
+// mekolit_node_order (the numbering of mekolit_renumber)
+namespace msg {
+inline constexpr refusal order_call = {"mekolit:renumberInput",
+    "mekolit_node_order wird als [perm, vor, nach, km] = mekolit_node_order (km, n_node) aufgerufen."};
+inline constexpr refusal order_node_count = {"mekolit:renumberInput",
+    "Die Knotenanzahl n_node von mekolit_node_order muss eine ganze Zahl von 0 bis 2147483646 sein."};
+inline constexpr refusal order_node_number = {"mekolit:renumberNodes",
+    "Die Koinzidenzmatrix km enthaelt Knotennummern ausserhalb 1 bis %d."};
 }  // namespace msg

@@ -5,8 +5,8 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %   [xy, km, groups] = mekolit_read_msh (file, type)
 %   [xy, km, groups] = mekolit_read_msh (file, type, 'drop', true)
 %
-%   Reads an ASCII gmsh mesh file of format 2.2 or 4.1 and returns the
-%   elements of one kind:
+%   Reads a gmsh mesh file of format 2.2 or 4.1, ASCII or (4.1) binary, and
+%   returns the elements of one kind:
 %     type 'tri3'   three-node triangles     (gmsh type 2)  for codes 1036, 2033
 %     type 'tri6'   six-node triangles       (gmsh type 9)  for codes 1066, 2036, 2066
 %     type 'quad4'  four-node quadrangles    (gmsh type 3)  for codes 1044, 2044
@@ -53,6 +53,25 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %                       belong to the mesh; rows of a group of several face
 %                       kinds padded with zeros; zeros (0, 3) otherwise
 %
+%   The binary file reads fastest (a mesh of 1e6 elements in less time
+%   than mekolit_csc assembles it): gmsh writes it with the option -bin
+%   (or Mesh.Binary = 1) and -format msh41; the ASCII one of the same
+%   mesh takes about twice as long.  Files of other programs may number
+%   their nodes and elements with gaps.
+%
+%   A file that cannot be read ends with one of these identifiers:
+%     mekolit:mshFile       no such file, or the name is not a text
+%     mekolit:mshFormat     format 1, 3, 4.0, ..., or binary of format 2.2
+%     mekolit:mshMalformed  a section that is missing, cut off, holds
+%                           other than numbers or counts that do not fit
+%                           (the message names the section)
+%     mekolit:mshType       an unknown or unsupported element type, or no
+%                           element of the kind asked for (the message
+%                           lists what the file holds)
+%     mekolit:mshMixed      several kinds of the mesh's dimension
+%     mekolit:mshPlane      a plane kind from a mesh off the x-y plane
+%     mekolit:mshOption     an unknown option or value
+%
 %   Eight-node quadrangles and twenty-node hexahedra need the incomplete
 %   second-order mesh of gmsh (Mesh.ElementOrder = 2 and
 %   Mesh.SecondOrderIncomplete = 1, quadrangles recombined, hexahedra
@@ -82,32 +101,48 @@ if exist (file, 'file') ~= 2
   error ('mekolit:mshFile', 'Die Netzdatei %s ist nicht lesbar.', file);
 end
 txt = fileread (file);
-if isempty (strfind (txt, '$MeshFormat')) && ~isempty (regexp (txt, '^\s*\$NOD\s', 'once'))
+if isempty (strfind (txt, '$MeshFormat')) && format_one (txt)
   error ('mekolit:mshFormat', ...
          'Die Netzdatei %s hat das Format 1; lesbar sind die Formate 2.2 und 4.1.', file);
 end
-head = sscanf (msh_section (txt, 'MeshFormat', file), '%f');
+[body, first] = msh_section (txt, 'MeshFormat', file);
+[head, ~, ~, next] = sscanf (body, '%f', 3);
 if numel (head) < 3
   msh_malformed (file, 'MeshFormat');
 end
-if head(2) ~= 0
-  error ('mekolit:mshFormat', ...
-         'Die Netzdatei %s ist binaer gespeichert; lesbar sind nur ASCII-Dateien (Format 2.2 oder 4.1).', file);
-end
 ver = head(1);
-names = msh_physical_names (txt, file);
-if ver >= 2 && ver < 3
-  [tags, coords, elems] = msh_read_v22 (txt, file);
-elseif abs (ver - 4.1) < 1e-9
-  [tags, coords, elems] = msh_read_v41 (txt, file);
-else
+if head(2) ~= 0 && head(2) ~= 1
+  msh_malformed (file, 'MeshFormat');
+end
+binary = head(2) == 1;
+if ~((ver >= 2 && ver < 3) || abs (ver - 4.1) < 1e-9)
   error ('mekolit:mshFormat', ...
          'Die Netzdatei %s hat das Format %g; lesbar sind die Formate 2.2 und 4.1.', file, ver);
+end
+if binary && ver < 3
+  error ('mekolit:mshFormat', ...
+         ['Die Netzdatei %s ist im Format 2.2 binaer gespeichert; lesbar sind ' ...
+          'ASCII-Dateien der Formate 2.2 und 4.1 und binaere des Formats 4.1.'], file);
+end
+names = msh_physical_names (txt, file);
+if binary
+  [tags, coords, elems] = msh_read_v41_binary (txt, first + next - 1, head(3), file);
+elseif ver < 3
+  [tags, coords, elems] = msh_read_v22 (txt, file);
+else
+  [tags, coords, elems] = msh_read_v41 (txt, file);
 end
 clear txt;
 [want, sel] = msh_pick_kind (elems, type, drop, file);
 [xy, km, row, new] = msh_mesh (tags, coords, elems(sel), want, file);
 groups = msh_groups (elems, sel, row, new, names, file);
+end
+
+function yes = format_one (txt)
+% Whether the file starts as one of format 1 does: with a line $NOD.
+t = txt(1:min (end, 200));
+k = find (~isspace (t), 1);
+yes = ~isempty (k) && strncmp (t(k:end), '$NOD', 4) && numel (t) > k + 3 && isspace (t(k + 4));
 end
 
 function drop = read_options (args)

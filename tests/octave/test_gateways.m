@@ -102,6 +102,27 @@
 %! end
 
 %!test
+%! % mekolit_node_order: the same numbering and the same refusals through
+%! % both gateways
+%! [xy, km] = plane_mesh (8, 12, 5, @(s, t) [s, t]);
+%! n = rows (xy);
+%! rand ('state', 2);
+%! p = randperm (n);
+%! ip(p) = 1:n;
+%! km(km > 0) = ip(km(km > 0));
+%! calls = {{4, {km, n}}, {3, {int32(km), n + 2}}, {1, {zeros(0, 3), 4}}, ...
+%!          {3, {km, n - 1}}, {3, {km}}, {3, {km, -1}}, {3, {{1}, n}}};
+%! runs = both (oct_dir, mex_dir, calls, 'mekolit_node_order');
+%! for r = 1:3
+%!   same_outputs (runs{1}{r}, runs{2}{r}, sprintf ('node order %d', r));
+%! end
+%! for r = 4:numel (calls)
+%!   assert (strncmp (runs{1}{r}.message, 'mekolit_node_order: ', 20), runs{1}{r}.message);
+%!   expect (runs{2}{r}.message, runs{1}{r}.message, sprintf ('node order call %d', r));
+%!   expect (runs{2}{r}.identifier, runs{1}{r}.identifier, sprintf ('node order call %d', r));
+%! end
+
+%!test
 %! % mekolit_results on the same models with random displacements: the
 %! % same struct, field by field and bit for bit, through both gateways
 %! models = gateway_models (17);

@@ -100,6 +100,32 @@
 %! assert (group (groups, 'plate').tag, 7);
 
 %!test
+%! % node tags beyond the 32-bit range (a sparse look-up) read as small ones
+%! big = v41;
+%! for k = find (strcmp (v41, '$Nodes')) + 1 : find (strcmp (v41, '$EndNodes')) - 1
+%!   t = sscanf (v41{k}, '%f').';
+%!   if numel (t) == 1
+%!     big{k} = sprintf ('%d', t + 3e9);
+%!   end
+%! end
+%! at = find (strcmp (v41, '$Elements'));
+%! for k = [at + 3, at + 5, at + 6]
+%!   t = sscanf (v41{k}, '%f').';
+%!   big{k} = sprintf ('%d ', [t(1), t(2:end) + 3e9]);
+%! end
+%! big{find (strcmp (v41, '$Nodes')) + 1} = '2 10 3000000010 3000000100';
+%! f = [tempname() '.msh'];
+%! g = [tempname() '.msh'];
+%! write_file (f, v41);
+%! write_file (g, big);
+%! [xy, km, groups] = mekolit_read_msh (f, 'tri6');
+%! [xy2, km2, groups2] = mekolit_read_msh (g, 'tri6');
+%! delete (f, g);
+%! assert (xy2, xy);
+%! assert (km2, km);
+%! assert (groups2, groups);
+
+%!test
 %! % broken and unsupported files: one change each, and the error it gives
 %! cases = {
 %!   'end of Nodes missing',   v22(~strcmp (v22, '$EndNodes')),                 'mekolit:mshMalformed'
@@ -107,8 +133,11 @@
 %!   'text among the nodes',   strrep(v22, '2 1 0 0', '2 1 x 0'),              'mekolit:mshMalformed'
 %!   'element node unknown',   strrep(v22, '13 10 9 8', '13 10 9 99'),          'mekolit:mshMalformed'
 %!   'no format section',      v22(4:end),                                      'mekolit:mshMalformed'
-%!   'binary',                 strrep(v41, '4.1 0 8', '4.1 1 8'),              'mekolit:mshFormat'
+%!   'binary without bytes',   strrep(v41, '4.1 0 8', '4.1 1 8'),              'mekolit:mshMalformed'
+%!   'binary of format 2.2',   strrep(v22, '2.2 0 8', '2.2 1 8'),              'mekolit:mshFormat'
+%!   'file type 2',            strrep(v41, '4.1 0 8', '4.1 2 8'),              'mekolit:mshMalformed'
 %!   'format 4.0',             strrep(v41, '4.1 0 8', '4.0 0 8'),              'mekolit:mshFormat'
+%!   'format NaN',             strrep(v41, '4.1 0 8', 'nan 0 8'),              'mekolit:mshFormat'
 %!   'four-node quadrangle',   strrep(v41, '2 1 9 2', '2 1 3 2'),              'mekolit:mshMalformed'
 %!   'nine-node quadrangles',  [v22(1:27), {'1', '1 10 2 7 1 1 2 5 6 7 13 11 12 13'}, v22(end)], 'mekolit:mshType'
 %!   'a prism',                [v22(1:27), {'1', '1 6 2 7 1 1 2 5 6 7 13'}, v22(end)],   'mekolit:mshType'
@@ -129,6 +158,27 @@
 %! end
 %!error <nicht lesbar> mekolit_read_msh ('no-such-mesh.msh')
 %!test
+%! % mekolit:mshType says what the file holds
+%! cases = {
+%!   'only a point',   {'1', '1 15 2 5 1 1'},                        'keine Flaechenelemente, sondern 1 x gmsh-Typ 15'
+%!   'a prism',        {'1', '1 6 2 7 1 1 2 5 6 7 13'},              'enthaelt 1 x gmsh-Typ 6; der gmsh-Elementtyp 6 wird nicht'
+%!   'no elements',    {'0'},                                        'sondern keine Elemente'
+%! };
+%! for k = 1:rows (cases)
+%!   f = [tempname() '.msh'];
+%!   fid = fopen (f, 'w');
+%!   fprintf (fid, '%s\n', v22{1:27}, cases{k, 2}{:}, v22{end});
+%!   fclose (fid);
+%!   msg = '';
+%!   try
+%!     mekolit_read_msh (f);
+%!   catch err
+%!     msg = err.message;
+%!   end
+%!   delete (f);
+%!   assert (! isempty (strfind (msg, cases{k, 3})), [cases{k, 1} ': ' msg]);
+%! end
+%!test
 %! % a kind the file does not hold, and an unknown kind
 %! f = [tempname() '.msh'];
 %! write_file (f, v22);
@@ -136,7 +186,7 @@
 %! try, mekolit_read_msh (f, 'tri6'); catch err, msg{1} = err.message; end
 %! try, mekolit_read_msh (f, 'tri9'); catch err, msg{2} = err.message; end
 %! delete (f);
-%! assert (! isempty (strfind (msg{1}, 'keine Elemente der Art tri6')));
+%! assert (! isempty (strfind (msg{1}, 'keine Elemente der Art tri6, sondern 1 x gmsh-Typ 8, 1 x gmsh-Typ 15, 2 x gmsh-Typ 16 (quad8)')));
 %! assert (! isempty (strfind (msg{2}, 'Unbekannte Elementart tri9')));
 
 %!test

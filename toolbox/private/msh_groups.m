@@ -24,7 +24,7 @@ first = cumsum ([0, arrayfun(@(b) size (b.nodes, 1), elems(sel))]);
 groups = struct ('name', {}, 'dim', {}, 'tag', {}, 'nodes', {}, 'elements', {}, 'edges', {}, 'faces', {});
 solid = ~isempty (sel) && dims(sel(1)) == 3;
 for g = 1:size (keys, 1)
-  nodes = zeros (0, 1);
+  nodes = false (numel (new), 1);       % the group's rows of tags
   rowsk = zeros (0, 1);
   edges = {};
   faces = {};
@@ -34,12 +34,12 @@ for g = 1:size (keys, 1)
       continue;
     end
     T = elems(b).nodes(hit, :);
-    if any (T(:) < 1 | T(:) > numel (row) | T(:) ~= fix (T(:)))
+    if ~all (T(:) >= 1 & T(:) <= numel (row) & T(:) == fix (T(:)))
       msh_malformed (file, 'Elements');
     end
     r = full (row(T(:)));
     R = reshape (r, size (T));
-    nodes = [nodes; r(r > 0)];
+    nodes(r(r > 0)) = true;
     if keys(g, 1) == 1 || (solid && keys(g, 1) == 2)
       E = zeros (size (R));
       E(R > 0) = new(R(R > 0));
@@ -55,13 +55,15 @@ for g = 1:size (keys, 1)
     end
   end
   nodes = new(nodes);
+  mesh_nodes = false (max ([new; 0]), 1);
+  mesh_nodes(nodes(nodes > 0)) = true;
   k = find (names.key(:, 1) == keys(g, 1) & names.key(:, 2) == keys(g, 2), 1);
   name = '';
   if ~isempty (k)
     name = names.name{k};
   end
   groups(end+1) = struct ('name', name, 'dim', keys(g, 1), 'tag', keys(g, 2), ...
-                          'nodes', unique (nodes(nodes > 0)), 'elements', rowsk, ...
+                          'nodes', find (mesh_nodes), 'elements', rowsk, ...
                           'edges', edge_rows (edges), 'faces', face_rows (faces));
 end
 end

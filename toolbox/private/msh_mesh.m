@@ -8,23 +8,26 @@ function [xy, km, row, new] = msh_mesh (tags, coords, blocks, want, file)
 %   xy, km        only the nodes the elements use, numbered 1..n in the
 %                 order of their tags; km in mekolit's local node order;
 %                 xy with x, y of a plane mesh, x, y, z of a solid one
-%   row           sparse column: gmsh node tag -> row of tags (0: none)
+%   row           column: gmsh node tag -> row of tags (0: none), sparse
+%                 where the tags are few for their range (msh_tag_rows)
 %   new           row of tags -> node number of xy (0: not in the mesh)
-if isempty (tags) || any (tags < 1 | tags ~= fix (tags)) || numel (unique (tags)) ~= numel (tags)
+if isempty (tags) || ~all (tags >= 1 & tags <= flintmax & tags == fix (tags))
   msh_malformed (file, 'Nodes');
 end
-row = sparse (tags, 1, (1:numel (tags)).', max (tags), 1);
+row = msh_tag_rows (tags, file);
 G = vertcat (blocks.nodes);
-if any (G(:) < 1 | G(:) > numel (row) | G(:) ~= fix (G(:)))
+if ~all (G(:) >= 1 & G(:) <= numel (row) & G(:) == fix (G(:)))
   msh_malformed (file, 'Elements');
 end
 G = reshape (full (row(G(:))), size (G));
-if any (G(:) == 0)
+if ~all (G(:))
   msh_malformed (file, 'Elements');
 end
 
 % Keep only the nodes of the elements, in the order of their tags.
-used = unique (G(:));
+mark = false (numel (tags), 1);
+mark(G) = true;
+used = find (mark);
 [~, o] = sort (tags(used));
 used = used(o);
 new = zeros (numel (tags), 1);

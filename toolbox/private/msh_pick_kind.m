@@ -20,7 +20,8 @@ if isempty (type)
   dim = 2 + any (dims == 3);
   present = unique (types(dims == dim));
   if isempty (present)
-    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt keine Flaechenelemente.', file);
+    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt keine Flaechenelemente, sondern %s.', ...
+           file, holds (types, counts, kinds));
   end
   if numel (present) > 1
     error ('mekolit:mshType', ...
@@ -31,12 +32,14 @@ if isempty (type)
   if ~any (want == [kinds{:, 2}])
     if dim == 3
       error ('mekolit:mshType', ...
-             ['Der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 4- und 10-knotige ' ...
-              'Tetraeder (Typ 4, 11) und 8- und 20-knotige Hexaeder (Typ 5, 17, Mesh.SecondOrderIncomplete = 1).'], want);
+             ['Die Netzdatei %s enthaelt %s; der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 4- und 10-knotige ' ...
+              'Tetraeder (Typ 4, 11) und 8- und 20-knotige Hexaeder (Typ 5, 17, Mesh.SecondOrderIncomplete = 1).'], ...
+             file, holds (types, counts, kinds), want);
     end
     error ('mekolit:mshType', ...
-           ['Der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 3- und 6-knotige ' ...
-            'Dreiecke (Typ 2, 9) und 4- und 8-knotige Vierecke (Typ 3, 16, Mesh.SecondOrderIncomplete = 1).'], want);
+           ['Die Netzdatei %s enthaelt %s; der gmsh-Elementtyp %d wird nicht unterstuetzt; lesbar sind 3- und 6-knotige ' ...
+            'Dreiecke (Typ 2, 9) und 4- und 8-knotige Vierecke (Typ 3, 16, Mesh.SecondOrderIncomplete = 1).'], ...
+           file, holds (types, counts, kinds), want);
   end
 else
   k = find (strcmpi (kinds(:, 1), type), 1);
@@ -47,7 +50,8 @@ else
   want = kinds{k, 2};
   dim = kinds{k, 3};
   if ~any (types == want)
-    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt keine Elemente der Art %s.', file, type);
+    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt keine Elemente der Art %s, sondern %s.', ...
+           file, type, holds (types, counts, kinds));
   end
   if dim == 2 && any (dims == 3)
     error ('mekolit:mshMixed', ...
@@ -78,6 +82,16 @@ for i = 1:numel (list)
   end
 end
 s = strjoin (parts, ', ');
+end
+
+function s = holds (types, counts, kinds)
+% What the file holds: "12 x gmsh-Typ 4 (tet4), 3 x gmsh-Typ 2 (tri3)" for
+% every type, or "keine Elemente".
+if isempty (types)
+  s = 'keine Elemente';
+else
+  s = listing (unique (types), types, counts, kinds);
+end
 end
 
 function s = noun (dim)

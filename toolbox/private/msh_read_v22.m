@@ -12,21 +12,22 @@ function [tags, coords, elems] = msh_read_v22 (txt, file)
 %
 %   Node lines are "tag x y z", element lines "tag type ntags tags...
 %   nodes..." with the physical tag first among the tags.  Each section is
-%   read at once; elements are then cut out in runs of equal type and tag
-%   count, so a file costs a few passes over its numbers.
+%   read at once (the elements as whole numbers); elements are then cut
+%   out in runs of equal type and tag count, so a file costs a few passes
+%   over its numbers.
 v = msh_numbers (msh_section (txt, 'Nodes', file), file, 'Nodes');
-if isempty (v) || numel (v) ~= 1 + 4 * v(1)
+if isempty (v) || numel (v) ~= 1 + 4 * msh_whole (v(1), 0, numel (v), file, 'Nodes')
   msh_malformed (file, 'Nodes');
 end
 N = reshape (v(2:end), 4, v(1));
 tags = N(1, :).';
 coords = N(2:4, :).';
 
-v = msh_numbers (msh_section (txt, 'Elements', file), file, 'Elements');
-if isempty (v) || v(1) < 0 || v(1) ~= fix (v(1))
+v = msh_numbers (msh_section (txt, 'Elements', file), file, 'Elements', true);
+if isempty (v)
   msh_malformed (file, 'Elements');
 end
-m = v(1);
+m = msh_whole (v(1), 0, numel (v), file, 'Elements');
 runs = struct ('type', {}, 'nodes', {}, 'phys', {});
 p = 2;
 e = 0;
@@ -38,11 +39,9 @@ while e < m
   ntag = v(p + 2);
   nn = msh_element_type (t);
   if isnan (nn)
-    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt den unbekannten gmsh-Elementtyp %d.', file, t);
+    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt den unbekannten gmsh-Elementtyp %s.', file, num2str (t));
   end
-  if ntag < 0 || ntag ~= fix (ntag)
-    msh_malformed (file, 'Elements');
-  end
+  msh_whole (ntag, 0, numel (v), file, 'Elements');
   L = 3 + ntag + nn;
   cnt = run_length (v, p, L, t, ntag, m - e);
   if p + L * cnt - 1 > numel (v)

@@ -11,29 +11,31 @@ function [tags, coords, elems] = msh_read_v41 (txt, file)
 %           every element; no columns for an entity without any)
 %
 %   Nodes and elements come in blocks per entity; the entities carry the
-%   physical tags.  Each section is read at once, each block cut out as a
-%   whole.
+%   physical tags.  Each section is read at once (the element section as
+%   whole numbers), each block cut out as a whole; every count is checked
+%   against what is left of its section before it is used.
 ent = entities (txt, file);
 v = msh_numbers (msh_section (txt, 'Nodes', file), file, 'Nodes');
-if numel (v) < 4
+nv = numel (v);
+if nv < 4
   msh_malformed (file, 'Nodes');
 end
-nb = v(1);
-n = v(2);
+nb = msh_whole (v(1), 0, nv, file, 'Nodes');
+n = msh_whole (v(2), 0, nv, file, 'Nodes');
 tags = zeros (n, 1);
 coords = zeros (n, 3);
 p = 5;
 k = 0;
 for b = 1:nb
-  if p + 3 > numel (v)
+  if p + 3 > nv
     msh_malformed (file, 'Nodes');
   end
-  dim = v(p);
-  par = v(p + 2);
-  cnt = v(p + 3);
+  dim = msh_whole (v(p), 0, 3, file, 'Nodes');
+  par = msh_whole (v(p + 2), 0, 1, file, 'Nodes');
+  cnt = msh_whole (v(p + 3), 0, n - k, file, 'Nodes');
   p = p + 4;
   w = 3 + par * dim;
-  if p + cnt * (1 + w) - 1 > numel (v) || k + cnt > n
+  if p + cnt * (1 + w) - 1 > nv
     msh_malformed (file, 'Nodes');
   end
   tags(k+1:k+cnt) = v(p:p+cnt-1);
@@ -42,43 +44,44 @@ for b = 1:nb
   p = p + cnt * (1 + w);
   k = k + cnt;
 end
-if k ~= n || p ~= numel (v) + 1
+if k ~= n || p ~= nv + 1
   msh_malformed (file, 'Nodes');
 end
 
-v = msh_numbers (msh_section (txt, 'Elements', file), file, 'Elements');
-if numel (v) < 4
+v = msh_numbers (msh_section (txt, 'Elements', file), file, 'Elements', true);
+nv = numel (v);
+if nv < 4
   msh_malformed (file, 'Elements');
 end
-nb = v(1);
-elems = struct ('type', {}, 'nodes', {}, 'phys', {});
+nb = msh_whole (v(1), 0, nv, file, 'Elements');
+elems = struct ('type', cell (1, nb), 'nodes', [], 'phys', []);
 p = 5;
 for b = 1:nb
-  if p + 3 > numel (v)
+  if p + 3 > nv
     msh_malformed (file, 'Elements');
   end
   dim = v(p);
   etag = v(p + 1);
   t = v(p + 2);
-  cnt = v(p + 3);
+  cnt = msh_whole (v(p + 3), 0, nv, file, 'Elements');
   p = p + 4;
   nn = msh_element_type (t);
   if isnan (nn)
-    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt den unbekannten gmsh-Elementtyp %d.', file, t);
+    error ('mekolit:mshType', 'Die Netzdatei %s enthaelt den unbekannten gmsh-Elementtyp %s.', file, num2str (t));
   end
-  if p + cnt * (1 + nn) - 1 > numel (v)
+  if p + cnt * (1 + nn) - 1 > nv
     msh_malformed (file, 'Elements');
   end
   E = reshape (v(p:p+cnt*(1+nn)-1), 1 + nn, cnt).';
   p = p + cnt * (1 + nn);
-  ph = zeros (1, 0);
   hit = find (ent.dim == dim & ent.tag == etag, 1);
+  ph = zeros (1, 0);
   if ~isempty (hit)
     ph = ent.phys{hit};
   end
-  elems(end+1) = struct ('type', t, 'nodes', E(:, 2:end), 'phys', repmat (ph, cnt, 1));
+  elems(b) = struct ('type', t, 'nodes', E(:, 2:end), 'phys', repmat (ph, cnt, 1));
 end
-if p ~= numel (v) + 1
+if p ~= nv + 1
   msh_malformed (file, 'Elements');
 end
 end
@@ -91,11 +94,16 @@ if isempty (body)
   return;
 end
 v = msh_numbers (body, file, 'Entities');
-if numel (v) < 4
+nv = numel (v);
+if nv < 4
   msh_malformed (file, 'Entities');
 end
-count = v(1:4);
+count = msh_whole (v(1:4), 0, nv, file, 'Entities');
+total = sum (count);
+[ent.dim, ent.tag] = deal (zeros (total, 1));
+ent.phys = cell (total, 1);
 p = 5;
+i = 0;
 for dim = 0:3
   for k = 1:count(dim + 1)
     if dim == 0
@@ -103,28 +111,26 @@ for dim = 0:3
     else
       skip = 7;                          % tag and the bounding box
     end
-    if p + skip > numel (v)
+    if p + skip > nv
       msh_malformed (file, 'Entities');
     end
     tag = v(p);
-    np = v(p + skip);
-    if p + skip + np > numel (v)
-      msh_malformed (file, 'Entities');
-    end
+    np = msh_whole (v(p + skip), 0, nv - p - skip, file, 'Entities');
     ph = v(p+skip+1:p+skip+np).';
     p = p + skip + np + 1;
     if dim > 0
-      if p > numel (v)
+      if p > nv
         msh_malformed (file, 'Entities');
       end
-      p = p + 1 + v(p);                  % the bounding entities
+      p = p + 1 + msh_whole (v(p), 0, nv - p, file, 'Entities');   % the bounding entities
     end
-    ent.dim(end+1, 1) = dim;
-    ent.tag(end+1, 1) = tag;
-    ent.phys{end+1, 1} = ph;
+    i = i + 1;
+    ent.dim(i) = dim;
+    ent.tag(i) = tag;
+    ent.phys{i} = ph;
   end
 end
-if p ~= numel (v) + 1
+if p ~= nv + 1
   msh_malformed (file, 'Entities');
 end
 end

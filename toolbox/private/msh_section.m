@@ -1,15 +1,23 @@
-function body = msh_section (txt, name, file, optional)
+function [body, first, last] = msh_section (txt, name, file, optional, after)
 % MSH_SECTION  Text between the lines $name and $Endname of a mesh file.
 %
 %   body = msh_section (txt, name, file)
 %   body = msh_section (txt, name, file, optional)
+%   [body, first, last] = msh_section (txt, name, file, optional, after)
 %
 %   txt is the whole file as one string.  The section starts at the first
-%   line that holds only $name (blanks and a carriage return around it
-%   allowed) and ends at the next line $Endname.  A missing section is
-%   refused as malformed, unless optional is true: then body is ''.
-
-[~, head] = marker_line (txt, ['$' name], 0);
+%   line past position after (default 0) that holds only $name (blanks and
+%   a carriage return around it allowed) and ends at the next line
+%   $Endname.  A missing section is refused as malformed, unless optional
+%   is true: then body is ''.  first is the position of the body's first
+%   character, last that of the last character of the line $Endname
+%   (both empty for a missing optional section).
+if nargin < 5
+  after = 0;
+end
+[~, head] = msh_marker (txt, ['$' name], after);
+first = [];
+last = [];
 if isempty (head)
   if nargin > 3 && optional
     body = '';
@@ -17,34 +25,10 @@ if isempty (head)
   end
   msh_malformed (file, name);
 end
-last = marker_line (txt, ['$End' name], head);
-if isempty (last)
+[a, last] = msh_marker (txt, ['$End' name], head);
+if isempty (a)
   msh_malformed (file, name);
 end
-body = txt(head+1:last-1);
-end
-
-function [first, last] = marker_line (txt, marker, after)
-% First and last character of the first line past position after that
-% holds only marker; empty if there is none.
-first = [];
-last = [];
-for p = strfind (txt, marker)
-  if p <= after
-    continue;
-  end
-  a = p - 1;
-  while a >= 1 && (txt(a) == ' ' || txt(a) == char (9))
-    a = a - 1;
-  end
-  b = p + numel (marker);
-  while b <= numel (txt) && any (txt(b) == [' ', char(9), char(13)])
-    b = b + 1;
-  end
-  if (a < 1 || txt(a) == char (10)) && (b > numel (txt) || txt(b) == char (10))
-    first = a + 1;
-    last = min (b, numel (txt));
-    return;
-  end
-end
+first = head + 1;
+body = txt(first:a-1);
 end
