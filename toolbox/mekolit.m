@@ -136,7 +136,21 @@
 %   load in -w; with x to the right and +w up, as in the usual drawing,
 %   a downward load is negative).  Plane frame: u v phi.
 %   Space bar, solids: u v w.  Space frame: u v w and the rotations about
-%   x, y, z.  Scalar solids: the field (temperature, potential).
+%   x, y, z.  Scalar solids: the field (temperature, potential).  Plates
+%   (4003, 4004): w theta_x theta_y, theta the components of the rotation
+%   vector (right-handed, z up): theta_x = dw/dy, theta_y = -dw/dx at the
+%   nodes; discrete Kirchhoff elements (thin plates: the transverse shear
+%   rigid, no locking however thin); t thickness.  Flat shells (5003,
+%   5004): u v w and the rotations about x, y, z, as the space frame; the
+%   plane-stress membrane with a drilling stiffness about the normal
+%   (1e-3*E*t*area per node, holding the rotation to the membrane's own)
+%   and the plate in the element's axes: z the normal of the corner order
+%   (triangles 1, 2, 3 counter-clockwise about it; quadrilaterals 1, 2, 4,
+%   3 clockwise about it, as the plane quadrilaterals and as gmsh's 1, 2,
+%   3, 4 counter-clockwise), x along the edge 1-2, y = z x x; a warped
+%   quadrilateral is projected onto the plane through its centroid.
+%   Their moments are the integrals of sigma*z through the thickness
+%   (mekolit_results: shell_forces).
 %   q1, q2 are line-load intensities at local nodes 1 and 2 (linear between);
 %   the plane-frame load acts perpendicular to the member, along the member
 %   axis turned by +90 degrees.  kb is the bedding modulus (force per length

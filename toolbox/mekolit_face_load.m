@@ -5,6 +5,7 @@ function [bk, varargout] = mekolit_face_load (xy, faces, q, varargin)
 %   bk = mekolit_face_load (xy, faces, q, bk)
 %   bk = mekolit_face_load (..., 'normal')
 %   bk = mekolit_face_load (..., 'normal', 'km', km)
+%   bk = mekolit_face_load (xy, km, q, 'shell')
 %
 %   xy     n_node x 3 node coordinates, as given to mekolit.
 %   faces  k x 3, 6, 4 or 8 faces, one row each, as mekolit_read_msh
@@ -25,6 +26,13 @@ function [bk, varargout] = mekolit_face_load (xy, faces, q, varargin)
 %                         normal turns with the face.
 %   bk     nodal loads to add to (n_node x n_dof, n_dof >= 3: the loads go
 %          to the first three columns); default zeros (n_node, 3).
+%
+%   Shells (codes 5003, 5004): with 'shell', faces are the shell elements
+%   themselves (their km, three or four corners, quadrilaterals 1, 2, 4,
+%   3 around as mekolit takes them) and q acts along each element's normal
+%   z (help mekolit), positive in its direction: a pressure p on the side
+%   the normals point to is q = -p.  Give bk with six columns to add the
+%   loads to the shells' DOFs.
 %
 %   Which way is outward: with 'km', km (the solid's incidences, n_elem x
 %   4, 10, 8 or 20, gmsh's local order as for mekolit) each face takes the
@@ -55,7 +63,7 @@ call_counts ('mekolit_face_load', nargin, 3, 7, nargout, 1);
 check_argument ('mekolit:faceLoad', 'Die Koordinatenmatrix xy von mekolit_face_load', xy, 'numeric', 'matrix');
 check_argument ('mekolit:faceLoad', 'Die Flaechenmatrix faces von mekolit_face_load', faces, 'numeric', 'matrix', 'finite');
 check_argument ('mekolit:faceLoad', 'Die Last q von mekolit_face_load', q, 'numeric', 'matrix');
-[normal, km, varargin] = read_options (varargin);
+[normal, km, varargin, shell] = read_options (varargin);
 if ~isnumeric (xy) || size (xy, 2) < 3
   error ('mekolit:faceLoad', 'Die Koordinatenmatrix xy braucht drei Spalten (x, y, z).');
 end
@@ -73,6 +81,14 @@ end
 faces = fix (double (faces) + 0.1);
 k = size (faces, 1);
 f = size (faces, 2);
+if shell
+  if ~any (f == [3 4])
+    error ('mekolit:faceLoad', 'Schalen haben drei oder vier Knoten je Element (km mit 3 oder 4 Spalten).');
+  end
+  if f == 4
+    faces = faces(:, [1 3 4 2]);           % around, counter-clockwise about the normal
+  end
+end
 if ~any (f == [3 6 4 8]) || any (faces(:) < 1 | faces(:) > n_node)
   error ('mekolit:faceLoad', ...
          'Die Flaechen faces brauchen je Zeile 3, 6, 4 oder 8 Knotennummern zwischen 1 und %d.', n_node);
@@ -133,9 +149,10 @@ for c = 1:3
 end
 end
 
-function [normal, km, rest] = read_options (args)
-% 'normal' and 'km', km anywhere after q; the rest (bk) in order.
+function [normal, km, rest, shell] = read_options (args)
+% 'normal', 'shell' and 'km', km anywhere after q; the rest (bk) in order.
 normal = false;
+shell = false;
 km = [];
 rest = {};
 i = 1;
@@ -143,6 +160,9 @@ while i <= numel (args)
   a = args{i};
   if ischar (a) && strcmpi (a, 'normal')
     normal = true;
+  elseif ischar (a) && strcmpi (a, 'shell')
+    normal = true;
+    shell = true;
   elseif ischar (a) && strcmpi (a, 'km')
     if i == numel (args) || ~isnumeric (args{i+1}) || ~isreal (args{i+1})
       error ('mekolit:faceLoad', 'Nach der Option km von mekolit_face_load folgt die Inzidenzmatrix km.');
@@ -155,6 +175,9 @@ while i <= numel (args)
     rest{end+1} = a; %#ok<AGROW>
   end
   i = i + 1;
+end
+if ~isempty (km) && shell
+  error ('mekolit:faceLoad', 'Die Option km von mekolit_face_load gilt nicht mit ''shell''.');
 end
 if ~isempty (km) && ~normal
   error ('mekolit:faceLoad', 'Die Option km von mekolit_face_load gilt nur mit ''normal''.');

@@ -25,6 +25,10 @@ function [ax, varargout] = mekolit_plot (xy, km, u, varargin)
 %     eight-node quadrilaterals        the same; edges drawn through the
 %                                      mid-side nodes, boundary 1 5 2 8 4 6 3 7
 %     plane elements, one DOF          filled contours of the scalar field
+%     plates (n_coord = 2, three DOFs) and shells (n_coord = 3; three
+%       nodes, or four in one plane): the surface, deformed by w (plates)
+%       or the translations, coloured by 'field' (for example a column of
+%       r.nodal_shell_forces)
 %     solids (n_coord = 3; tetrahedra, hexahedra: 4, 10, 8, 20 nodes)
 %                                      the boundary faces, deformed over the
 %                                      undeformed edges; 'field', 'stress'
@@ -148,6 +152,53 @@ end
 [u, mode_label] = plot_mode (u, opt.mode, opt.omega);
 U = plot_node_rows (u, n_node, opt.dof);
 n_dof = size (U, 2);
+% plates (three DOFs per node on triangles or quadrilaterals in the
+% plane) and shells (triangles, or quadrilaterals whose corners lie in one
+% plane, in space): their surfaces
+surface = n_coord == 2 && n_dof == 3 && any (n_enode == [3 4]) && all (km(:) > 0);
+if n_coord == 3 && n_enode == 3 && all (km(:) > 0)
+  surface = true;
+elseif n_coord == 3 && n_enode == 4 && all (km(:) > 0)
+  a = xy(km(:, 2), :) - xy(km(:, 1), :);
+  b = xy(km(:, 3), :) - xy(km(:, 1), :);
+  c = xy(km(:, 4), :) - xy(km(:, 1), :);
+  scale = max ([sqrt(sum (a .^ 2, 2)), sqrt(sum (b .^ 2, 2)), sqrt(sum (c .^ 2, 2))], [], 2);
+  surface = all (abs (sum (cross (a, b, 2) .* c, 2)) <= 1e-6 * scale .^ 3);
+end
+if surface
+  if ~isempty (opt.diagram) || ~isempty (opt.stress)
+    error ('mekolit:plotStress', ['Platten und Schalen zeigen ihre Schnittgroessen mit der Option field, ' ...
+                                  'etwa r.nodal_shell_forces(:, 4) fuer mx.']);
+  end
+  if ~isempty (opt.field) && numel (opt.field) ~= n_node
+    error ('mekolit:plotField', 'Die Option field braucht einen Wert je Knoten (%d Knoten).', n_node);
+  end
+  style = plot_style (opt, size (km, 1));
+  X = [xy, zeros(n_node, 3 - n_coord)];
+  T = [];
+  if ~isempty (U) && n_coord == 2
+    T = [zeros(n_node, 2), U(:, 1)];
+  elseif ~isempty (U) && n_dof >= 3
+    T = U(:, 1:3);
+  end
+  ax = gca ();
+  hold (ax, 'on');
+  label = plot_shell (ax, X, km, T, opt.field, opt, style);
+  view (ax, 3);
+  axis (ax, 'equal');
+  if ~isempty (opt.title)
+    label = opt.title;
+  end
+  title (ax, label);
+  hold (ax, 'off');
+  if ~isempty (opt.file)
+    plot_print (ancestor (ax, 'figure'), opt.file, size (km, 1));
+  end
+  if nargout == 0
+    clear ax;
+  end
+  return;
+end
 if n_coord == 3 && any (n_enode == [4 8 10 20])
   ax = plot_solid (xy, km, U, r, opt);   % solids: their boundary faces
   if nargout == 0

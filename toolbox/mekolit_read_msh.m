@@ -7,9 +7,9 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %
 %   Reads a gmsh mesh file of format 2.2 or 4.1, ASCII or (4.1) binary, and
 %   returns the elements of one kind:
-%     type 'tri3'   three-node triangles     (gmsh type 2)  for codes 1036, 2033
+%     type 'tri3'   three-node triangles     (gmsh type 2)  for codes 1036, 2033, 4003, 5003
 %     type 'tri6'   six-node triangles       (gmsh type 9)  for codes 1066, 2036, 2066
-%     type 'quad4'  four-node quadrangles    (gmsh type 3)  for codes 1044, 2044
+%     type 'quad4'  four-node quadrangles    (gmsh type 3)  for codes 1044, 2044, 4004, 5004
 %     type 'quad8'  eight-node quadrangles   (gmsh type 16) for codes 1416, 2088
 %     type 'tet4'   four-node tetrahedra     (gmsh type 4)  for codes 3004, 3104
 %     type 'tet10'  ten-node tetrahedra      (gmsh type 11) for codes 3010, 3110
@@ -25,7 +25,10 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %   is not read from a file with volume elements).
 %
 %   xy      n_node x 2 coordinates of a plane mesh, n_node x 3 of a solid
-%           one; only the nodes used by km are kept, numbered 1..n_node in
+%           one, or of a surface of triangles or quadrilaterals (three or
+%           four nodes) that does not lie in the x-y plane (shells, codes
+%           5003, 5004: their normal as gmsh numbered them, the
+%           quadrilaterals' corners 1, 2, 4, 3 around); only the nodes used by km are kept, numbered 1..n_node in
 %           the order of their tags.
 %   km      n_elem x n_enode incidences in mekolit's local node order:
 %           triangles counter-clockwise with the mid-side nodes on edges

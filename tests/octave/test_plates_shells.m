@@ -225,3 +225,49 @@
 %!   assert (sum (bk(:, 1:3)), rho * t * area * g, 1e-12);
 %!   assert (all (bk(:, 4:6)(:) == 0));
 %! end
+
+%!test
+%! % a cylindrical tank of shells with a ring beam of space frames on the
+%! % nodes of its top edge (one mixed mesh, ep padded for the shells),
+%! % clamped at its base, under hydrostatic pressure along the elements'
+%! % normals: the base moment and the radial displacement at mid height of
+%! % the long clamped cylinder; reactions balance the water
+%! R = 5;  H = 6;  t = 0.2;  E = 3e7;  nu = 0.2;  gamma = 10;  nc = 64;  nz = 30;
+%! [T, Z] = meshgrid ((0:nc-1) * 2 * pi / nc, linspace (0, H, nz + 1));
+%! xyz = [R * cos(T(:)), R * sin(T(:)), Z(:)];
+%! id = @(i, j) mod (i, nc) * (nz + 1) + j + 1;     % i around, j up (0-based)
+%! shells = zeros (nc * nz, 4);
+%! k = 0;
+%! for i = 0:nc-1
+%!   for j = 0:nz-1
+%!     k = k + 1;
+%!     shells(k, :) = [id(i, j), id(i + 1, j), id(i, j + 1), id(i + 1, j + 1)];   % 1, 2, 4, 3 around
+%!   end
+%! end
+%! top = [id((0:nc-1).', nz), id((1:nc).', nz)];
+%! b = 0.4;  h = 0.6;  G = E / (2 * (1 + nu));
+%! km = [shells; top, zeros(nc, 2)];
+%! et = [repmat([5004 4 0 0 0], rows (shells), 1); repmat([120 2 0 0 0], nc, 1)];
+%! ep = [repmat([t E nu 7 7 7], rows (shells), 1); repmat([E G b*h^3/12 h*b^3/12 0.2*b*h^3/3 b*h], nc, 1)];
+%! n = rows (xyz);  z6 = zeros (n, 6);
+%! kr = z6;  kr(abs (xyz(:, 3)) < 1e-9, :) = 1;
+%! p = gamma * (H - reshape (xyz(shells, 3), [], 4));
+%! bk = mekolit_face_load (xyz, shells, -p, 'shell', z6);   % the normals point inwards here
+%! radial = sum (sum (bk(:, 1:2) .* xyz(:, 1:2), 2)) / R;
+%! % each facet's force along its normal, gamma*H^2/2 times its chord, split
+%! % onto its two edges at +-pi/nc from its middle
+%! assert (radial, gamma * H^2 / 2 * nc * R * sin (2 * pi / nc), 1e-9 * abs (radial));
+%! [status, K, f] = mekolit_csc (xyz, km, ep, kr, bk, z6, z6, z6, et);
+%! u = mekolit_solve (K, f);
+%! r = mekolit_results (u, xyz, km, ep, kr, bk, z6, z6, z6, et);
+%! assert (norm (sum (r.reactions(:, 1:3))) < 1e-8 * radial);
+%! beta = (3 * (1 - nu^2) / (R^2 * t^2)) ^ 0.25;
+%! M0 = (1 - 1 / (beta * H)) * gamma * R * H * t / sqrt (12 * (1 - nu^2));
+%! base = 1:nz:rows (shells);                      % the elements at the base; their x along the hoop
+%! my = r.shell_forces(base, [1 2], 5);            % the corners at the base
+%! assert (abs (mean (abs (my(:))) / M0 - 1) < 0.03, 'base moment %g against %g', mean (abs (my(:))), M0);
+%! zm = H / 2;
+%! w = gamma * R^2 / (E * t) * (H - zm - exp (-beta * zm) * (H * cos (beta * zm) + (H - 1 / beta) * sin (beta * zm)));
+%! mid = abs (xyz(:, 3) - zm) < 1e-9;
+%! U = reshape (u, 6, []).';
+%! assert (abs (mean (hypot (U(mid, 1), U(mid, 2))) / w - 1) < 0.01);

@@ -42,7 +42,17 @@ if dim == 3
 end
 size_model = max ([max(P, [], 1) - min(P, [], 1), 0]);
 if any (abs (P(:, 3)) > 1e-9 * max (size_model, 1))
-  error ('mekolit:mshPlane', 'Das Netz der Datei %s liegt nicht in der x-y-Ebene.', file);
+  if want == 2 || want == 3
+    % a surface in space, for the shells: x, y, z, gmsh's sense kept (the
+    % shells' normal), quadrilaterals with the corners 1, 2, 4, 3 around
+    xy = P;
+    if want == 3
+      km = km(:, [1 4 2 3]);
+    end
+    return;
+  end
+  error ('mekolit:mshPlane', ['Das Netz der Datei %s liegt nicht in der x-y-Ebene; im Raum lesbar sind ' ...
+                              'Dreiecke und Vierecke mit drei und vier Knoten (Schalen).'], file);
 end
 xy = P(:, 1:2);
 km = msh_local_order (xy, km, want);
