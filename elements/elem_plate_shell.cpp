@@ -3,7 +3,11 @@
 // Plates (codes 4003, 4004: three- and four-node, in the plane, DOFs w,
 // theta_x, theta_y per node; plate_kirchhoff.h) and flat shells (codes
 // 5003, 5004: in space, DOFs u, v, w, theta_x, theta_y, theta_z;
-// shell_flat.h), parameters t E nu. Corners in the local orders of the
+// shell_flat.h), parameters t E nu; heated, codes of their own: plates
+// 14003, 14004 with t E nu alpha dTz (dTz the temperature difference from
+// the side at -z to the side at +z), shells 15003, 15004 with t E nu alpha
+// dT dTz (dT the change uniform through the thickness). The element vector
+// is the load of the free thermal strains, the results are net of them. Corners in the local orders of the
 // plane family: triangles 1, 2, 3; quadrilaterals 1, 2, 4, 3 around.
 //
 // Mass from the density per unit volume: rho*t*N'*N for each translation
@@ -36,23 +40,47 @@ void corners_of(int32_t e, const double* xy, const int32_t* km, int32_t n_enode,
     }
 }
 
-int32_t plate(int32_t nc, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-              int32_t n_coord, int32_t n_epar, double* ke)
+// The thermal curvature of a plate's ep row when its code reads 5.
+double plate_curvature(const double* par, int32_t read)
+{
+    return read >= 5 ? par[3] * par[4] / par[0] : 0.0;
+}
+
+// The heat of a shell's ep row when its code reads 6.
+shell_heat heat_of(const double* par, int32_t read)
+{
+    shell_heat heat;
+    if (read >= 6) heat.alpha = par[3], heat.dT = par[4], heat.dTz = par[5];
+    return heat;
+}
+
+int32_t plate(int32_t nc, int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep,
+              int32_t n_enode, int32_t n_coord, int32_t n_epar, double* ke, double* fe)
 {
     double X[8], x[4], y[4];
     corners_of(e, xy, km, n_enode, n_coord, nc, 2, X);
     for (int32_t k = 0; k < nc; ++k) x[k] = X[2 * k], y[k] = X[2 * k + 1];
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    return plate_bending_matrix(nc, x, y, par[0], par[1], par[2], ke);
+    if (read < 5) return plate_bending_matrix(nc, x, y, par[0], par[1], par[2], ke);
+    double f[plate_max_dofs];
+    if (!plate_thermal_load(nc, x, y, par[0], par[1], par[2], plate_curvature(par, read), f)) return 0;
+    if (!plate_bending_matrix(nc, x, y, par[0], par[1], par[2], ke)) return 0;
+    for (int32_t d = 0; d < 3 * nc; ++d) fe[d] = f[d];
+    return 1;
 }
 
-int32_t shell(int32_t nc, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-              int32_t n_coord, int32_t n_epar, double* ke)
+int32_t shell(int32_t nc, int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep,
+              int32_t n_enode, int32_t n_coord, int32_t n_epar, double* ke, double* fe)
 {
     double X[12];
     corners_of(e, xy, km, n_enode, n_coord, nc, 3, X);
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    return shell_matrix(nc, X, par[0], par[1], par[2], ke);
+    if (read < 6) return shell_matrix(nc, X, par[0], par[1], par[2], ke);
+    double f[24];
+    if (!shell_thermal_load(nc, X, par[0], par[1], par[2], heat_of(par, read), f)) return 0;
+    if (!shell_matrix(nc, X, par[0], par[1], par[2], ke)) return 0;
+    for (int32_t d = 0; d < 6 * nc; ++d) fe[d] = f[d];
+    return 1;
 }
 
 // The mass of a plate (ndof 3) or shell (ndof 6) element: translations
@@ -97,27 +125,27 @@ int32_t plate_shell_mass(int32_t nc, int32_t ndof, int32_t e, const double* xy, 
     return 1;
 }
 
-int32_t plate_result(int32_t nc, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                     int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
+int32_t plate_result(int32_t nc, int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep,
+                     int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
 {
     double X[8], x[4], y[4], out[32];
     corners_of(e, xy, km, n_enode, n_coord, nc, 2, X);
     for (int32_t k = 0; k < nc; ++k) x[k] = X[2 * k], y[k] = X[2 * k + 1];
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    if (!plate_corner_forces(nc, x, y, par[0], par[1], par[2], elem_u, out)) return 0;
+    if (!plate_corner_forces(nc, x, y, par[0], par[1], par[2], plate_curvature(par, read), elem_u, out)) return 0;
     for (int32_t k = 0; k < nc; ++k) out[8 * k] = out[8 * k + 1] = out[8 * k + 2] = 0.0;
     for (int32_t k = 0; k < 8 * nc; ++k) elem_result[result_shell + k] = out[k];
     elem_result[result_nodes] = nc;
     return 1;
 }
 
-int32_t shell_result(int32_t nc, int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
-                     int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
+int32_t shell_result(int32_t nc, int32_t read, int32_t e, const double* xy, const int32_t* km, const double* ep,
+                     int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
 {
     double X[12], out[32];
     corners_of(e, xy, km, n_enode, n_coord, nc, 3, X);
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    if (!shell_corner_forces(nc, X, par[0], par[1], par[2], elem_u, out)) return 0;
+    if (!shell_corner_forces(nc, X, par[0], par[1], par[2], heat_of(par, read), elem_u, out)) return 0;
     for (int32_t k = 0; k < 8 * nc; ++k) elem_result[result_shell + k] = out[k];
     elem_result[result_nodes] = nc;
     return 1;
@@ -125,26 +153,36 @@ int32_t shell_result(int32_t nc, int32_t e, const double* xy, const int32_t* km,
 
 }  // namespace
 
-#define MEKOLIT_PLATE_SHELL(kind, nc, ndof, name, mass_name, result_name)                                   \
-    MEKOLIT_ELEMENT_ROUTINE(name)                                                                           \
-    {                                                                                                       \
-        (void)elem_fe, (void)elem_msg;                                                                      \
-        *elem_nnode = nc;                                                                                   \
-        *elem_ndof = ndof;                                                                                  \
-        return kind(nc, e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke);                                  \
-    }                                                                                                       \
-    MEKOLIT_MASS_ROUTINE(mass_name)                                                                         \
-    {                                                                                                       \
-        (void)elem_msg;                                                                                     \
-        return plate_shell_mass(nc, ndof, e, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass); \
-    }                                                                                                       \
-    MEKOLIT_RESULT_ROUTINE(result_name)                                                                     \
-    {                                                                                                       \
-        (void)elem_force;                                                                                   \
-        return kind##_result(nc, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result);            \
+#define MEKOLIT_PLATE_SHELL(kind, nc, ndof, read, name, result_name)                                     \
+    MEKOLIT_ELEMENT_ROUTINE(name)                                                                         \
+    {                                                                                                     \
+        (void)elem_msg;                                                                                   \
+        *elem_nnode = nc;                                                                                 \
+        *elem_ndof = ndof;                                                                                \
+        return kind(nc, read, e, xy, km, ep, n_enode, n_coord, n_epar, elem_ke, elem_fe);                 \
+    }                                                                                                     \
+    MEKOLIT_RESULT_ROUTINE(result_name)                                                                   \
+    {                                                                                                     \
+        (void)elem_force;                                                                                 \
+        return kind##_result(nc, read, e, xy, km, ep, n_enode, n_coord, n_epar, elem_u, elem_result);     \
     }
 
-MEKOLIT_PLATE_SHELL(plate, 3, 3, elem_plate_tri3, plate_tri3_mass_matrix, plate_tri3_result)
-MEKOLIT_PLATE_SHELL(plate, 4, 3, elem_plate_quad4, plate_quad4_mass_matrix, plate_quad4_result)
-MEKOLIT_PLATE_SHELL(shell, 3, 6, elem_shell_tri3, shell_tri3_mass_matrix, shell_tri3_result)
-MEKOLIT_PLATE_SHELL(shell, 4, 6, elem_shell_quad4, shell_quad4_mass_matrix, shell_quad4_result)
+#define MEKOLIT_PLATE_SHELL_MASS(nc, ndof, mass_name)                                                     \
+    MEKOLIT_MASS_ROUTINE(mass_name)                                                                       \
+    {                                                                                                     \
+        (void)elem_msg;                                                                                   \
+        return plate_shell_mass(nc, ndof, e, xy, km, ep, n_enode, n_coord, n_epar, density, lumped, mass); \
+    }
+
+MEKOLIT_PLATE_SHELL(plate, 3, 3, 3, elem_plate_tri3, plate_tri3_result)
+MEKOLIT_PLATE_SHELL(plate, 4, 3, 3, elem_plate_quad4, plate_quad4_result)
+MEKOLIT_PLATE_SHELL(shell, 3, 6, 3, elem_shell_tri3, shell_tri3_result)
+MEKOLIT_PLATE_SHELL(shell, 4, 6, 3, elem_shell_quad4, shell_quad4_result)
+MEKOLIT_PLATE_SHELL(plate, 3, 3, 5, elem_plate_tri3_thermal, plate_tri3_thermal_result)
+MEKOLIT_PLATE_SHELL(plate, 4, 3, 5, elem_plate_quad4_thermal, plate_quad4_thermal_result)
+MEKOLIT_PLATE_SHELL(shell, 3, 6, 6, elem_shell_tri3_thermal, shell_tri3_thermal_result)
+MEKOLIT_PLATE_SHELL(shell, 4, 6, 6, elem_shell_quad4_thermal, shell_quad4_thermal_result)
+MEKOLIT_PLATE_SHELL_MASS(3, 3, plate_tri3_mass_matrix)
+MEKOLIT_PLATE_SHELL_MASS(4, 3, plate_quad4_mass_matrix)
+MEKOLIT_PLATE_SHELL_MASS(3, 6, shell_tri3_mass_matrix)
+MEKOLIT_PLATE_SHELL_MASS(4, 6, shell_quad4_mass_matrix)

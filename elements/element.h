@@ -93,6 +93,10 @@ MEKOLIT_ELEMENT_ROUTINE(elem_plate_tri3);          // code 4003
 MEKOLIT_ELEMENT_ROUTINE(elem_plate_quad4);         // code 4004
 MEKOLIT_ELEMENT_ROUTINE(elem_shell_tri3);          // code 5003
 MEKOLIT_ELEMENT_ROUTINE(elem_shell_quad4);         // code 5004
+MEKOLIT_ELEMENT_ROUTINE(elem_plate_tri3_thermal);  // code 14003: t E nu alpha dTz
+MEKOLIT_ELEMENT_ROUTINE(elem_plate_quad4_thermal); // code 14004
+MEKOLIT_ELEMENT_ROUTINE(elem_shell_tri3_thermal);  // code 15003: t E nu alpha dT dTz
+MEKOLIT_ELEMENT_ROUTINE(elem_shell_quad4_thermal); // code 15004
 MEKOLIT_ELEMENT_ROUTINE(elem_hex20_thermal);      // code 13020
 
 // Extension point for element types outside the table: same contract. This

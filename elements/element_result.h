@@ -92,3 +92,7 @@ MEKOLIT_RESULT_ROUTINE(plate_tri3_result);   // code 4003
 MEKOLIT_RESULT_ROUTINE(plate_quad4_result);  // code 4004
 MEKOLIT_RESULT_ROUTINE(shell_tri3_result);   // code 5003
 MEKOLIT_RESULT_ROUTINE(shell_quad4_result);  // code 5004
+MEKOLIT_RESULT_ROUTINE(plate_tri3_thermal_result);   // code 14003
+MEKOLIT_RESULT_ROUTINE(plate_quad4_thermal_result);  // code 14004
+MEKOLIT_RESULT_ROUTINE(shell_tri3_thermal_result);   // code 15003
+MEKOLIT_RESULT_ROUTINE(shell_quad4_thermal_result);  // code 15004

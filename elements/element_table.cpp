@@ -62,6 +62,10 @@ const element_kind element_table[] = {
     {13044, elem_quad4_plane_thermal, 2, 4, 2, 6, true, quad4_state_mass_matrix, quad4_thermal_result, "four-node quadrilateral with thermal strain"},
     {13066, elem_tri6_plane_thermal, 2, 6, 2, 6, true, tri6_state_mass_matrix, tri6_thermal_result, "six-node plane triangle with thermal strain"},
     {13416, elem_quad8_plane_thermal, 2, 8, 2, 6, true, quad8_state_mass_matrix, quad8_thermal_result, "eight-node quadrilateral with thermal strain"},
+    {14003, elem_plate_tri3_thermal, 3, 3, 2, 5, true, plate_tri3_mass_matrix, plate_tri3_thermal_result, "plate triangle with temperature"},
+    {14004, elem_plate_quad4_thermal, 3, 4, 2, 5, true, plate_quad4_mass_matrix, plate_quad4_thermal_result, "plate quadrilateral with temperature"},
+    {15003, elem_shell_tri3_thermal, 6, 3, 3, 6, true, shell_tri3_mass_matrix, shell_tri3_thermal_result, "flat shell triangle with temperature"},
+    {15004, elem_shell_quad4_thermal, 6, 4, 3, 6, true, shell_quad4_mass_matrix, shell_quad4_thermal_result, "flat shell quadrilateral with temperature"},
 };
 
 }  // namespace

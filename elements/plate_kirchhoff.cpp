@@ -120,7 +120,32 @@ int32_t plate_bending_matrix(int32_t nc, const double* x, const double* y, doubl
     return 1;
 }
 
-int32_t plate_corner_forces(int32_t nc, const double* x, const double* y, double t, double E, double nu,
+int32_t plate_thermal_load(int32_t nc, const double* x, const double* y, double t, double E, double nu, double kT,
+                           double* fe)
+{
+    if (1.0 - nu * nu == 0.0) return 0;
+    double D[3][3];
+    plate_rigidity(t, E, nu, D);
+    double a[plane_max_points], b[plane_max_points], w[plane_max_points];
+    const int32_t points = plane_rule(nc, a, b, w);
+    plate_point pt[plane_max_points];
+    bool positive = false, negative = false;
+    for (int32_t g = 0; g < points; ++g) {
+        if (!plate_point_at(nc, x, y, a[g], b[g], &pt[g])) return 0;
+        (pt[g].det > 0.0 ? positive : negative) = true;
+    }
+    if (positive && negative) return 0;
+    const int32_t m = 3 * nc;
+    const double Dk[3] = {(D[0][0] + D[0][1]) * kT, (D[1][0] + D[1][1]) * kT, 0.0};
+    for (int32_t d = 0; d < m; ++d) fe[d] = 0.0;
+    for (int32_t g = 0; g < points; ++g) {
+        const double f = w[g] * std::fabs(pt[g].det);
+        for (int32_t d = 0; d < m; ++d) fe[d] += f * (pt[g].B[0][d] * Dk[0] + pt[g].B[1][d] * Dk[1]);
+    }
+    return 1;
+}
+
+int32_t plate_corner_forces(int32_t nc, const double* x, const double* y, double t, double E, double nu, double kT,
                             const double* u, double* out)
 {
     if (1.0 - nu * nu == 0.0) return 0;
@@ -135,7 +160,7 @@ int32_t plate_corner_forces(int32_t nc, const double* x, const double* y, double
         plate_point p;
         if (!plate_point_at(nc, x, y, a, b, &p)) return 0;
         (p.det > 0.0 ? positive : negative) = true;
-        double kappa[3] = {0.0, 0.0, 0.0};
+        double kappa[3] = {-kT, -kT, 0.0};
         for (int i = 0; i < 3; ++i)
             for (int32_t d = 0; d < m; ++d) kappa[i] += p.B[i][d] * u[d];
         for (int i = 0; i < 3; ++i) moment[k][i] = D[i][0] * kappa[0] + D[i][1] * kappa[1] + D[i][2] * kappa[2];

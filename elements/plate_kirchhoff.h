@@ -53,12 +53,20 @@ void plate_rigidity(double t, double E, double nu, double D[3][3]);
 int32_t plate_bending_matrix(int32_t nc, const double* x, const double* y, double t, double E, double nu,
                              double* ke);
 
+// The load of a free thermal curvature kT (the same in x and y, no twist:
+// alpha times the temperature difference from the side at -z to the side
+// at +z, over t) into fe (m = 3*nc): the integral of Bt*D*[kT kT 0].
+// Returns 0, writing nothing, where plate_bending_matrix returns 0.
+int32_t plate_thermal_load(int32_t nc, const double* x, const double* y, double t, double E, double nu, double kT,
+                           double* fe);
+
 // Moments and shear forces per unit width at each corner, 8 values per
 // corner written at out + 8*k + 3 .. + 7: mx, my, mxy, qx, qy (the first
 // three of the 8, the membrane forces, are left to the caller). The
 // moments are D*B*u at the corner; the shear forces the derivatives of the
 // moment field through the corners' values, qx = dmx/dx + dmxy/dy,
-// qy = dmxy/dx + dmy/dy (constant over a triangle). Returns 0, writing
-// nothing, where plate_bending_matrix returns 0.
+// qy = dmxy/dx + dmy/dy (constant over a triangle); the moments net of a
+// free thermal curvature kT (0 for none): D*(B*u - [kT kT 0]). Returns 0,
+// writing nothing, where plate_bending_matrix returns 0.
 int32_t plate_corner_forces(int32_t nc, const double* x, const double* y, double t, double E, double nu,
-                            const double* u, double* out);
+                            double kT, const double* u, double* out);

@@ -30,8 +30,8 @@ void corner_normal(int32_t nc, const double* X, double* n)
             a[k] = X[3 + k] - X[k];
             b[k] = X[6 + k] - X[k];
         } else {
-            a[k] = X[9 + k] - X[k];      // diagonal 1-4
-            b[k] = X[6 + k] - X[3 + k];  // diagonal 2-3
+            a[k] = X[6 + k] - X[3 + k];  // diagonal 2-3
+            b[k] = X[9 + k] - X[k];      // diagonal 1-4
         }
     }
     cross(a, b, n);
@@ -190,7 +190,35 @@ int32_t shell_matrix(int32_t nc, const double* X, double t, double E, double nu,
     return 1;
 }
 
-int32_t shell_corner_forces(int32_t nc, const double* X, double t, double E, double nu, const double* u, double* out)
+int32_t shell_thermal_load(int32_t nc, const double* X, double t, double E, double nu, const shell_heat& heat,
+                           double* fe)
+{
+    shell_local L;
+    if (!local_frame(nc, X, &L)) return 0;
+    const double par[6] = {t, E, nu, 0.0, heat.alpha, heat.dT};
+    plane_law law;
+    if (!plane_law_of(par, 6, &law)) return 0;
+    double fm[8], fb[plate_max_dofs];
+    if (!plane_elastic_matrices(nc, L.x, L.y, law, nullptr, fm)) return 0;
+    if (!plate_thermal_load(nc, L.x, L.y, t, E, nu, heat.alpha * heat.dTz / t, fb)) return 0;
+    double fl[24] = {};
+    for (int32_t i = 0; i < nc; ++i) {
+        fl[6 * i] = fm[2 * i];
+        fl[6 * i + 1] = fm[2 * i + 1];
+        for (int a = 0; a < 3; ++a) fl[6 * i + 2 + a] = fb[3 * i + a];
+    }
+    // fe = T' * fl
+    for (int32_t b = 0; b < 2 * nc; ++b)
+        for (int c = 0; c < 3; ++c) {
+            double s = 0.0;
+            for (int a = 0; a < 3; ++a) s += L.axes[a][c] * fl[3 * b + a];
+            fe[3 * b + c] = s;
+        }
+    return 1;
+}
+
+int32_t shell_corner_forces(int32_t nc, const double* X, double t, double E, double nu, const shell_heat& heat,
+                            const double* u, double* out)
 {
     shell_local L;
     if (!local_frame(nc, X, &L)) return 0;
@@ -206,10 +234,10 @@ int32_t shell_corner_forces(int32_t nc, const double* X, double t, double E, dou
         for (int a = 0; a < 3; ++a) uw[3 * i + a] = ul[6 * i + 2 + a];
     }
     double forces[8 * plate_max_corners];
-    if (!plate_corner_forces(nc, L.x, L.y, t, E, nu, uw, forces)) return 0;
-    const double par[3] = {t, E, nu};
+    if (!plate_corner_forces(nc, L.x, L.y, t, E, nu, heat.alpha * heat.dTz / t, uw, forces)) return 0;
+    const double par[6] = {t, E, nu, 0.0, heat.alpha, heat.dT};
     plane_law law;
-    if (!plane_law_of(par, 3, &law)) return 0;
+    if (!plane_law_of(par, 6, &law)) return 0;
     for (int32_t k = 0; k < nc; ++k) {
         double a, b;
         plane_node_point(nc, k, &a, &b);

@@ -125,6 +125,10 @@
 %   4004   plate quadrilateral (discrete Kirchhoff) 2     3      4      3     t E nu
 %   5003   flat shell triangle                      3     6      3      3     t E nu
 %   5004   flat shell quadrilateral                 3     6      4      3     t E nu
+%   14003  plate triangle, temperature              2     3      3      5     t E nu al dTz
+%   14004  plate quadrilateral, temperature         2     3      4      5     t E nu al dTz
+%   15003  flat shell triangle, temperature         3     6      3      6     t E nu al dT dTz
+%   15004  flat shell quadrilateral, temperature    3     6      4      6     t E nu al dT dTz
 %   13004  four-node tetrahedron, thermal strain    3     3      4      4     E nu alpha dT
 %   13008  eight-node hexahedron, thermal strain    3     3      8      4     E nu alpha dT
 %   13010  ten-node tetrahedron, thermal strain     3     3     10      4     E nu alpha dT
@@ -150,7 +154,11 @@
 %   3, 4 counter-clockwise), x along the edge 1-2, y = z x x; a warped
 %   quadrilateral is projected onto the plane through its centroid.
 %   Their moments are the integrals of sigma*z through the thickness
-%   (mekolit_results: shell_forces).
+%   (mekolit_results: shell_forces).  Heated plates and shells (14003,
+%   14004, 15003, 15004): al the expansion coefficient, dT the change
+%   uniform through the thickness (shells), dTz the difference from the
+%   side at -z to the side at +z; the element vector is the load of the
+%   free strains, the results are net of them.
 %   q1, q2 are line-load intensities at local nodes 1 and 2 (linear between);
 %   the plane-frame load acts perpendicular to the member, along the member
 %   axis turned by +90 degrees.  kb is the bedding modulus (force per length

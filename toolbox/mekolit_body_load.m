@@ -19,8 +19,8 @@ function [bk, ep, varargout] = mekolit_body_load (xy, km, ep, rho, g, et, bk, va
 %                                                load of the whole ring,
 %                                                rho*g*2*pi*r over the
 %                                                section, t not read;
-%           plates and shells (4003, 4004, 5003, mass per unit volume, the
-%           5004)                                thickness t from ep;
+%           plates and shells (4003 to 5004,     mass per unit volume, the
+%           14003 to 15004)                      thickness t from ep;
 %           solids                               mass per unit volume.
 %   g     the acceleration in global axes, one value per coordinate:
 %         [0 -9.81] for a plane model with y up, [0 0 -9.81] for a space

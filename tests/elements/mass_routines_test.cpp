@@ -157,7 +157,8 @@ bool case_of(const element_kind& kind, element_case* c)
         c->measure = 0.3 * 0.5 * (2.0 * 1.7 - 0.5 * 0.4);
         return true;
     }
-    if (kind.code == 4003 || kind.code == 4004 || kind.code == 5003 || kind.code == 5004) {
+    if (kind.code % 10000 == 4003 || kind.code % 10000 == 4004 || kind.code % 10000 == 5003 ||
+        kind.code % 10000 == 5004) {
         // plates in the plane; shells on a plane tilted in space: the same
         // corners mapped by (x, y) -> x*e1 + y*e2 + origin
         const double tri[3][2] = {{0.0, 0.0}, {2.0, 0.5}, {0.4, 1.7}};
@@ -176,7 +177,8 @@ bool case_of(const element_kind& kind, element_case* c)
         const double area = nc == 3 ? 0.5 * (2.0 * 1.7 - 0.5 * 0.4)
                                     : 0.5 * std::fabs((0.0 * -0.1 - 2.0 * 0.0) + (2.0 * 1.9 - 2.2 * -0.1) +
                                                       (2.2 * 1.5 - 0.1 * 1.9) + (0.1 * 0.0 - 0.0 * 1.5));
-        c->ep = {0.3, 100.0, 0.25};
+        c->ep = {0.3, 100.0, 0.25, 1e-5, 20.0, -10.0};  // the heated codes' alpha, dT(z) weigh nothing
+        c->ep.resize(static_cast<std::size_t>(kind.nepar));
         c->measure = 0.3 * area;
         return true;
     }
@@ -207,7 +209,7 @@ bool case_of(const element_kind& kind, element_case* c)
 // coordinate.
 int32_t translations(const element_kind& kind)
 {
-    if (kind.code == 4003 || kind.code == 4004) return 1;  // plates: w
+    if (kind.ncoord == 2 && kind.ndof == 3 && kind.nnode > 2) return 1;  // plates: w
     return kind.ncoord == 1 ? 1 : (kind.ncoord < kind.ndof ? kind.ncoord : kind.ndof);
 }
 

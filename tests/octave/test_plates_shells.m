@@ -271,3 +271,38 @@
 %! mid = abs (xyz(:, 3) - zm) < 1e-9;
 %! U = reshape (u, 6, []).';
 %! assert (abs (mean (hypot (U(mid, 1), U(mid, 2))) / w - 1) < 0.01);
+
+%!test
+%! % heated plates and shells: free, a temperature difference dTz across
+%! % the thickness bends them to the curvature alpha*dTz/t without moments;
+%! % held, the moments -D*(1 + nu)*alpha*dTz/t; a uniform change dT held
+%! % in a shell gives the membrane forces -E*t*alpha*dT/(1 - nu)
+%! t = 0.1;  E = 1e4;  nu = 0.3;  alpha = 1e-5;  dTz = 40;  dT = 25;
+%! D = E * t^3 / (12 * (1 - nu^2));  k = alpha * dTz / t;
+%! for code = [14003 14004]
+%!   [xy, km] = square_mesh (2, 4, code == 14003, 0.3);
+%!   n = rows (xy);  z = zeros (n, 3);
+%!   ep = repmat ([t E nu alpha dTz], rows (km), 1);
+%!   % free: held at one node only
+%!   kr = z;  kr(1, :) = 1;
+%!   [~, K, f] = mekolit_csc (xy, km, ep, kr, z);
+%!   u = reshape (mekolit_solve (K, f), 3, []).';
+%!   x = xy(:, 1) - xy(1, 1);  y = xy(:, 2) - xy(1, 2);
+%!   assert (u(:, 1), -k * (x.^2 + y.^2) / 2, 1e-12);       % w of the free curvature
+%!   r = mekolit_results (reshape (u.', [], 1), xy, km, ep, kr, z);
+%!   assert (max (abs (r.shell_forces(:)(~isnan (r.shell_forces(:))))) < 1e-10 * D * k);
+%!   % held everywhere
+%!   r = mekolit_results (zeros (3 * n, 1), xy, km, ep, ones (n, 3), z);
+%!   m = reshape (r.shell_forces(:, 1:columns (km), 4:6), [], 3);
+%!   assert (m, repmat (-D * (1 + nu) * k * [1 1 0], rows (m), 1), 1e-12 * D * k);
+%! end
+%! for code = [15003 15004]
+%!   [st, km] = square_mesh (1, 2, code == 15003);
+%!   xyz = [st, zeros(rows (st), 1)] * [0.6 0 0.8; 0 1 0; -0.8 0 0.6];   % a tilted plane
+%!   n = rows (xyz);
+%!   ep = repmat ([t E nu alpha dT dTz], rows (km), 1);
+%!   r = mekolit_results (zeros (6 * n, 1), xyz, km, ep, ones (n, 6), zeros (n, 6));
+%!   F = reshape (r.shell_forces(:, 1:columns (km), :), [], 8);
+%!   held = [-E * t * alpha * dT / (1 - nu) * [1 1 0], -D * (1 + nu) * k * [1 1 0], 0, 0];
+%!   assert (F, repmat (held, rows (F), 1), 1e-10 * E * t * alpha * dT);
+%! end

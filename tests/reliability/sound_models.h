@@ -656,10 +656,14 @@ inline model plate_shell_mesh(unsigned seed, int32_t code, int32_t cols, int32_t
 {
     builder b(seed);
     model md;
-    const bool space = code == 5003 || code == 5004, tri = code == 4003 || code == 5003;
-    start(md, space ? (tri ? "flat shell triangles" : "flat shell quadrilaterals")
-                    : (tri ? "plate triangles" : "plate quadrilaterals"),
-          code, space ? 3 : 2, space ? 6 : 3, tri ? 3 : 4, 3, space ? 6 : 3);
+    const int32_t base = code % 10000;  // the heated codes 14003 ... 15004
+    const bool space = base == 5003 || base == 5004, tri = base == 4003 || base == 5003, heated = code > 10000;
+    const int32_t n_epar = heated ? (space ? 6 : 5) : 3;
+    const char* names[2][2][2] = {{{"plate quadrilaterals", "plate triangles"},
+                                   {"flat shell quadrilaterals", "flat shell triangles"}},
+                                  {{"heated plate quadrilaterals", "heated plate triangles"},
+                                   {"heated flat shell quadrilaterals", "heated flat shell triangles"}}};
+    start(md, names[heated][space][tri], code, space ? 3 : 2, space ? 6 : 3, tri ? 3 : 4, n_epar, space ? 6 : 3);
     std::vector<double> xs(static_cast<std::size_t>(cols + 1)), ys(static_cast<std::size_t>(rows + 1));
     for (int32_t i = 0; i <= cols; ++i) xs[static_cast<std::size_t>(i)] = i + (i > 0 ? b.uniform(-0.2, 0.2) : 0.0);
     for (int32_t j = 0; j <= rows; ++j) ys[static_cast<std::size_t>(j)] = j + (j > 0 ? b.uniform(-0.2, 0.2) : 0.0);
@@ -685,7 +689,11 @@ inline model plate_shell_mesh(unsigned seed, int32_t code, int32_t cols, int32_t
                 md.km.insert(md.km.end(), {a, c, d, a, d, e});
             else
                 md.km.insert(md.km.end(), {a, c, e, c, d, e});
-            for (int32_t k = 0; k < cells; ++k) add_params(md, b, {{0.05, 0.2}, {50.0, 150.0}, {0.1, 0.4}});
+            for (int32_t k = 0; k < cells; ++k) {
+                add_params(md, b, {{0.05, 0.2}, {50.0, 150.0}, {0.1, 0.4}});
+                if (heated && space) add_params(md, b, {{1e-3, 2e-3}, {-50.0, 50.0}, {-20.0, 20.0}});
+                if (heated && !space) add_params(md, b, {{1e-3, 2e-3}, {-20.0, 20.0}});
+            }
         }
     finish(md);
     return md;
@@ -711,7 +719,8 @@ inline model of_type(unsigned seed, int32_t code, builder& b)
     case 3004: case 3104: case 13004: return solid_mesh(seed, code, b.pick(1, 2), b.pick(1, 2), 1);
     case 3010: case 3110: case 3020: case 13010: case 13020: return solid_mesh(seed, code, b.pick(1, 2), 1, 1);
     case 3008: case 13008: return solid_mesh(seed, code, b.pick(1, 3), b.pick(1, 2), b.pick(1, 2));
-    case 4003: case 4004: case 5003: case 5004: return plate_shell_mesh(seed, code, b.pick(1, 3), b.pick(1, 3));
+    case 4003: case 4004: case 5003: case 5004: case 14003: case 14004: case 15003: case 15004:
+        return plate_shell_mesh(seed, code, b.pick(1, 3), b.pick(1, 3));
     default: return model{};
     }
 }
@@ -735,7 +744,8 @@ inline model of_type_sized(unsigned seed, int32_t code, int32_t size)
     case 3004: case 3010: case 3104: case 3110: case 13004: case 13010:
         return solid_mesh(seed, code, size / 24 + 1, 2, 2);
     case 3008: case 3020: case 13008: case 13020: return solid_mesh(seed, code, size / 4 + 1, 2, 2);
-    case 4003: case 4004: case 5003: case 5004: return plate_shell_mesh(seed, code, side, side);
+    case 4003: case 4004: case 5003: case 5004: case 14003: case 14004: case 15003: case 15004:
+        return plate_shell_mesh(seed, code, side, side);
     default: return model{};
     }
 }
@@ -861,12 +871,12 @@ inline std::vector<std::vector<double>> rigid_motions(const model& md)
     case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110:
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         break;
-    case 4003: case 4004:  // w, theta_x = dw/dy, theta_y = -dw/dx
+    case 4003: case 4004: case 14003: case 14004:  // w, theta_x = dw/dy, theta_y = -dw/dx
         mode([&](int32_t, double* u) { u[0] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = md.x(i, 1); u[1] = 1.0; });
         mode([&](int32_t i, double* u) { u[0] = -md.x(i, 0); u[2] = 1.0; });
         break;
-    case 5003: case 5004:  // as the space frame: translations, then w x r and w
+    case 5003: case 5004: case 15003: case 15004:  // as the space frame: translations, then w x r and w
         for (int32_t a = 0; a < 3; ++a) mode([&](int32_t, double* u) { u[a] = 1.0; });
         for (int32_t a = 0; a < 3; ++a)
             mode([&](int32_t i, double* u) {
@@ -917,7 +927,7 @@ inline std::vector<double> holding_supports(const model& md)
         fix(0, 0), fix(0, 1), fix(0, 2), fix(1, 1), fix(1, 2), fix(2, 2);
         break;
     case 2036: case 2033: case 2044: case 2066: case 2088: case 3104: case 3110: fix(0, 0); break;
-    case 4003: case 4004: case 5003: case 5004:  // clamp node 1
+    case 4003: case 4004: case 5003: case 5004: case 14003: case 14004: case 15003: case 15004:  // clamp node 1
         for (int32_t a = 0; a < md.n_dof; ++a) fix(0, a);
         break;
     case 3004: case 3008: case 3010: case 3020:  // clamp nodes 1 to 3, three corners of the first cell

@@ -41,7 +41,7 @@ void add_force(const sound_models::model& md, totals& t, const double* p, const 
 void add_nodal(const sound_models::model& md, totals& t, const results_result& r)
 {
     const int nd = md.n_dof;
-    if (md.code == 4003 || md.code == 4004) {  // plates: the force along z at (x, y), moments about x and y
+    if (md.code % 10000 == 4003 || md.code % 10000 == 4004) {  // plates: the force along z at (x, y), moments about x and y
         for (int i = 0; i < md.n_node; ++i) {
             double F[3];
             for (int a = 0; a < 3; ++a)

@@ -54,6 +54,10 @@ rows = { ...
   4004,  3, 4, 2, 3,  @(X, P, w) body_surface (X, P, w, 3), 0;
   5003,  6, 3, 3, 3,  @(X, P, w) body_surface (X, P, w, 6), 0;
   5004,  6, 4, 3, 3,  @(X, P, w) body_surface (X, P, w, 6), 0;
+  14003, 3, 3, 2, 5,  @(X, P, w) body_surface (X, P, w, 3), 0;
+  14004, 3, 4, 2, 5,  @(X, P, w) body_surface (X, P, w, 3), 0;
+  15003, 6, 3, 3, 6,  @(X, P, w) body_surface (X, P, w, 6), 0;
+  15004, 6, 4, 3, 6,  @(X, P, w) body_surface (X, P, w, 6), 0;
   2033,  1, 3, 2, 2,  [], 0;  % scalar fields: nothing to weigh
   2036,  1, 6, 2, 0,  [], 0;
   2044,  1, 4, 2, 2,  [], 0;
