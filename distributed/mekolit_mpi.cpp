@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -315,9 +316,12 @@ int run(int argc, char** argv)
     const int32_t n_modes = solver == "cg" ? near_null_modes(m, layout, &modes) : 0;
     if (n_eq > 0 && !no_solve) {
         MPI_STEP(solve_petsc(K, f, layout, solver, rtol, modes.data(), n_modes, &u, &report));
-        if (solver == "cg" && report.reason < 0 && report.reason != KSP_DIVERGED_ITS) {
-            // CG broke down (a mechanism, an indefinite system): the direct
-            // factorization decides, as mekolit_solve's direct path
+        // CG broke down, or claims a residual that K u does not have (the
+        // recursion drifts on a singular K): a mechanism or an indefinite
+        // system, and the direct factorization decides, as mekolit_solve's
+        // direct path
+        const bool drifted = report.reason > 0 && report.residual > std::min(1e3 * rtol, 0.5) * report.load_norm;
+        if (solver == "cg" && ((report.reason < 0 && report.reason != KSP_DIVERGED_ITS) || drifted)) {
             MPI_STEP(VecDestroy(&u));
             const PetscInt cg_iterations = report.iterations;
             report = solve_report();
@@ -429,6 +433,9 @@ int main(int argc, char** argv)
     // rank (left to itself it starts one per core in every rank, which on a
     // loaded machine costs seconds), unless the caller says otherwise.
     setenv("SCOTCH_PTHREAD_NUMBER", "1", 0);
+    // a file past the size limit (ulimit -f) is a failed write, reported
+    // as such, not the end of the rank
+    std::signal(SIGXFSZ, SIG_IGN);
     if (PetscInitialize(&argc, &argv, nullptr, nullptr) != 0) return 4;
     int code;
     try {
