@@ -332,12 +332,12 @@ end
 % The shell's start of a command that runs without the MPI variables of
 % an MPI start inside this Octave (a singleton's OMPI_MCA_ess, PMIX_RANK,
 % the server's addresses, ...): mpirun would take itself for a rank of
-% that start. A user's own settings (OMPI_MCA_btl, ...) stay.
+% that start. A user's own settings (OMPI_MCA_btl, PMIX_MCA_gds, ...) stay.
 function prefix = without_mpi_start ()
   [~, text] = system ('env');
   names = regexp (text, '^([A-Za-z_][A-Za-z0-9_]*)=', 'tokens', 'lineanchors');
   names = unique (cellfun (@(c) c{1}, names, 'UniformOutput', false));
-  started = '^(PMIX_|PRTE_|ORTE_|OMPI_MCA_(ess|orte_|pmix|initial_wdir)|OMPI_(APP_CTX|COMM_WORLD|UNIVERSE|NUM_APP|FIRST_RANKS|ARGV|COMMAND|FILE_LOCATION|MCA_num_procs))';
+  started = '^(PMIX_(?!MCA_)|PRTE_|ORTE_|OMPI_MCA_(ess|orte_|pmix|initial_wdir)|OMPI_(APP_CTX|COMM_WORLD|UNIVERSE|NUM_APP|FIRST_RANKS|ARGV|COMMAND|FILE_LOCATION|MCA_num_procs))';
   names = names(~cellfun ('isempty', regexp (names, started, 'once')));
   prefix = '';
   if ~isempty (names)
