@@ -4,22 +4,34 @@
 # <build>/artifacts. Prints the fuzzer's last status lines, its executions
 # per second and the coverage reached; exits non-zero on a finding.
 #
-#   fuzz/run_fuzz.sh <build folder> <seconds>
+#   fuzz/run_fuzz.sh <build folder> <seconds> [<target> <seed folder>]
+#
+# The target defaults to mekolit_fuzz with fuzz/corpus; another target keeps
+# its corpus, artifacts and log in folders of its own name.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${2:-600}
-mkdir -p "$build/corpus" "$build/artifacts"
+target=${3:-mekolit_fuzz}
+seeds=${4:-fuzz/corpus}
+corpus="$build/corpus"
+artifacts="$build/artifacts"
 log="$build/fuzz.log"
+if [ "$target" != mekolit_fuzz ]; then
+  corpus="$build/corpus_$target"
+  artifacts="$build/artifacts_$target"
+  log="$build/fuzz_$target.log"
+fi
+mkdir -p "$corpus" "$artifacts"
 
-"$build/mekolit_fuzz" "$build/corpus" fuzz/corpus \
+"$build/$target" "$corpus" "$seeds" \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$build/artifacts/" -print_final_stats=1 >"$log" 2>&1
+  -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1
 status=$?
 
 if [ $status -ne 0 ]; then
-  echo "Fuzzing found a fault (exit $status); the input is in $build/artifacts:"
-  ls -1 "$build/artifacts"
+  echo "Fuzzing $target found a fault (exit $status); the input is in $artifacts:"
+  ls -1 "$artifacts"
   tail -n 60 "$log"
   exit 1
 fi
@@ -28,4 +40,4 @@ execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
 cov=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1 | sed -n 's/.*cov: \([0-9]*\) ft: \([0-9]*\).*/\1 edges, \2 features/p')
 total=$(sed -n 's/.*Loaded 1 modules *(\([0-9]*\) inline 8-bit counters).*/\1/p' "$log" | head -n 1)
-echo "Fuzzing: ${seconds} s, ${execs} executions, ${rate} per second, coverage ${cov} (of ${total} instrumented edges), no finding"
+echo "Fuzzing $target: ${seconds} s, ${execs} executions, ${rate} per second, coverage ${cov} (of ${total} instrumented edges), no finding"
