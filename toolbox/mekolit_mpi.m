@@ -385,9 +385,12 @@ end
 % the module tells classes apart, numeric and logical inputs as doubles,
 % the values they denote; complex, sparse and other inputs without values,
 % so that the program refuses them as mekolit does). names: the matrices'
-% names, or {} for input1, input2, ...
+% names, or {} for input1, input2, ... Written as path.part, every write
+% and the close checked, and renamed to path when complete: a failed or
+% interrupted write ends with mekolit:exportFile (or the interrupt) and
+% leaves no file.
 function write_matrices (path, args, names)
-  temp = [path '.part-' sprintf('%08x', randi (2^32 - 1))];
+  temp = [path '.part'];         % path is a name of its own (tempname)
   fid = fopen (temp, 'w', 'ieee-le');
   if fid < 0
     error ('mekolit:exportFile', 'mekolit_mpi: Die Modelldatei %s kann nicht geschrieben werden.', path);
