@@ -17,7 +17,10 @@
 //         -mekolit_write_system also K (nnz x 3: 1-based row, column and
 //         value in the old numbering) and f (the constrained load vector).
 //         A refused model or a solve that fails writes error_id and
-//         error_text instead of u.
+//         error_text instead of u: a model file not of the layout
+//         mekolit:mpiModelFile; a system mekolit_solve does not solve its
+//         verdict (mekolit:notFinite, mekolit:mechanism naming the nodes);
+//         .vtu files that cannot be written mekolit:exportFile.
 // options -mekolit_solver cg|mumps   CG with GAMG (default) or MUMPS
 //         -mekolit_rtol r            relative tolerance of CG (1e-10)
 //         -mekolit_write_system      K and f into the result as well

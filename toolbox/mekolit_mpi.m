@@ -86,9 +86,12 @@ function [u, info, r] = mekolit_mpi (np, varargin)
 %   inside Octave (mekolit_solve's multigrid) leaves in Octave's
 %   environment.
 %
-%   A structure that can move as a mechanism without an equation that has no
-%   stiffness at all may pass CG unnoticed (u then grows without bound);
-%   'mumps' finds it and ends with mekolit:mechanism.
+%   A structure that can move as a mechanism: where CG breaks down or its
+%   residual is not that of K*u, the direct factorization decides and the
+%   run ends with mekolit:mechanism naming the nodes that move (as
+%   mekolit_solve names them); a load that does not drive the motion may
+%   still pass CG, with u holding some part of the motion.  'mumps' always
+%   finds it.
 %
 %   A model that mekolit refuses ends with mekolit's message (after the
 %   name 'mekolit_mpi: ') and identifier; a system that mekolit_solve does
@@ -337,7 +340,8 @@ function prefix = without_mpi_start ()
   [~, text] = system ('env');
   names = regexp (text, '^([A-Za-z_][A-Za-z0-9_]*)=', 'tokens', 'lineanchors');
   names = unique (cellfun (@(c) c{1}, names, 'UniformOutput', false));
-  started = '^(PMIX_(?!MCA_)|PRTE_|ORTE_|OMPI_MCA_(ess|orte_|pmix|initial_wdir)|OMPI_(APP_CTX|COMM_WORLD|UNIVERSE|NUM_APP|FIRST_RANKS|ARGV|COMMAND|FILE_LOCATION|MCA_num_procs))';
+  started = ['^(PMIX_(?!MCA_)|PRTE_|ORTE_|OMPI_MCA_(ess|orte_|pmix|initial_wdir)|' ...
+             'OMPI_(APP_CTX|COMM_WORLD|UNIVERSE|NUM_APP|FIRST_RANKS|ARGV|COMMAND|FILE_LOCATION|MCA_num_procs))'];
   names = names(~cellfun ('isempty', regexp (names, started, 'once')));
   prefix = '';
   if ~isempty (names)
