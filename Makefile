@@ -186,11 +186,14 @@ bench-mpi: module mpi
 fuzz-build:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(FUZZ_PACKAGES)
 	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEKOLIT_FUZZ=ON >/dev/null
-	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target mekolit_fuzz mekolit_fuzz_corpus mekolit_solve_fuzz
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target mekolit_fuzz mekolit_fuzz_corpus mekolit_solve_fuzz mekolit_fuzz_matrix_file
 
+# then the reader of mekolit-mpi's model file for FUZZ_MODEL_FILE_SECONDS
+FUZZ_MODEL_FILE_SECONDS ?= 120
 fuzz: fuzz-build
 	fuzz/run_fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 	fuzz/run_fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) mekolit_solve_fuzz fuzz/corpus_solve
+	fuzz/run_fuzz.sh $(BUILD_FUZZ) $(FUZZ_MODEL_FILE_SECONDS) mekolit_fuzz_matrix_file fuzz/corpus_matrix_file
 
 # Coverage of the module's sources reached by the corpus so far.
 fuzz-coverage: fuzz-build

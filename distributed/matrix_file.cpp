@@ -1,5 +1,7 @@
 #include "distributed/matrix_file.h"
 
+#include "distributed/file_beside.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -67,8 +69,12 @@ int32_t read_matrix_file(const char* path, matrix_file* file, std::string* why)
                 take(base, size, &at, &m.rows, 8) && take(base, size, &at, &m.cols, 8) && m.rows >= 0 &&
                 m.cols >= 0 && m.rows <= std::numeric_limits<int32_t>::max() &&
                 m.cols <= std::numeric_limits<int32_t>::max();
-        // numeric classes other than double arrive as doubles
-        sound = sound && (cls == class_double || cls == class_other);
+        // numeric classes other than double arrive as doubles; the flags
+        // are those the writer sets (complex, sparse) on a numeric input
+        // and none on another: any other value would leave a real matrix
+        // without values
+        sound = sound && (cls == class_double || cls == class_other) &&
+                (cls == class_double ? (m.flags & ~3) == 0 : m.flags == 0);
         if (!sound) break;
         m.cls = static_cast<input_class>(cls);
         if (m.cls == class_double && m.flags == 0) {
@@ -80,6 +86,8 @@ int32_t read_matrix_file(const char* path, matrix_file* file, std::string* why)
         }
         file->matrices.push_back(std::move(m));
     }
+    // nothing after the last matrix: a size that lies shows so
+    sound = sound && at == size;
     if (!sound) {
         close_matrix_file(file);
         *why = broken;
@@ -107,7 +115,8 @@ std::vector<host_input> matrices_as_inputs(const std::vector<named_matrix>& matr
 
 int32_t write_matrix_file(const char* path, const std::vector<named_matrix>& matrices)
 {
-    std::FILE* file = std::fopen(path, "wb");
+    std::string temp;
+    std::FILE* file = open_beside(path, &temp);
     if (file == nullptr) return 0;
     const char zeros[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     bool sound = std::fwrite(magic, 1, 8, file) == 8;
@@ -125,8 +134,7 @@ int32_t write_matrix_file(const char* path, const std::vector<named_matrix>& mat
                 std::fwrite(&m.cols, 8, 1, file) == 1 &&
                 (m.values.empty() || std::fwrite(m.values.data(), 8, m.values.size(), file) == m.values.size());
     }
-    sound = std::fclose(file) == 0 && sound;
-    return sound ? 1 : 0;
+    return finish_beside(file, sound, temp, path) ? 1 : 0;
 }
 
 named_matrix text_matrix(const std::string& name, const std::string& text)

@@ -9,7 +9,8 @@
 //             padded with zero bytes to a multiple of 8
 //     int32   class (input_class of host_call.h; the toolbox writes every
 //             numeric input as class_double, others as class_other)
-//     int32   flags: 1 complex, 2 sparse
+//     int32   flags: 1 complex, 2 sparse (or both), on class_double only;
+//             a file with any other value is refused
 //     int64   rows, int64 cols
 //     rows*cols doubles, column-major, present only for class_double
 //     without flags (an input the module refuses unread carries no values);
@@ -52,7 +53,9 @@ void close_matrix_file(matrix_file* file);
 // The matrices as the inputs of a call (pointers into the mapping).
 std::vector<host_input> matrices_as_inputs(const std::vector<named_matrix>& matrices);
 
-// Writes the matrices to path. Returns 1, or 0 when the file cannot be written.
+// Writes the matrices to path, through a temporary file beside it that
+// replaces it only when complete (file_beside.h). Returns 1, or 0 when the
+// file cannot be written (path then as it was).
 int32_t write_matrix_file(const char* path, const std::vector<named_matrix>& matrices);
 
 // A matrix holding text as its character codes (1 x length).

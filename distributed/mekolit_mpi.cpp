@@ -17,7 +17,10 @@
 //         -mekolit_write_system also K (nnz x 3: 1-based row, column and
 //         value in the old numbering) and f (the constrained load vector).
 //         A refused model or a solve that fails writes error_id and
-//         error_text instead of u.
+//         error_text instead of u: a model file not of the layout
+//         mekolit:mpiModelFile; a system mekolit_solve does not solve its
+//         verdict (mekolit:notFinite, mekolit:mechanism naming the nodes);
+//         .vtu files that cannot be written mekolit:exportFile.
 // options -mekolit_solver cg|mumps   CG with GAMG (default) or MUMPS
 //         -mekolit_rtol r            relative tolerance of CG (1e-10)
 //         -mekolit_write_system      K and f into the result as well
@@ -45,6 +48,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -56,11 +61,14 @@
 #include "distributed/gather_outputs.h"
 #include "distributed/idle_equations.h"
 #include "distributed/matrix_file.h"
+#include "distributed/matrix_finite.h"
+#include "distributed/mechanism_motion.h"
 #include "distributed/mpi_host.h"
 #include "distributed/near_null_modes.h"
 #include "distributed/partition_nodes.h"
 #include "distributed/rank_results.h"
 #include "distributed/solve_petsc.h"
+#include "distributed/solve_verdicts.h"
 #include "distributed/vtu_pieces.h"
 #include "elements/element_table.h"
 #include "host/call_warnings.h"
@@ -118,6 +126,18 @@ void peak_memory(double out[2])
         if (std::sscanf(line, "VmPeak: %ld", &kib) == 1) out[1] = kib / 1024.0;
     }
     std::fclose(status);
+}
+
+// Why the solver stopped, in words.
+const char* reason_text(KSPConvergedReason reason)
+{
+    switch (reason) {
+    case KSP_DIVERGED_ITS: return "die Toleranz nicht erreicht";
+    case KSP_DIVERGED_DTOL: return "das Residuum waechst";
+    case KSP_DIVERGED_NANORINF: return "Werte, die keine endlichen Zahlen sind";
+    case KSP_DIVERGED_PC_FAILED: return "die Zerlegung oder Vorkonditionierung misslang";
+    default: return "abgebrochen";
+    }
 }
 
 named_matrix scalar(const std::string& name, double value)
@@ -264,37 +284,71 @@ int run(int argc, char** argv)
         issue_warnings(mpi_host(), warnings);
     }
 
-    // 5. Solve.
+    // 5. Solve. A system mekolit_solve cannot solve ends the run with its
+    //    verdict, in its order: a load that is not finite, equations
+    //    without stiffness, a matrix that is not finite.
     t = MPI_Wtime();
-    Vec f, u;
-    MPI_STEP(MatCreateVecs(K, &f, nullptr));
-    for (int32_t g = 0; g < n_eq; ++g)
-        if (layout.owns(layout.new_dof(g))) MPI_STEP(VecSetValue(f, layout.new_dof(g), load[g], INSERT_VALUES));
-    MPI_STEP(VecAssemblyBegin(f));
-    MPI_STEP(VecAssemblyEnd(f));
-    solve_report report;
-    // equations without stiffness end the run as mekolit_solve ends
+    bool load_finite = true;
+    double largest = 0.0;
+    for (double v : load) load_finite = load_finite && std::isfinite(v), largest = std::max(largest, std::fabs(v));
     std::vector<int32_t> idle;
-    MPI_STEP(idle_equations(K, layout, 10, &idle));
-    if (!idle.empty() && !no_solve) {
-        std::string text = "Das Tragwerk ist kinematisch: die Gleichungen";
-        for (int32_t g : idle) text += " " + std::to_string(g);
-        text += " haben keine Steifigkeit (Knoten, die kein Element verbindet und kein Auflager haelt, oder "
-                "Freiheitsgrade ohne Element).";
-        report_failure(rank, result_path, "mekolit:mechanism", text, {});
-        MPI_STEP(VecDestroy(&f));
+    bool finite = true;
+    if (!no_solve && load_finite) MPI_STEP(idle_equations(K, layout, 10 * std::max(m.n_dof, 1), &idle));
+    if (!no_solve && load_finite && idle.empty()) MPI_STEP(matrix_finite(K, &finite));
+    if (!no_solve && (!load_finite || !idle.empty() || !finite)) {
+        if (!load_finite) report_failure(rank, result_path, "mekolit:notFinite", load_not_finite, {});
+        else if (!idle.empty()) report_failure(rank, result_path, "mekolit:mechanism", idle_text(idle, m.n_dof), {});
+        else report_failure(rank, result_path, "mekolit:notFinite", matrix_not_finite, {});
         MPI_STEP(MatDestroy(&K));
         model_free();
         return 3;
     }
+    // a load whose squares leave the doubles is solved scaled by a power of
+    // two (exact), as the solvers form squares of it
+    double scale = 1.0;
+    if (largest > 1e150 || (largest > 0.0 && largest < 1e-150)) scale = std::ldexp(1.0, std::ilogb(largest));
+    Vec f, u;
+    MPI_STEP(MatCreateVecs(K, &f, nullptr));
+    for (int32_t g = 0; g < n_eq; ++g)
+        if (layout.owns(layout.new_dof(g)))
+            MPI_STEP(VecSetValue(f, layout.new_dof(g), load[g] / scale, INSERT_VALUES));
+    MPI_STEP(VecAssemblyBegin(f));
+    MPI_STEP(VecAssemblyEnd(f));
+    solve_report report;
     std::vector<double> modes;
     const int32_t n_modes = solver == "cg" ? near_null_modes(m, layout, &modes) : 0;
     if (n_eq > 0 && !no_solve) {
         MPI_STEP(solve_petsc(K, f, layout, solver, rtol, modes.data(), n_modes, &u, &report));
+        // CG broke down, or claims a residual that K u does not have (the
+        // recursion drifts on a singular K): a mechanism or an indefinite
+        // system, and the direct factorization decides, as mekolit_solve's
+        // direct path
+        const bool drifted = report.reason > 0 && report.residual > std::min(1e3 * rtol, 0.5) * report.load_norm;
+        if (solver == "cg" && ((report.reason < 0 && report.reason != KSP_DIVERGED_ITS) || drifted)) {
+            MPI_STEP(VecDestroy(&u));
+            const PetscInt cg_iterations = report.iterations;
+            report = solve_report();
+            MPI_STEP(solve_petsc(K, f, layout, "mumps", rtol, nullptr, 0, &u, &report));
+            report.iterations += cg_iterations;
+        }
+        if (scale != 1.0) {
+            MPI_STEP(VecScale(u, scale));
+            report.residual *= scale;
+            report.load_norm *= scale;
+        }
     } else {
         MPI_STEP(VecDuplicate(f, &u));
         MPI_STEP(VecSet(u, 0.0));
         report.reason = KSP_CONVERGED_ATOL;
+    }
+    std::string mechanism_text =
+        "Das Tragwerk ist kinematisch: es kann sich ohne Verformung bewegen (Mechanismus oder "
+        "Starrkoerperbewegung). Vermutlich fehlt ein Auflager (kr), ein Stab oder eine Verbindung, "
+        "oder ein Gelenk ist zu viel.";
+    if (report.null_pivots > 0) {
+        std::vector<double> motion;
+        MPI_STEP(mechanism_motion(K, layout, &motion));
+        if (!motion.empty()) mechanism_text = motion_text(motion, m.n_coord, m.n_dof);
     }
     std::vector<double>().swap(modes);
     times[4] = MPI_Wtime() - t;
@@ -321,18 +375,15 @@ int run(int argc, char** argv)
     MPI_STEP(gather_vector(u, layout, "u", &u_out));
     int exit_code = 0;
     if (report.null_pivots > 0) {
-        report_failure(rank, result_path, "mekolit:mechanism",
-                       "Das Tragwerk ist kinematisch: es kann sich ohne Verformung bewegen (Mechanismus oder "
-                       "Starrkoerperbewegung). Vermutlich fehlt ein Auflager (kr), ein Stab oder eine Verbindung, "
-                       "oder ein Gelenk ist zu viel.",
-                       out);
+        report_failure(rank, result_path, "mekolit:mechanism", mechanism_text, out);
         exit_code = 3;
     } else if (report.reason < 0) {
-        char text[200];
+        char text[300];
         std::snprintf(text, sizeof text,
-                      "Das Gleichungssystem wurde nicht geloest (Loeser %s, Grund %d nach %d "
-                      "Iterationen).",
-                      solver.c_str(), static_cast<int>(report.reason), static_cast<int>(report.iterations));
+                      "Das Gleichungssystem wurde nicht geloest (Loeser %s: %s nach %d Iterationen, Residuum %g "
+                      "der Last %g).",
+                      solver.c_str(), reason_text(report.reason), static_cast<int>(report.iterations),
+                      report.residual, report.load_norm);
         report_failure(rank, result_path, "mekolit:mpiNotSolved", text, out);
         exit_code = 3;
     } else {
@@ -385,6 +436,9 @@ int main(int argc, char** argv)
     // rank (left to itself it starts one per core in every rank, which on a
     // loaded machine costs seconds), unless the caller says otherwise.
     setenv("SCOTCH_PTHREAD_NUMBER", "1", 0);
+    // a file past the size limit (ulimit -f) is a failed write, reported
+    // as such, not the end of the rank
+    std::signal(SIGXFSZ, SIG_IGN);
     if (PetscInitialize(&argc, &argv, nullptr, nullptr) != 0) return 4;
     int code;
     try {

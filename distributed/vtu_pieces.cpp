@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "distributed/file_beside.h"
+
 namespace {
 
 struct data_array {
@@ -37,7 +39,9 @@ void add_block(appended* a, const char* type, const std::string& name, int32_t c
     a->offset += 8 + bytes;
 }
 
-bool write_piece(const std::string& path, const std::vector<double>& points, const std::vector<int64_t>& conn,
+// Writes a piece into a temporary file beside path (its name in *temp);
+// true when every byte is there.
+bool write_piece(const std::string& path, std::string* temp, const std::vector<double>& points, const std::vector<int64_t>& conn,
                  const std::vector<int64_t>& offsets, const std::vector<uint8_t>& types,
                  const std::vector<data_array>& point_data, const std::vector<data_array>& cell_data)
 {
@@ -60,16 +64,17 @@ bool write_piece(const std::string& path, const std::vector<double>& points, con
     add_block(&a, "Int64", "offsets", 1, offsets);
     add_block(&a, "UInt8", "types", 1, types);
     a.xml += "      </Cells>\n    </Piece>\n  </UnstructuredGrid>\n  <AppendedData encoding=\"raw\">\n   _";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = open_beside(path, temp);
     if (f == nullptr) return false;
     bool sound = std::fwrite(a.xml.data(), 1, a.xml.size(), f) == a.xml.size();
     for (const auto& b : a.blocks) sound = sound && std::fwrite(b.data(), 1, b.size(), f) == b.size();
     const char tail[] = "\n  </AppendedData>\n</VTKFile>\n";
     sound = sound && std::fwrite(tail, 1, sizeof tail - 1, f) == sizeof tail - 1;
-    return std::fclose(f) == 0 && sound;
+    return close_beside(f, sound, *temp);
 }
 
-bool write_collection(const std::string& path, const std::string& piece_base, int size,
+// Writes the .pvtu into a temporary file beside path (its name in *temp).
+bool write_collection(const std::string& path, std::string* temp, const std::string& piece_base, int size,
                       const std::vector<data_array>& point_data, const std::vector<data_array>& cell_data)
 {
     std::string xml = "<?xml version=\"1.0\"?>\n"
@@ -87,10 +92,10 @@ bool write_collection(const std::string& path, const std::string& piece_base, in
            "    </PPoints>\n";
     for (int r = 0; r < size; ++r) xml += "    <Piece Source=\"" + piece_base + "_" + std::to_string(r) + ".vtu\"/>\n";
     xml += "  </PUnstructuredGrid>\n</VTKFile>\n";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = open_beside(path, temp);
     if (f == nullptr) return false;
     const bool sound = std::fwrite(xml.data(), 1, xml.size(), f) == xml.size();
-    return std::fclose(f) == 0 && sound;
+    return close_beside(f, sound, *temp);
 }
 
 // The translations as a 3-vector and the rotations (none: empty), as the
@@ -227,8 +232,11 @@ int32_t write_vtu_pieces(MPI_Comm comm, const std::string& base, const fem_model
         if (all[3]) cell_data.push_back(std::move(flux));
     }
 
+    // Every file complete in its temporary file before any replaces its
+    // target: a piece that fails on one rank leaves every earlier file.
     const std::string piece = base + "_" + std::to_string(rank) + ".vtu";
-    int sound = write_piece(piece, points, conn, offsets, cell_types, point_data, cell_data) ? 1 : 0;
+    std::string piece_temp, collection_temp;
+    int sound = write_piece(piece, &piece_temp, points, conn, offsets, cell_types, point_data, cell_data) ? 1 : 0;
     int all_sound = 0;
     MPI_Allreduce(&sound, &all_sound, 1, MPI_INT, MPI_MIN, comm);
     if (rank == 0) {
@@ -236,11 +244,23 @@ int32_t write_vtu_pieces(MPI_Comm comm, const std::string& base, const fem_model
         const std::string name = slash == std::string::npos ? base : base.substr(slash + 1);
         if (!all_sound) {
             *why = "Die Datei " + (sound ? base + "_<Rang>.vtu" : piece) + " kann nicht geschrieben werden.";
-        } else if (!write_collection(base + ".pvtu", name, size, point_data, cell_data)) {
+        } else if (!write_collection(base + ".pvtu", &collection_temp, name, size, point_data, cell_data)) {
             *why = "Die Datei " + base + ".pvtu kann nicht geschrieben werden.";
             all_sound = 0;
         }
     }
     MPI_Bcast(&all_sound, 1, MPI_INT, 0, comm);
+    if (sound && !all_sound) drop_beside(piece_temp);
+    if (rank == 0 && sound && !all_sound) drop_beside(collection_temp);
+    if (all_sound) {
+        int renamed = commit_beside(piece_temp, piece) ? 1 : 0;
+        if (rank == 0 && !commit_beside(collection_temp, base + ".pvtu")) {
+            *why = "Die Datei " + base + ".pvtu kann nicht geschrieben werden.";
+            renamed = 0;
+        }
+        MPI_Allreduce(&renamed, &all_sound, 1, MPI_INT, MPI_MIN, comm);
+        if (rank == 0 && !all_sound && why->empty())
+            *why = "Die Datei " + base + "_<Rang>.vtu kann nicht geschrieben werden.";
+    }
     return all_sound;
 }

@@ -1,7 +1,9 @@
 // The model and its results as a parallel VTK unstructured grid: each rank
 // writes its elements as one piece (base_<rank>.vtu, binary, the arrays
 // appended raw, as mekolit_vtk writes a .vtu), rank 0 the base.pvtu that
-// names the pieces.
+// names the pieces. Every file goes through a temporary file beside it
+// (file_beside.h), and none replaces its target before all are complete:
+// a failed write leaves every earlier file as it was.
 #pragma once
 
 #include <string>

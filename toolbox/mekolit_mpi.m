@@ -44,15 +44,23 @@ function [u, info, r] = mekolit_mpi (np, varargin)
 %
 %   opts, a struct as the last input, all fields optional:
 %     solver    'cg' (default) or 'mumps' (direct factorization)
-%     tol       relative residual tolerance of CG (default 1e-10)
-%     hostfile  an MPI host file for a run over several machines; the
-%               model file must then lie on storage every machine reads
-%               (see workdir)
-%     workdir   folder for the model and the result file (default tempdir)
+%     tol       relative residual tolerance of CG, 0 < tol < 1 (default
+%               1e-10)
+%     hostfile  an MPI host file (an existing file) for a run over several
+%               machines; the model file must then lie on storage every
+%               machine reads (see workdir)
+%     workdir   an existing folder that can be written, for the model and
+%               the result file (default tempdir)
 %     petsc     further options for PETSc, e.g. '-ksp_monitor' or
 %               '-pc_gamg_threshold 0.05' (a string)
-%     mpiargs   further options for mpirun (a string)
-%     mpirun    the mpirun command (default 'mpirun')
+%     mpiargs   further options for mpirun, e.g. '--bind-to core' (a string)
+%     mpirun    the mpirun command, a program with its own arguments before
+%               ours (default 'mpirun'; e.g. 'timeout 600 mpirun')
+%               petsc, mpiargs and mpirun are words separated by spaces,
+%               each of letters, digits and _ . , : = / + - @ % ^ only
+%               (options, numbers, paths); every word is passed to the
+%               program as it is, never read by a shell.  Other characters
+%               (; $ ` quotes, a newline, ...) end with mekolit:mpiOption.
 %     program   the mekolit-mpi program (default: the one beside this file,
 %               or the environment variable MEKOLIT_MPI)
 %     system    true: also return K and f in info (default false)
@@ -70,17 +78,32 @@ function [u, info, r] = mekolit_mpi (np, varargin)
 %               "end_forces", "element_stress", "element_flux" as
 %               mekolit_vtk has them from r, each where some element has
 %               it.  On a cluster the folder must be shared as workdir.
-%   As root, mpirun is given --allow-run-as-root; on one machine (no host
-%   file) --oversubscribe, so that np may exceed the cores.
+%   np is a whole number from 1 to 4096.  As root, mpirun is given
+%   --allow-run-as-root; on one machine (no host file) --oversubscribe, so
+%   that np may exceed the cores.  mpirun reads nothing (its standard input
+%   is /dev/null), so that lines typed ahead reach Octave, and it runs
+%   without the MPI variables (OMPI_*, PMIX_*, ...) that an MPI start
+%   inside Octave (mekolit_solve's multigrid) leaves in Octave's
+%   environment.
 %
-%   A structure that can move as a mechanism without an equation that has no
-%   stiffness at all may pass CG unnoticed (u then grows without bound);
-%   'mumps' finds it and ends with mekolit:mechanism.
+%   A structure that can move as a mechanism: where CG breaks down or its
+%   residual is not that of K*u, the direct factorization decides and the
+%   run ends with mekolit:mechanism naming the nodes that move (as
+%   mekolit_solve names them); a load that does not drive the motion may
+%   still pass CG, with u holding some part of the motion.  'mumps' always
+%   finds it.
 %
 %   A model that mekolit refuses ends with mekolit's message (after the
-%   name 'mekolit_mpi: ') and identifier;
-%   a solve that does not converge ends with 'mekolit:mpiNotSolved'; a run
-%   that fails otherwise with 'mekolit:mpiRun' and what it printed.
+%   name 'mekolit_mpi: ') and identifier; a system that mekolit_solve does
+%   not solve ends as mekolit_solve ends ('mekolit:notFinite' for values
+%   that are not finite, 'mekolit:mechanism' naming the nodes; where CG
+%   breaks down, a direct factorization decides); a solve that does not
+%   converge ends with 'mekolit:mpiNotSolved'; an option that is not what
+%   it may be with 'mekolit:mpiOption', np with 'mekolit:mpiRanks'; a model
+%   or .vtu file that cannot be written whole with 'mekolit:exportFile'
+%   (each file is written beside its name and renamed when complete, so an
+%   earlier file of that name stays as it was); a run that fails otherwise
+%   with 'mekolit:mpiRun' and what it printed.
 %
 %   Example:
 %     [u, info] = mekolit_mpi (4, xy, km, ep, kr, bk);
@@ -88,14 +111,20 @@ function [u, info, r] = mekolit_mpi (np, varargin)
 %
 % See also MEKOLIT, MEKOLIT_CSC, MEKOLIT_SOLVE.
 
-  if nargin < 1 || ~isnumeric (np) || ~isscalar (np) || np < 1 || np ~= round (np)
-    error ('mekolit:mpiRanks', 'mekolit_mpi: Die Anzahl der Prozesse muss eine positive ganze Zahl sein.');
+  if nargin < 1 || ~isnumeric (np) || ~isscalar (np) || ~isreal (np) || ~(np >= 1 && np <= 4096) ...
+     || np ~= round (np)
+    error ('mekolit:mpiRanks', ...
+           'mekolit_mpi: Die Anzahl der Prozesse muss eine positive ganze Zahl bis 4096 sein.');
   end
+  np = double (np);
   args = varargin;
   opts = struct ();
   if ~isempty (args) && isstruct (args{end})
     opts = args{end};
     args = args(1:end-1);
+    if ~isscalar (opts)
+      error ('mekolit:mpiOption', 'mekolit_mpi: Die Optionen sind eine einzelne Struktur (1x1).');
+    end
   end
   opts = with_defaults (opts, nargout);
 
@@ -123,12 +152,12 @@ function [u, info, r] = mekolit_mpi (np, varargin)
   end
 
   command = mpirun_command (np, opts, model_file, result_file, vtk_base, cells_file);
-  [status, output] = system (command);
+  [status, output] = system ([without_mpi_start() command]);
   if ~exist (result_file, 'file')
     error ('mekolit:mpiRun', 'mekolit_mpi: Der Lauf von mekolit-mpi ist fehlgeschlagen (Status %d):\n%s', ...
            status, output);
   end
-  res = read_result (result_file);
+  res = read_result (result_file, status, output);
   names = fieldnames (res);
   for k = 1:numel (names)
     if strncmp (names{k}, 'warning', 7) && numel (names{k}) > 3 && strcmp (names{k}(end-2:end), '_id')
@@ -231,13 +260,99 @@ function opts = with_defaults (opts, n_out)
   if ~isempty (unknown)
     error ('mekolit:mpiOption', 'mekolit_mpi: Unbekannte Option %s.', unknown{1});
   end
-  if ~any (strcmp (opts.solver, {'cg', 'mumps'}))
+  if ~is_text (opts.solver) || ~any (strcmp (opts.solver, {'cg', 'mumps'}))
     error ('mekolit:mpiOption', 'mekolit_mpi: Der Loeser muss ''cg'' oder ''mumps'' sein.');
+  end
+  tol = opts.tol;
+  if ~isnumeric (tol) || ~isreal (tol) || ~isscalar (tol) || ~(tol > 0 && tol < 1)
+    error ('mekolit:mpiOption', 'mekolit_mpi: Die Option tol ist eine Zahl zwischen 0 und 1.');
+  end
+  opts.tol = double (tol);
+  for name = {'system', 'solve', 'keep', 'results'}
+    v = opts.(name{1});
+    if ~(isnumeric (v) || islogical (v)) || ~isscalar (v) || ~isreal (v) || isnan (v)
+      error ('mekolit:mpiOption', 'mekolit_mpi: Die Option %s ist true oder false.', name{1});
+    end
+    opts.(name{1}) = logical (v);
+  end
+  for name = {'hostfile', 'workdir', 'program', 'vtk'}
+    v = opts.(name{1});
+    if ~is_text (v) || any (v == char (10)) || any (v == char (13)) || any (v == char (0))
+      error ('mekolit:mpiOption', ...
+             'mekolit_mpi: Die Option %s ist ein Dateiname (eine Zeichenkette ohne Zeilenwechsel).', name{1});
+    end
+  end
+  if ~isempty (opts.hostfile) && exist (opts.hostfile, 'file') ~= 2
+    error ('mekolit:mpiOption', 'mekolit_mpi: Die Hostdatei %s gibt es nicht.', opts.hostfile);
+  end
+  if isempty (opts.program)
+    error ('mekolit:mpiOption', 'mekolit_mpi: Die Option program nennt kein Programm.');
+  end
+  writable = ~isempty (opts.workdir) && exist (opts.workdir, 'dir') == 7;
+  if writable
+    probe = tempname (opts.workdir);
+    fid = fopen (probe, 'w');
+    writable = fid >= 0;
+    if writable
+      fclose (fid);
+      delete (probe);
+    end
+  end
+  if ~writable
+    error ('mekolit:mpiOption', ...
+           'mekolit_mpi: Den Ordner %s (workdir) gibt es nicht, oder er kann nicht beschrieben werden.', ...
+           opts.workdir);
+  end
+  for name = {'petsc', 'mpiargs', 'mpirun'}
+    opts.(name{1}) = option_words (opts.(name{1}), name{1});
+  end
+  if isempty (opts.mpirun)
+    error ('mekolit:mpiOption', 'mekolit_mpi: Die Option mpirun nennt kein Programm.');
   end
 end
 
+function t = is_text (v)
+  t = ischar (v) && (isempty (v) || isrow (v));
+end
+
+% The words of a string option (separated by spaces), each of the
+% characters that options, numbers and paths are made of; a cell of them.
+function words = option_words (text, name)
+  if ~is_text (text)
+    error ('mekolit:mpiOption', 'mekolit_mpi: Die Option %s ist eine Zeichenkette.', name);
+  end
+  words = regexp (text, ' +', 'split');
+  words = words(~cellfun ('isempty', words));
+  bad = cellfun ('isempty', regexp (words, '^[A-Za-z0-9_.,:=/+@%^-]+$', 'once'));
+  if any (bad)
+    error ('mekolit:mpiOption', ...
+           ['mekolit_mpi: Die Option %s enthaelt das Wort "%s"; erlaubt sind Woerter aus Buchstaben, ' ...
+            'Ziffern und _ . , : = / + - @ %% ^, durch Leerzeichen getrennt.'], name, ...
+           regexprep (words{find (bad, 1)}, '[^ -~]', '?'));
+  end
+end
+
+% The shell's start of a command that runs without the MPI variables of
+% an MPI start inside this Octave (a singleton's OMPI_MCA_ess, PMIX_RANK,
+% the server's addresses, ...): mpirun would take itself for a rank of
+% that start. A user's own settings (OMPI_MCA_btl, PMIX_MCA_gds, ...) stay.
+function prefix = without_mpi_start ()
+  [~, text] = system ('env');
+  names = regexp (text, '^([A-Za-z_][A-Za-z0-9_]*)=', 'tokens', 'lineanchors');
+  names = unique (cellfun (@(c) c{1}, names, 'UniformOutput', false));
+  started = ['^(PMIX_(?!MCA_)|PRTE_|ORTE_|OMPI_MCA_(ess|orte_|pmix|initial_wdir)|' ...
+             'OMPI_(APP_CTX|COMM_WORLD|UNIVERSE|NUM_APP|FIRST_RANKS|ARGV|COMMAND|FILE_LOCATION|MCA_num_procs))'];
+  names = names(~cellfun ('isempty', regexp (names, started, 'once')));
+  prefix = '';
+  if ~isempty (names)
+    prefix = ['env' sprintf(' -u %s', names{:}) ' '];
+  end
+end
+
+% The command line: every word quoted for the shell, mpirun's standard
+% input /dev/null, its output and errors together.
 function command = mpirun_command (np, opts, model_file, result_file, vtk_base, cells_file)
-  parts = {opts.mpirun, '-np', sprintf('%d', np)};
+  parts = [opts.mpirun, {'-np', sprintf('%d', np)}];
   [~, uid] = system ('id -u');
   if strcmp (strtrim (uid), '0')
     parts{end+1} = '--allow-run-as-root';
@@ -245,12 +360,9 @@ function command = mpirun_command (np, opts, model_file, result_file, vtk_base, 
   if isempty (opts.hostfile)
     parts{end+1} = '--oversubscribe';
   else
-    parts(end+1:end+2) = {'--hostfile', quoted(opts.hostfile)};
+    parts(end+1:end+2) = {'--hostfile', opts.hostfile};
   end
-  if ~isempty (opts.mpiargs)
-    parts{end+1} = opts.mpiargs;
-  end
-  parts(end+1:end+3) = {quoted(opts.program), quoted(model_file), quoted(result_file)};
+  parts = [parts, opts.mpiargs, {opts.program, model_file, result_file}];
   parts(end+1:end+4) = {'-mekolit_solver', opts.solver, '-mekolit_rtol', sprintf('%.17g', opts.tol)};
   if opts.system
     parts{end+1} = '-mekolit_write_system';
@@ -262,12 +374,11 @@ function command = mpirun_command (np, opts, model_file, result_file, vtk_base, 
     parts{end+1} = '-mekolit_results';
   end
   if ~isempty (vtk_base)
-    parts(end+1:end+4) = {'-mekolit_vtk', quoted(vtk_base), '-mekolit_vtk_cells', quoted(cells_file)};
+    parts(end+1:end+4) = {'-mekolit_vtk', vtk_base, '-mekolit_vtk_cells', cells_file};
   end
-  if ~isempty (opts.petsc)
-    parts{end+1} = opts.petsc;
-  end
-  command = [sprintf('%s ', parts{:}) '2>&1'];
+  parts = [parts, opts.petsc];
+  words = cellfun (@quoted, parts, 'UniformOutput', false);
+  command = [sprintf('%s ', words{:}) '</dev/null 2>&1'];
 end
 
 function s = quoted (text)
@@ -278,14 +389,22 @@ end
 % the module tells classes apart, numeric and logical inputs as doubles,
 % the values they denote; complex, sparse and other inputs without values,
 % so that the program refuses them as mekolit does). names: the matrices'
-% names, or {} for input1, input2, ...
+% names, or {} for input1, input2, ... Written as path.part, every write
+% and the close checked, and renamed to path when complete: a failed or
+% interrupted write ends with mekolit:exportFile (or the interrupt) and
+% leaves no file.
 function write_matrices (path, args, names)
-  fid = fopen (path, 'w', 'ieee-le');
+  temp = [path '.part'];         % path is a name of its own (tempname)
+  fid = fopen (temp, 'w', 'ieee-le');
   if fid < 0
-    error ('mekolit:mpiRun', 'mekolit_mpi: Die Modelldatei %s kann nicht geschrieben werden.', path);
+    error ('mekolit:exportFile', 'mekolit_mpi: Die Modelldatei %s kann nicht geschrieben werden.', path);
   end
-  fwrite (fid, 'MEKOLIT1', 'char');
-  fwrite (fid, numel (args), 'int64');
+  % an interrupt or an error on the way leaves no part behind
+  closing = onCleanup (@() drop_part (fid, temp));
+  sound = true;
+  bytes = 16;
+  put = @(v, type) fwrite (fid, v, type) == numel (v);
+  sound = put ('MEKOLIT1', 'char') && put (numel (args), 'int64');
   for k = 1:numel (args)
     a = args{k};
     if isempty (names)
@@ -293,8 +412,6 @@ function write_matrices (path, args, names)
     else
       name = names{k};
     end
-    fwrite (fid, numel (name), 'int64');
-    fwrite (fid, [name, char(zeros(1, mod (-numel (name), 8)))], 'char');   % doubles 8-byte aligned
     numeric = isnumeric (a) || islogical (a);
     cls = 0;
     if numeric
@@ -310,33 +427,82 @@ function write_matrices (path, args, names)
     dims = size (a);
     rows = dims(1);
     cols = prod (dims(2:end));
-    fwrite (fid, [cls flags], 'int32');
-    fwrite (fid, [rows cols], 'int64');
+    padded = [name, char(zeros(1, mod (-numel (name), 8)))];   % doubles 8-byte aligned
+    sound = sound && put (numel (name), 'int64') && put (padded, 'char') && put ([cls flags], 'int32') ...
+            && put ([rows cols], 'int64');
+    bytes = bytes + 8 + numel (padded) + 8 + 16;
     if cls == 2 && flags == 0
-      fwrite (fid, double (a(:)), 'double');
+      sound = sound && put (double (a(:)), 'double');
+      bytes = bytes + 8 * numel (a);
+    end
+    if ~sound
+      break;
     end
   end
-  fclose (fid);
+  sound = fflush (fid) == 0 && sound;
+  sound = fclose (fid) == 0 && sound;
+  fid = -1;
+  % a short write that the stream did not report shows in the size
+  listing = dir (temp);
+  sound = sound && numel (listing) == 1 && listing.bytes == bytes;
+  if sound
+    [failed, ~] = rename (temp, path);
+    sound = ~failed;
+  end
+  if ~sound
+    error ('mekolit:exportFile', ...
+           'mekolit_mpi: Die Modelldatei %s kann nicht geschrieben werden (Platte voll oder kein Schreibrecht?).', ...
+           path);
+  end
 end
 
-function r = read_result (path)
-  fid = fopen (path, 'r', 'ieee-le');
-  magic = fread (fid, [1 8], 'char=>char');
-  if ~strcmp (magic, 'MEKOLIT1')
+function drop_part (fid, temp)
+  if fid >= 0 && any (fopen ('all') == fid)
     fclose (fid);
-    error ('mekolit:mpiRun', 'mekolit_mpi: Die Ergebnisdatei %s hat nicht das Format von mekolit-mpi.', path);
   end
-  count = fread (fid, 1, 'int64');
+  if exist (temp, 'file')
+    delete (temp);
+  end
+end
+
+% The result file of mekolit-mpi; one cut short (a rank killed while rank
+% 0 wrote it) ends as a failed run.
+function r = read_result (path, status, output)
+  fid = fopen (path, 'r', 'ieee-le');
   r = struct ();
-  for k = 1:count
-    n = fread (fid, 1, 'int64');
-    name = fread (fid, [1 n], 'char=>char');
-    fread (fid, mod (-n, 8), 'char');
-    fread (fid, 2, 'int32');
-    dims = fread (fid, [1 2], 'int64');
-    r.(name) = reshape (fread (fid, prod (dims), 'double'), dims);
+  sound = fid >= 0;
+  if sound
+    magic = fread (fid, [1 8], 'char=>char');
+    count = fread (fid, 1, 'int64');
+    sound = strcmp (magic, 'MEKOLIT1') && isscalar (count) && count >= 0 && count <= 1024;
+    for k = 1:count * sound
+      n = fread (fid, 1, 'int64');
+      sound = isscalar (n) && n >= 1 && n <= 256;
+      if ~sound
+        break;
+      end
+      name = fread (fid, [1 n], 'char=>char');
+      fread (fid, mod (-n, 8), 'char');
+      fread (fid, 2, 'int32');
+      dims = fread (fid, [1 2], 'int64');
+      sound = numel (name) == n && isvarname (name) && numel (dims) == 2 && all (dims >= 0);
+      if ~sound
+        break;
+      end
+      values = fread (fid, prod (dims), 'double');
+      sound = numel (values) == prod (dims);
+      if ~sound
+        break;
+      end
+      r.(name) = reshape (values, dims);
+    end
+    fclose (fid);
   end
-  fclose (fid);
+  if ~sound
+    error ('mekolit:mpiRun', ...
+           'mekolit_mpi: Die Ergebnisdatei %s von mekolit-mpi ist unvollstaendig (Status %d):\n%s', ...
+           path, status, output);
+  end
 end
 
 function remove_files (keep, varargin)

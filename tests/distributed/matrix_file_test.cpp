@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,9 +141,76 @@ TEST(MatrixFile, AlteredHeadersAreRefused)
         EXPECT_EQ(read_matrix_file(path.c_str(), &file, &why), 0);
         EXPECT_NE(why.find("nicht das Format"), std::string::npos) << why;
     }
+    // rows smaller than the values written: the file goes on past the last matrix
+    std::vector<char> longer = good;
+    longer.resize(good.size() + 8, 0);
+    write_bytes(path, longer);
     matrix_file file;
     std::string why;
+    EXPECT_EQ(read_matrix_file(path.c_str(), &file, &why), 0);
     EXPECT_EQ(read_matrix_file((path + ".missing").c_str(), &file, &why), 0);
     EXPECT_NE(why.find("kann nicht gelesen werden"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+TEST(MatrixFile, EveryUnknownFlagIsRefused)
+{
+    // each flag bit and a few mixtures on a numeric input and on one the
+    // module refuses unread; only 1, 2 and 3 on a numeric input are known
+    const std::string path = temp_path("flags");
+    std::vector<named_matrix> two = {matrix("text", 1, 3), matrix("li", 2, 2)};
+    two[0].cls = class_other;
+    two[0].values.clear();
+    ASSERT_EQ(write_matrix_file(path.c_str(), two), 1);
+    const std::vector<char> good = bytes_of(path);
+    // offsets: text's flags 36; li's header from 56, its flags at 76, its
+    // four values the last 32 bytes (a flagged input carries none)
+    const std::size_t flag_at[2] = {36, 76};
+    std::vector<int32_t> values = {-1, 3 | 4, 1 | 512, 2 | 1024, std::numeric_limits<int32_t>::min()};
+    for (int bit = 0; bit < 31; ++bit) values.push_back(int32_t(1) << bit);
+    for (int which = 0; which < 2; ++which)
+        for (int32_t flags : values) {
+            SCOPED_TRACE(std::to_string(which) + " flags " + std::to_string(flags));
+            const bool known = which == 1 && (flags & ~3) == 0;
+            std::vector<char> bad = good;
+            std::memcpy(&bad[flag_at[which]], &flags, 4);
+            if (which == 1) bad.resize(bad.size() - 32);
+            write_bytes(path, bad);
+            matrix_file file;
+            std::string why;
+            ASSERT_EQ(read_matrix_file(path.c_str(), &file, &why), known ? 1 : 0) << why;
+            if (known) {
+                // a known flag: the input carries no values and says why
+                const host_input input = matrices_as_inputs(file.matrices)[1];
+                EXPECT_TRUE(input.complex || input.sparse);
+                EXPECT_EQ(input.data, nullptr);
+            } else {
+                EXPECT_NE(why.find("nicht das Format"), std::string::npos) << why;
+            }
+            close_matrix_file(&file);
+        }
+    std::remove(path.c_str());
+}
+
+TEST(MatrixFile, AFailedWriteLeavesTheEarlierFile)
+{
+    // a full device, a folder that is not there and a folder that is a
+    // file: 0, and the file of an earlier write byte for byte as it was,
+    // with no temporary file left beside it
+    const std::string path = temp_path("earlier");
+    ASSERT_EQ(write_matrix_file(path.c_str(), {matrix("xy", 3, 2)}), 1);
+    const std::vector<char> earlier = bytes_of(path);
+    EXPECT_EQ(write_matrix_file("/dev/full", {matrix("xy", 30, 2)}), 0);
+    EXPECT_EQ(write_matrix_file((path + ".missing/model.bin").c_str(), {matrix("xy", 3, 2)}), 0);
+    EXPECT_EQ(write_matrix_file((path + "/model.bin").c_str(), {matrix("xy", 3, 2)}), 0);
+    EXPECT_EQ(bytes_of(path), earlier);
+    // a write that succeeds replaces it whole
+    ASSERT_EQ(write_matrix_file(path.c_str(), {matrix("u", 5, 1)}), 1);
+    matrix_file file;
+    std::string why;
+    ASSERT_EQ(read_matrix_file(path.c_str(), &file, &why), 1) << why;
+    ASSERT_EQ(file.matrices.size(), 1u);
+    EXPECT_EQ(file.matrices[0].name, "u");
+    close_matrix_file(&file);
     std::remove(path.c_str());
 }

@@ -199,20 +199,22 @@
 
 %!test
 %! % solves that fail end on every rank with an error: an equation without
-%! % stiffness (a bar end free across the bar) as mekolit_solve says it, a
-%! % mechanism that MUMPS finds singular, and CG stopped after two iterations
+%! % stiffness (a bar end free across the bar) as mekolit_solve says it,
+%! % naming the node, a mechanism that MUMPS finds singular, and CG stopped
+%! % after two iterations
 %! xy = [0 0; 1 0; 0 1; 1 1];
 %! square = [1 2; 2 4; 4 3; 3 1; 1 4];
 %! ep = ones (5, 1);
 %! bk = [0 0; 0 0; 1 -1; 0 0];
 %! loose = {xy, [1 2; 2 3; 3 1; 3 4], ep(1:4), [1 1; 0 1; 0 0; 0 0], bk};
 %! cases = {
-%!   'no stiffness, cg', loose, mpi_opts(), 'mekolit:mechanism', 'die Gleichungen 8 haben keine Steifigkeit'
-%!   'no stiffness, mumps', loose, mpi_opts('solver', 'mumps'), 'mekolit:mechanism', 'Gleichungen 8 haben keine'
+%!   'no stiffness, cg', loose, mpi_opts(), 'mekolit:mechanism', 'die Knoten 4 haben keine Steifigkeit'
+%!   'no stiffness, mumps', loose, mpi_opts('solver', 'mumps'), 'mekolit:mechanism', 'Knoten 4 haben keine'
 %!   'mechanism, mumps', {xy, square, ep, [1 1; 0 0; 0 0; 0 0], bk}, mpi_opts('solver', 'mumps'), ...
 %!      'mekolit:mechanism', 'kinematisch'
 %!   'two iterations', {xy, square, ep, [1 1; 0 1; 0 0; 0 0], bk}, ...
-%!      mpi_opts('petsc', '-ksp_max_it 2 -ksp_rtol 1e-14'), 'mekolit:mpiNotSolved', 'nach 2 Iterationen'
+%!      mpi_opts('petsc', '-ksp_max_it 2 -ksp_rtol 1e-14'), 'mekolit:mpiNotSolved', ...
+%!      'die Toleranz nicht erreicht nach 2 Iterationen'
 %! };
 %! for k = 1:rows (cases)
 %!   [name, args, opts, expected, text] = cases{k, :};
@@ -222,9 +224,9 @@
 %!     assert (~isempty (strfind (message, text)), name);
 %!   end
 %! end
-%! % the first message is mekolit_solve's
+%! % the first message is mekolit_solve's, told the nodes
 %! [~, K, f] = mekolit_csc (loose{:});
-%! [id, message] = refusal (@(K, f) deal (mekolit_solve (K, f), 0, 0), {K, f});
+%! [id, message] = refusal (@(K, f) deal (mekolit_solve (K, f, 'xy', xy), 0, 0), {K, f});
 %! [id2, message2] = refusal (@(varargin) mpi_call (2, varargin{:}, mpi_opts ()), loose);
 %! assert ({id2, message2}, {id, message});
 
