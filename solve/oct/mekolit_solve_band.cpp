@@ -48,7 +48,9 @@ DEFUN_DLD(mekolit_solve_band, args, ,
         error_with_id("mekolit:badBand", "mekolit_solve_band: B (reell, voll), f und n_iter erwartet.");
     const Matrix B = args(0).matrix_value();
     Matrix F = args(1).matrix_value();
-    const int n_iter = std::max(1, args(2).int_value());
+    if (!args(2).is_real_scalar() || !std::isfinite(args(2).double_value()))
+        error_with_id("mekolit:badBand", "mekolit_solve_band: n_iter ist eine endliche reelle Zahl.");
+    const int n_iter = std::max(1, std::min(1000, static_cast<int>(args(2).double_value())));
     const octave_idx_type n = B.rows(), w = B.cols();
     if (F.rows() != n || w < 1)
         error_with_id("mekolit:badLoad", "mekolit_solve_band: f muss %ld Zeilen haben.", static_cast<long>(n));
@@ -94,7 +96,19 @@ DEFUN_DLD(mekolit_solve_band, args, ,
     std::copy_n(F.data(), n * n_case, sol.fortran_vec());
     F = Matrix();
     inverse_iteration_first(root.data(), n, sol.fortran_vec() + n * n_case);
+    bool finite_load = true;
+    for (octave_idx_type k = 0; k < n * n_case; ++k) finite_load = finite_load && std::isfinite(sol(k));
     if (n > 0) band_solve(factor, sol.fortran_vec(), static_cast<F77_INT>(n_case + 1));
+    // pivots so small that the solve overflows: as good as not positive definite
+    bool finite = true;
+    for (octave_idx_type k = 0; k < n * (n_case + 1); ++k) finite = finite && std::isfinite(sol(k));
+    if (finite_load && !finite) {
+        out(0) = Matrix();
+        out(1) = 0.0;
+        out(2) = Matrix();
+        out(3) = Matrix();
+        return out;
+    }
 
     ColumnVector z(n);
     std::vector<double> work(static_cast<std::size_t>(n));

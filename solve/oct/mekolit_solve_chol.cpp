@@ -112,7 +112,9 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
         error_with_id("mekolit:badBand", "mekolit_solve_chol: K (duenn besetzt, reell), f und n_iter erwartet.");
     const SparseMatrix K = args(0).sparse_matrix_value();
     Matrix F = args(1).matrix_value();
-    const int n_iter = std::max(1, args(2).int_value());
+    if (!args(2).is_real_scalar() || !std::isfinite(args(2).double_value()))
+        error_with_id("mekolit:badBand", "mekolit_solve_chol: n_iter ist eine endliche reelle Zahl.");
+    const int n_iter = std::max(1, std::min(1000, static_cast<int>(args(2).double_value())));
     const octave_idx_type n = K.rows();
     if (K.cols() != n || F.rows() != n)
         error_with_id("mekolit:badLoad", "mekolit_solve_chol: K muss quadratisch sein und f %ld Zeilen haben.",
@@ -179,8 +181,20 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
     F = Matrix();
     inverse_iteration_first(root.data(), n, rhs.fortran_vec() + n * n_case);
     Matrix sol(n, n_case + 1);
+    bool finite_load = true;
+    for (octave_idx_type k = 0; k < n * n_case; ++k) finite_load = finite_load && std::isfinite(rhs(k));
     s.solve(rhs.fortran_vec(), sol.fortran_vec(), n, n_case + 1);
     rhs = Matrix();
+    // pivots so small that the solve overflows: as good as not positive definite
+    bool finite = true;
+    for (octave_idx_type k = 0; k < n * (n_case + 1); ++k) finite = finite && std::isfinite(sol(k));
+    if (finite_load && !finite) {
+        out(0) = Matrix();
+        out(1) = 0.0;
+        out(2) = Matrix();
+        out(3) = Matrix();
+        return out;
+    }
 
     ColumnVector z(n);
     std::vector<double> work(static_cast<std::size_t>(n));
