@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "elements/element.h"
+#include "elements/element_code.h"
 
 // The mass of an element type: ONE routine per type, named in the mass
 // column of its row in the table below (element_table.cpp); a type without

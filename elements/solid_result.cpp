@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "elements/element_result.h"
-#include "elements/solid_form.h"
+#include "elements/solid_element.h"
 
 namespace {
 
@@ -33,15 +33,13 @@ int32_t stresses(solid_shape shape, bool thermal, int32_t e, const double* xy, c
 {
     const solid_form& f = solid_form_of(shape);
     const int nn = f.nnode;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    const double E = par[0], nu = par[1];
-    const double q = (1.0 + nu) * (1.0 - 2.0 * nu);
-    if (!(q != 0.0) || !(1.0 + nu != 0.0)) return 0;
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;  // no stiffness, no results
-    if (solid_gradients(f, f.nresult, f.result_dN, x, grad, det) == 0) return 0;
-    const double lambda = E * nu / q, mu = E / (2.0 * (1.0 + nu));
+    double lambda, mu;
+    if (solid_lame(par, &lambda, &mu) == 0) return 0;
+    solid_element s;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &s) == 0) return 0;  // no stiffness, no results
+    if (solid_gradients(f, f.nresult, f.result_dN, s.x, s.grad, s.det) == 0) return 0;
+    const double* grad = s.grad;
     double sigma[solid_max_points * 6];
     for (int g = 0; g < f.nresult; ++g) {
         const double* G = grad + g * 3 * nn;
@@ -70,10 +68,10 @@ int32_t gradients(solid_shape shape, int32_t e, const double* xy, const int32_t*
 {
     const solid_form& f = solid_form_of(shape);
     const int nn = f.nnode;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;  // no stiffness, no results
-    if (solid_gradients(f, f.nresult, f.result_dN, x, grad, det) == 0) return 0;
+    solid_element s;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &s) == 0) return 0;  // no stiffness, no results
+    if (solid_gradients(f, f.nresult, f.result_dN, s.x, s.grad, s.det) == 0) return 0;
+    const double* grad = s.grad;
     double at[solid_max_points * 3];
     for (int g = 0; g < f.nresult; ++g) {
         const double* G = grad + g * 3 * nn;

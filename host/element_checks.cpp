@@ -106,7 +106,7 @@ void check_part(void* context, int32_t t, int32_t count)
     const element_kind* kind = nullptr;
     const elastic_columns* columns = nullptr;
     for (int32_t e = begin; e < end; ++e) {
-        const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
+        const int32_t code = element_code(m.et, e, derived);
         if (code != last_code) {
             last_code = code;
             kind = element_kind_of(code);
