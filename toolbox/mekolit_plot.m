@@ -123,7 +123,8 @@ end
 [u, mode_label] = plot_mode (u, opt.mode, opt.omega);
 U = plot_node_rows (u, n_node, opt.dof);
 n_dof = size (U, 2);
-if n_coord == 3 && any (n_enode == [4 8 10 20])
+types = mekolit_types ();
+if n_coord == 3 && any (n_enode == [types([types.dim] == 3).nnode])
   ax = plot_solid (xy, km, U, r, opt);   % solids: their boundary faces
   if nargout == 0
     clear ax;
