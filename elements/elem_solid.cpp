@@ -44,10 +44,10 @@ int32_t elastic(solid_shape shape, bool thermal, int32_t e, const double* xy, co
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
     double lambda, mu;
     if (solid_lame(par, &lambda, &mu) == 0) return 0;
-    solid_element s;
-    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &s) == 0) return 0;
-    const double* grad = s.grad;
-    const double* det = s.det;
+    solid_element el;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* grad = el.grad;
+    const double* det = el.det;
 
     for (int i = 0; i < m * m; ++i) elem_ke[i] = 0.0;
     for (int g = 0; g < f.npoint; ++g) {
@@ -92,10 +92,10 @@ int32_t scalar(solid_shape shape, int32_t e, const double* xy, const int32_t* km
     *elem_nnode = nn;
     *elem_ndof = 1;
     const double k = ep[static_cast<int64_t>(e - 1) * n_epar];
-    solid_element s;
-    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &s) == 0) return 0;
-    const double* grad = s.grad;
-    const double* det = s.det;
+    solid_element el;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* grad = el.grad;
+    const double* det = el.det;
     for (int i = 0; i < nn * nn; ++i) elem_ke[i] = 0.0;
     for (int g = 0; g < f.npoint; ++g) {
         const double kw = k * f.weight[g] * std::fabs(det[g]);
