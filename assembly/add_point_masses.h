@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 
 template <typename Storage>
 void add_point_masses(const Storage& M, const double* point_mass, const int32_t* link_table)

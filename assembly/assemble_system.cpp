@@ -34,7 +34,7 @@ void report_failed(const element_slot& slot, int32_t e, int32_t derived, const f
     if (run.mass_pass && massless_silently(slot, e, derived, m.et, run.options)) return;
     if (slot.msg[0] != '\0') trace_point("Element wird nicht verwendet!", slot.msg);
     if (run.skipped != nullptr)
-        note_skipped(run.skipped, e + 1, m.et[static_cast<int64_t>(e) * 5] != 0 ? m.et[static_cast<int64_t>(e) * 5] : derived,
+        note_skipped(run.skipped, e + 1, element_code(m.et, e, derived),
                      slot.msg, m.xy, m.km, m.n_enode, m.n_coord);
 }
 

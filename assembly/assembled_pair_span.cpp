@@ -1,5 +1,5 @@
 #include "assembly/assembly.h"
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "elements/element_table.h"
 
 int32_t assembled_pair_span(const int32_t* km, const int32_t* et, const int32_t* link_table, int32_t n_elem,
@@ -10,7 +10,7 @@ int32_t assembled_pair_span(const int32_t* km, const int32_t* et, const int32_t*
     int32_t span = 0;
     if (n_dof < 1) return 0;
     for (int32_t e = 0; e < n_elem; ++e) {
-        const int32_t code = et[e * 5] != 0 ? et[e * 5] : derived_code;
+        const int32_t code = element_code(et, e, derived_code);
         const element_kind* kind = element_kind_of(code);
         if (kind == nullptr) continue;
         const int32_t* row = km + e * n_enode;

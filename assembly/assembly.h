@@ -83,7 +83,7 @@ int32_t assemble_mass(const fem_model& m, const band_storage& M, skipped_element
 // n_node*n_dof zero bytes, null when no node has a support), no spring on
 // a prescribed DOF (clear_prescribed_springs). Changes load_vector, m.sc
 // and m.pu.
-void settle_constraint_values(const fem_model& m, double* load_vector, unsigned char* fixed);
+void settle_constraint_values(fem_model& m, double* load_vector, unsigned char* fixed);
 
 // Moves what a tied DOF holds (a nodal load, a spring) onto its
 // representative, as the assembly does with element contributions: for every

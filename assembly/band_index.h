@@ -21,12 +21,11 @@
 // band through band_entry and band_diagonal, so that the layout is decided
 // here alone. (Assembled row-major, as before, the scatter was no faster and
 // the hosts needed a rearrangement of the whole band in place afterwards.)
-//
-// The representative of a global DOF g is link_table[g] when that is greater
-// than g (g is tied to it), otherwise g itself.
 #pragma once
 
 #include <cstdint>
+
+#include "assembly/representative.h"
 
 // Index into band_matrix (n_eq rows, band_width positions) of the entry
 // (r, r+o), 0 <= r < n_eq, 0 <= o < band_width.
@@ -40,12 +39,6 @@ inline int64_t band_entry(int32_t r, int32_t o, int32_t n_eq, int32_t band_width
 inline int64_t band_diagonal(int32_t r, int32_t n_eq, int32_t band_width)
 {
     return band_entry(r, 0, n_eq, band_width);
-}
-
-inline int32_t representative(const int32_t* link_table, int32_t g)
-{
-    const int32_t target = link_table[g];
-    return target > g ? target : g;
 }
 
 // Index into band_matrix of the pair of global DOFs p, q (0-based, either

@@ -1,5 +1,5 @@
 #include "assembly/assembly.h"
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 
 void clear_prescribed_springs(double* sc, const double* pu, const int32_t* link_table, int32_t count)
 {

@@ -1,5 +1,5 @@
 #include "assembly/assembly.h"
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 
 void clear_supported_prescriptions(double* pu, const int32_t* support_code, const int32_t* link_table,
                                    int32_t n_node, int32_t n_dof, unsigned char* fixed)

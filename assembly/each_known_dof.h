@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "model/fem_model.h"
 
 // Calls visit(k, value) for every elimination of the constraint steps, in

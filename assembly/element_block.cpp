@@ -84,7 +84,7 @@ void compute_mass_block(element_block* block, int32_t first, int32_t count, cons
 bool massless_silently(const element_slot& slot, int32_t e, int32_t derived, const int32_t* et,
                        const mass_options* options)
 {
-    const int32_t code = et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived;
+    const int32_t code = element_code(et, e, derived);
     const element_kind* kind = element_kind_of(code);
     if (kind == nullptr) return false;
     if (kind->mass == nullptr) return true;

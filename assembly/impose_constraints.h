@@ -14,7 +14,7 @@
 #include "model/fem_model.h"
 
 template <typename Storage>
-void impose_constraints(const fem_model& m, const Storage& K, double* load_vector, unsigned char* fixed)
+void impose_constraints(fem_model& m, const Storage& K, double* load_vector, unsigned char* fixed)
 {
     // 1. - 3. Loads and springs of tied DOFs on their representatives; a
     //    support wins over a prescribed value on the same DOF; a prescribed

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "model/trace_point.h"
 
 template <bool Ties>

@@ -1,6 +1,6 @@
 #include "assembly/assembly.h"
 
-void settle_constraint_values(const fem_model& m, double* load_vector, unsigned char* fixed)
+void settle_constraint_values(fem_model& m, double* load_vector, unsigned char* fixed)
 {
     const int32_t n_eq = m.n_node * m.n_dof;
     fold_onto_representatives(load_vector, m.link_table, n_eq);

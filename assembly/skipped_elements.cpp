@@ -36,7 +36,7 @@ void note_skipped(skipped_elements* skipped, int32_t e, int32_t code, const char
         skipped->element[k] = e;
         skipped->reason[k] = !coordinates_finite(e, *kind, xy, km, n_enode, n_coord) ? skip_coordinates
             : msg[0] != '\0'                                                       ? skip_length
-            : kind->ncoord == 3 && kind->nnode >= 4                                 ? skip_volume
+            : cell_dim(kind->cell) == 3                                             ? skip_volume
                                                                                    : skip_geometry;
         std::strncpy(skipped->text[k], msg, elem_msg_size - 1);
         skipped->text[k][elem_msg_size - 1] = '\0';

@@ -6,7 +6,7 @@
 
 int32_t element_nodes(const fem_model& m, int32_t e, int32_t derived, const int32_t** nodes, int32_t* ndof)
 {
-    const int32_t code = m.et[static_cast<int64_t>(e) * 5] != 0 ? m.et[static_cast<int64_t>(e) * 5] : derived;
+    const int32_t code = element_code(m.et, e, derived);
     const element_kind* kind = element_kind_of(code);
     *nodes = m.km + static_cast<int64_t>(e) * m.n_enode;
     *ndof = kind != nullptr ? kind->ndof : 0;

@@ -113,9 +113,8 @@ PetscErrorCode rank_results(const fem_model& m, const dof_layout& layout, const 
                elements[k1] == elements[k1 - 1] + 1)
             ++k1;
         const int32_t first = elements[k0], count = static_cast<int32_t>(k1 - k0);
-        element_results(share->u_global.data(), first, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km,
-                        m.et, m.ep, 1, scratch.data(), forces.data(), shape.data(), share->nodal_force.data(),
-                        rows.data());
+        element_results(share->u_global.data(), first, count, element_inputs_of(m), 1, scratch.data(), forces.data(),
+                        shape.data(), share->nodal_force.data(), rows.data());
         nodal_sum(rows.data(), first, count, m.n_enode, m.km, lay.stress_section, lay.stress_width,
                   lay.stress_nodes, share->stress_uses.data(), share->stress_sum.data());
         nodal_sum(rows.data(), first, count, m.n_enode, m.km, lay.flux_section, lay.flux_width, lay.flux_nodes,

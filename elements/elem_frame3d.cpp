@@ -17,31 +17,10 @@
 #include <cstdint>
 
 #include "elements/element.h"
+#include "elements/frame3d_local_stiffness.h"
 #include "elements/space_member_axes.h"
 
 namespace {
-
-// Kloc on and above the diagonal, then mirrored.
-void local_stiffness(double EA, double EIy, double EIz, double GIt, double L, double K[144])
-{
-    auto at = [K](int r, int c) -> double& { return K[12 * r + c]; };
-    const double L2 = L * L;
-    const double L3 = L * L * L;
-    at(0, 0) = EA / L;          at(0, 6) = -EA / L;
-    at(1, 1) = 12 * EIz / L3;   at(1, 5) = 6 * EIz / L2;    at(1, 7) = -12 * EIz / L3;  at(1, 11) = 6 * EIz / L2;
-    at(2, 2) = 12 * EIy / L3;   at(2, 4) = -6 * EIy / L2;   at(2, 8) = -12 * EIy / L3;  at(2, 10) = -6 * EIy / L2;
-    at(3, 3) = GIt / L;         at(3, 9) = -GIt / L;
-    at(4, 4) = 4 * EIy / L;     at(4, 8) = 6 * EIy / L2;    at(4, 10) = 2 * EIy / L;
-    at(5, 5) = 4 * EIz / L;     at(5, 7) = -6 * EIz / L2;   at(5, 11) = 2 * EIz / L;
-    at(6, 6) = EA / L;
-    at(7, 7) = 12 * EIz / L3;   at(7, 11) = -6 * EIz / L2;
-    at(8, 8) = 12 * EIy / L3;   at(8, 10) = 6 * EIy / L2;
-    at(9, 9) = GIt / L;
-    at(10, 10) = 4 * EIy / L;
-    at(11, 11) = 4 * EIz / L;
-    for (int r = 0; r < 11; ++r)
-        for (int j = r + 1; j < 12; ++j) at(j, r) = at(r, j);
-}
 
 // The column of the only entry of row r of Kloc in column block q (columns
 // 3q..3q+2), or -1 where that block of the row is empty: every row of Kloc
@@ -89,8 +68,6 @@ void rotate_to_global(const double K[144], const double R[3][3], double* Ke)
 int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
                     int32_t n_coord, int32_t n_epar, bool rolled, double* elem_ke, char* elem_msg)
 {
-    double Kloc[144] = {};
-
     const int32_t* nodes = km + (e - 1) * n_enode;
     const double* p = ep + (e - 1) * n_epar;
     const double E = p[0], G = p[1], Iy = p[2], Iz = p[3], It = p[4], A = p[5];
@@ -114,7 +91,8 @@ int32_t space_frame(int32_t e, const double* xy, const int32_t* km, const double
     space_member_axes(cx, cy, cz, R);
     if (rolled) roll_member_axes(p[6], R);
 
-    local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
+    double Kloc[144];
+    frame3d_local_stiffness(EA, EIy, EIz, GIt, L, Kloc);
     rotate_to_global(Kloc, R, elem_ke);
     return 1;
 }

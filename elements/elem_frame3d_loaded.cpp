@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include "elements/element.h"
+#include "elements/frame3d_local_stiffness.h"
 #include "elements/member_loads.h"
 #include "elements/space_member_axes.h"
 
@@ -32,28 +33,6 @@ namespace {
 struct layout {
     int32_t load, release, thermal;  // parameter offsets, -1 where absent
 };
-
-void local_stiffness(double EA, double EIy, double EIz, double GIt, double L, double* K)
-{
-    for (int i = 0; i < 144; ++i) K[i] = 0.0;
-    auto at = [K](int r, int c) -> double& { return K[12 * r + c]; };
-    const double L2 = L * L;
-    const double L3 = L * L * L;
-    at(0, 0) = EA / L;          at(0, 6) = -EA / L;
-    at(1, 1) = 12 * EIz / L3;   at(1, 5) = 6 * EIz / L2;    at(1, 7) = -12 * EIz / L3;  at(1, 11) = 6 * EIz / L2;
-    at(2, 2) = 12 * EIy / L3;   at(2, 4) = -6 * EIy / L2;   at(2, 8) = -12 * EIy / L3;  at(2, 10) = -6 * EIy / L2;
-    at(3, 3) = GIt / L;         at(3, 9) = -GIt / L;
-    at(4, 4) = 4 * EIy / L;     at(4, 8) = 6 * EIy / L2;    at(4, 10) = 2 * EIy / L;
-    at(5, 5) = 4 * EIz / L;     at(5, 7) = -6 * EIz / L2;   at(5, 11) = 2 * EIz / L;
-    at(6, 6) = EA / L;
-    at(7, 7) = 12 * EIz / L3;   at(7, 11) = -6 * EIz / L2;
-    at(8, 8) = 12 * EIy / L3;   at(8, 10) = 6 * EIy / L2;
-    at(9, 9) = GIt / L;
-    at(10, 10) = 4 * EIy / L;
-    at(11, 11) = 4 * EIz / L;
-    for (int r = 0; r < 11; ++r)
-        for (int j = r + 1; j < 12; ++j) at(j, r) = at(r, j);
-}
 
 int32_t loaded_space_frame(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,
                            int32_t n_coord, int32_t n_epar, layout at, double* elem_ke, double* elem_fe,
@@ -76,7 +55,7 @@ int32_t loaded_space_frame(int32_t e, const double* xy, const int32_t* km, const
         return 0;
     const double E = p[0], G = p[1], EIy = p[2] * E, EIz = p[3] * E, GIt = p[4] * G, EA = p[5] * E;
     double K[144], f[12] = {};
-    local_stiffness(EA, EIy, EIz, GIt, L, K);
+    frame3d_local_stiffness(EA, EIy, EIz, GIt, L, K);
 
     if (at.load >= 0) {
         const int32_t mode = member_load_mode(p[at.load + 6]);

@@ -27,7 +27,7 @@
 #include <cmath>
 
 #include "elements/element.h"
-#include "elements/solid_form.h"
+#include "elements/solid_element.h"
 
 namespace {
 
@@ -41,14 +41,13 @@ int32_t elastic(solid_shape shape, bool thermal, int32_t e, const double* xy, co
     const int nn = f.nnode, m = 3 * nn;
     *elem_nnode = nn;
     *elem_ndof = 3;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    const double E = par[0], nu = par[1];
-    const double q = (1.0 + nu) * (1.0 - 2.0 * nu);
-    if (!(q != 0.0) || !(1.0 + nu != 0.0)) return 0;
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;
-    const double lambda = E * nu / q, mu = E / (2.0 * (1.0 + nu));
+    double lambda, mu;
+    if (solid_lame(par, &lambda, &mu) == 0) return 0;
+    solid_element el;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* grad = el.grad;
+    const double* det = el.det;
 
     for (int i = 0; i < m * m; ++i) elem_ke[i] = 0.0;
     for (int g = 0; g < f.npoint; ++g) {
@@ -92,10 +91,11 @@ int32_t scalar(solid_shape shape, int32_t e, const double* xy, const int32_t* km
     const int nn = f.nnode;
     *elem_nnode = nn;
     *elem_ndof = 1;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
     const double k = ep[static_cast<int64_t>(e - 1) * n_epar];
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;
+    solid_element el;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* grad = el.grad;
+    const double* det = el.det;
     for (int i = 0; i < nn * nn; ++i) elem_ke[i] = 0.0;
     for (int g = 0; g < f.npoint; ++g) {
         const double kw = k * f.weight[g] * std::fabs(det[g]);

@@ -1,13 +1,17 @@
 // The one registry of element types: everything an entry point, the checks
 // or a test needs to know about a type. The dispatch, the fit check of a
 // code against the model, the derivation of a type from the model
-// dimensions, the band width and the tests all read this table; adding a
-// type is one source file, one row and one table of test cases.
+// dimensions, the band width, the reports of skipped elements, the result
+// layout, the toolbox (through mekolit_types: its writers, loads and plots)
+// and the tests all read this table; adding a type is one source file, one
+// row and one table of test cases.
 #pragma once
 
 #include <cstdint>
 
 #include "elements/element.h"
+#include "elements/element_cells.h"
+#include "elements/element_code.h"
 
 // The mass of an element type: ONE routine per type, named in the mass
 // column of its row in the table below (element_table.cpp); a type without
@@ -72,6 +76,19 @@ using result_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* k
                                    int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
                                    const double* elem_force, double* elem_result);
 
+// The toolbox's routine of the consistent loads of self weight
+// (mekolit_body_load): one per family of types.
+enum body_load : int32_t {
+    load_none = 0,   // nothing to weigh (scalar fields)
+    load_bar,        // half of rho*g*L to each end
+    load_beam,       // line beams: the fixed-end forces of rho*g
+    load_frame2d,    // plane frames, pinned where released
+    load_frame3d,    // space frames, in the member's (rolled) axes
+    load_plane,      // plane elastic continua: integral of N*rho*g*t (or over the ring)
+    load_continuum,  // solids: integral of N*rho*g
+    load_surface,    // plates and shells: integral of N*rho*g*t over the area
+};
+
 struct element_kind {
     int32_t code;
     element_routine routine;
@@ -84,6 +101,17 @@ struct element_kind {
     mass_routine mass;     // its mass matrix (contract above), or null
     result_routine result; // its results after the solve, or null
     const char* name;      // what the type is, in a word or three
+    // What the toolbox reads of the type (mekolit_types), and the reports:
+    element_cell cell = cell_none;  // its cell for the writers (element_cells.h);
+                                    // its dim tells a solid's volume from an area
+    body_load load = load_none;     // its routine of self weight
+    int32_t member_load = 0;  // column of ep (1-based) where its member load starts (px1), 0 for none
+    int32_t release = 0;      // column of ep (1-based) of node 1's end release, 0 for none
+    int32_t roll = 0;         // column of ep (1-based) of the section's roll angle beta, 0 for none
+    int32_t state = 0;        // column of ep (1-based) of the plane state, 0 for none
+    int32_t section = -1;     // its section of elem_result (element_result.h: result_end_forces,
+                              // result_stress, result_flux, result_solid_stress,
+                              // result_solid_flux), -1 for none
 };
 
 // The rows of the table, in increasing code order, and their count.

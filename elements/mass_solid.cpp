@@ -17,6 +17,7 @@
 
 #include "elements/mass_lumping.h"
 #include "elements/mass_matrices.h"
+#include "elements/solid_element.h"
 #include "elements/solid_form.h"
 #include "elements/solid_gauss.h"
 #include "elements/solid_shape.h"
@@ -66,9 +67,9 @@ int32_t solid_mass(solid_shape shape, int32_t e, const double* xy, const int32_t
     const solid_form& f = solid_form_of(shape);
     const mass_rule& r = mass_rule_of(shape);
     const int nn = f.nnode, m = 3 * nn;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;
+    solid_element el;
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* det = el.det;
 
     double S[solid_max_nodes][solid_max_nodes] = {};
     if (shape == shape_tet4) {
@@ -76,7 +77,7 @@ int32_t solid_mass(solid_shape shape, int32_t e, const double* xy, const int32_t
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) S[i][j] = i == j ? 2.0 * v : v;
     } else {
-        if (solid_gradients(f, r.npoint, r.dN, x, grad, det) == 0) return 0;
+        if (solid_gradients(f, r.npoint, r.dN, el.x, el.grad, el.det) == 0) return 0;
         for (int g = 0; g < r.npoint; ++g) {
             const double w = r.weight[g] * std::fabs(det[g]) * density;
             const double* N = r.N[g];

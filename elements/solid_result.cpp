@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "elements/element_result.h"
-#include "elements/solid_form.h"
+#include "elements/solid_element.h"
 
 namespace {
 
@@ -27,21 +27,29 @@ void to_nodes(const solid_form& f, const double* at_points, int width, double* o
         }
 }
 
+// Element e set up (solid_element_setup), then its gradients at the points
+// of the result rule; 0 for an element without stiffness, which has no
+// results.
+int32_t at_result_points(solid_shape shape, int32_t e, const double* xy, const int32_t* km, int32_t n_enode,
+                         int32_t n_coord, solid_element* s)
+{
+    if (solid_element_setup(shape, e, xy, km, n_enode, n_coord, s) == 0) return 0;
+    const solid_form& f = *s->f;
+    return solid_gradients(f, f.nresult, f.result_dN, s->x, s->grad, s->det);
+}
+
 // thermal: the free strain alpha*dT (ep 3 and 4) is taken off the strain.
 int32_t stresses(solid_shape shape, bool thermal, int32_t e, const double* xy, const int32_t* km, const double* ep,
                  int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u, double* elem_result)
 {
     const solid_form& f = solid_form_of(shape);
     const int nn = f.nnode;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
     const double* par = ep + static_cast<int64_t>(e - 1) * n_epar;
-    const double E = par[0], nu = par[1];
-    const double q = (1.0 + nu) * (1.0 - 2.0 * nu);
-    if (!(q != 0.0) || !(1.0 + nu != 0.0)) return 0;
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;  // no stiffness, no results
-    if (solid_gradients(f, f.nresult, f.result_dN, x, grad, det) == 0) return 0;
-    const double lambda = E * nu / q, mu = E / (2.0 * (1.0 + nu));
+    double lambda, mu;
+    if (solid_lame(par, &lambda, &mu) == 0) return 0;
+    solid_element el;
+    if (at_result_points(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* grad = el.grad;
     double sigma[solid_max_points * 6];
     for (int g = 0; g < f.nresult; ++g) {
         const double* G = grad + g * 3 * nn;
@@ -70,10 +78,9 @@ int32_t gradients(solid_shape shape, int32_t e, const double* xy, const int32_t*
 {
     const solid_form& f = solid_form_of(shape);
     const int nn = f.nnode;
-    double x[3 * solid_max_nodes], grad[solid_max_points * 3 * solid_max_nodes], det[solid_max_points];
-    solid_coordinates(e, xy, km, n_enode, n_coord, nn, x);
-    if (solid_gradients(f, f.npoint, f.dN, x, grad, det) == 0) return 0;  // no stiffness, no results
-    if (solid_gradients(f, f.nresult, f.result_dN, x, grad, det) == 0) return 0;
+    solid_element el;
+    if (at_result_points(shape, e, xy, km, n_enode, n_coord, &el) == 0) return 0;
+    const double* grad = el.grad;
     double at[solid_max_points * 3];
     for (int g = 0; g < f.nresult; ++g) {
         const double* G = grad + g * 3 * nn;

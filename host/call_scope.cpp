@@ -123,6 +123,7 @@ void settle_outputs(const call_outputs& out)
 {
     for (int k = 0; k < out.count; ++k) {
         const output_array& a = out.array[k];
+        if (a.layout == layout_text) continue;
         const int64_t count = a.layout == layout_sparse ? a.col_start[a.cols] : a.rows * a.cols * a.pages;
         settle(a.values, count);
     }

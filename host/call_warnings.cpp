@@ -72,7 +72,7 @@ void note_non_finite(const fem_model& m, call_warnings* warnings, bool loads_and
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     non_finite_count ep;
     for (int32_t e = 0; e < m.n_elem; ++e) {
-        const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
+        const int32_t code = element_code(m.et, e, derived);
         const element_kind* kind = element_kind_of(code);
         if (kind == nullptr) continue;
         for (int32_t p = 0; p < kind->nepar; ++p)

@@ -68,7 +68,7 @@ void check_element(const fem_model& m, int32_t e, const element_kind& kind, cons
         const int32_t finding = element_node_order(nn, x, y);
         if (finding != order_as_expected) f->order[finding].add(e + 1);
     }
-    if (kind.ncoord == 3 && m.n_coord >= 3 && (nn == 4 || nn == 10 || nn == 8 || nn == 20)) {
+    if (cell_dim(kind.cell) == 3 && m.n_coord >= 3) {  // a solid: tetrahedra and hexahedra
         double x[24];  // the corners
         const int32_t corners = nn == 4 || nn == 10 ? 4 : 8;
         for (int32_t k = 0; k < corners; ++k)
@@ -106,7 +106,7 @@ void check_part(void* context, int32_t t, int32_t count)
     const element_kind* kind = nullptr;
     const elastic_columns* columns = nullptr;
     for (int32_t e = begin; e < end; ++e) {
-        const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
+        const int32_t code = element_code(m.et, e, derived);
         if (code != last_code) {
             last_code = code;
             kind = element_kind_of(code);

@@ -72,6 +72,7 @@ enum output_layout : int32_t {
     layout_band,    // the band of band_index.h, rows = n_eq x cols = band_width: its layout
                     // is the column-major one of layout_dense, handed back as it is
     layout_sparse,  // rows x cols real sparse: compressed columns, both triangles
+    layout_text,    // rows strings (a field of records, below)
 };
 
 // The values (and, for layout_sparse, the index arrays) are the host's call
@@ -88,15 +89,22 @@ struct output_array {
     int64_t pages = 1;  // third dimension of layout_dense
     int64_t* col_start = nullptr;
     int64_t* row_index = nullptr;
+    const char* const* text = nullptr;  // layout_text: rows strings, the module's own (not copied before)
+    const int32_t* lengths = nullptr;   // records: record r takes the first lengths[r] of its cols
 };
 
 // The outputs of a run, in their order; as_struct: they are the fields of
-// one struct, the run's single output.
-inline constexpr int max_outputs = 12;
+// one struct, the run's single output. With records > 0 that struct is a
+// records x 1 struct array: the field of record r is row r of its
+// layout_dense array as a 1 x cols row (its first lengths[r] entries where
+// lengths is given) or the string text[r] of its layout_text array; the
+// host copies them, and the arrays go with the call.
+inline constexpr int max_outputs = 24;
 struct call_outputs {
     int count;
     bool as_struct;
     output_array array[max_outputs];
+    int64_t records = 0;
 };
 
 // An entry point's protocol: one complete run with nrhs inputs and nlhs
@@ -117,6 +125,9 @@ void run_csc_call(const host_api& host, int nlhs, int nrhs, const host_input* in
 // mekolit_results: one struct of the results after the solve from the
 // displacements u (the first input) and the model after it.
 void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
+
+// mekolit_types: the element table as a struct array, one record per type.
+void run_types_call(const host_api& host, int nlhs, int nrhs, const host_input* inputs, call_outputs* out);
 
 // mekolit_mass: status (1 x 1) and the mass matrix (layout_band, n_eq x
 // band_width, the layout and width of mekolit's band system; or, asked for

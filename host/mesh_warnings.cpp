@@ -75,7 +75,7 @@ void note_coincident(const host_api& host, const fem_model& m, call_warnings* wa
     unsigned char* in_use = static_cast<unsigned char*>(host.obtain(static_cast<std::size_t>(m.n_node), 1));
     const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     for (int32_t e = 0; e < m.n_elem; ++e) {
-        const int32_t code = m.et[e * 5] != 0 ? m.et[e * 5] : derived;
+        const int32_t code = element_code(m.et, e, derived);
         const element_kind* kind = element_kind_of(code);
         int32_t used = m.et[e * 5] != 0 ? m.et[e * 5 + 1] : m.n_enode;
         if (kind != nullptr && kind->nnode > used) used = kind->nnode;

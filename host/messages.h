@@ -78,6 +78,10 @@ inline constexpr refusal results_outputs = {"mekolit:outputs", "Ein Ausgabewert 
 inline constexpr refusal u_size = {"mekolit:inputSize",
     "Der Verschiebungsvektor u muss %d Werte (einen je Gleichung) oder %d Zeilen und %d Spalten haben."};
 
+// mekolit_types
+inline constexpr refusal types_outputs = {"mekolit:outputs", "Ein Ausgabewert wird von mekolit_types erzeugt."};
+inline constexpr refusal types_inputs = {"mekolit:inputs", "mekolit_types nimmt keine Eingabewerte."};
+
 }  // namespace msg
 
 // The messages of one matrix input: element count, columns, and (integer

@@ -35,7 +35,7 @@ void check_elements(const host_api& host, const fem_model& m)
         const int32_t count = m.et[e * 5 + 1];
         if (code != 0 && count > m.n_enode) refuse_with(host, msg::et_node_count, e + 1, count, m.n_enode);
 
-        const element_kind* kind = element_kind_of(code != 0 ? code : derived);
+        const element_kind* kind = element_kind_of(element_code(m.et, e, derived));
         if (code != 0 && kind != nullptr
             && (kind->ndof > m.n_dof || kind->nnode > m.n_enode || kind->ncoord > m.n_coord || kind->nepar > m.n_epar))
             refuse_with(host, msg::et_type_fit, e + 1, code);

@@ -136,8 +136,7 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     for (int32_t e0 = 0; e0 < n_elem; e0 += block) {
         stop_if_interrupted(host);
         const int32_t count = n_elem - e0 < block ? n_elem - e0 : block;
-        element_results(u_global, e0, count, m.n_coord, n_dof, m.n_enode, m.n_epar, m.xy, m.km, m.et, m.ep, parts,
-                        scratch, forces, shape, nodal_force, rows);
+        element_results(u_global, e0, count, element_inputs_of(m), parts, scratch, forces, shape, nodal_force, rows);
         copy_section(rows, e0, count, n_elem, result_axial, 1, 1, axial);
         copy_section(rows, e0, count, n_elem, result_end_forces, 1, 12, end_forces);
         copy_section(rows, e0, count, n_elem, lay.stress_section, lay.stress_nodes, sw, stress);

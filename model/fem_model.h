@@ -2,7 +2,9 @@
 // arrays. The one store (model, below) is filled only by the entry point and
 // its input conversions. The assembly and the constraint steps take a
 // fem_model as their view of the model: the store, or one a test builds
-// over its own arrays; every other procedure receives the arrays and sizes
+// over its own arrays (a non-const one for the steps that change pu and
+// sc); the element results take the element_inputs of it
+// (element_inputs.h); every other procedure receives the arrays and sizes
 // it needs as arguments.
 //
 // Numbering: nodes are 1-based in km and 0-based as array indices; global DOF

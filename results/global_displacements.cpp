@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "results/results.h"
 
 namespace {

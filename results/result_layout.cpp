@@ -7,16 +7,16 @@
 
 namespace {
 
-// The most nodes of a solid element in the model (a type of three
-// coordinates and at least four nodes, given in et or derived), 0 without.
+// The most nodes of a solid element in the model (a type whose results
+// are those of a solid, given in et or derived), 0 without.
 int32_t solid_nodes(const fem_model& m)
 {
-    const element_kind* derived = element_kind_of(element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar));
+    const int32_t derived = element_type_of(m.n_coord, m.n_dof, m.n_enode, m.n_epar);
     int32_t most = 0;
     for (int32_t e = 0; e < m.n_elem; ++e) {
-        const int32_t code = m.et[static_cast<int64_t>(e) * 5];
-        const element_kind* kind = code != 0 ? element_kind_of(code) : derived;
-        if (kind != nullptr && kind->ncoord == 3 && kind->nnode >= 4 && kind->nnode > most) most = kind->nnode;
+        const element_kind* kind = element_kind_of(element_code(m.et, e, derived));
+        const bool solid = kind != nullptr && (kind->section == result_solid_stress || kind->section == result_solid_flux);
+        if (solid && kind->nnode > most) most = kind->nnode;
     }
     return most;
 }

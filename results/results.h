@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/element_inputs.h"
+
 // The displacements in global axes from the solution u of the band system
 // (n_node*n_dof, node-major), into u_global: a tied DOF takes the value of
 // its representative (its own equation was decoupled), and at a node
@@ -18,8 +20,8 @@ void global_displacements(const double* u, int32_t n_node, int32_t n_coord, int3
                           const int32_t* link_table, const int32_t* skew_flag, const double* skew_data,
                           double* u_global);
 
-// For the count elements from first (0-based): their matrices by the
-// dispatch (element_matrices), their nodal forces K*u - f added into
+// For the count elements from first (0-based) of the model's elements in:
+// their matrices by the dispatch (element_matrices), their nodal forces K*u - f added into
 // nodal_force (n_node*n_dof, at each DOF itself, not its representative,
 // element by element in increasing order), and their results by the result
 // routine of their type into rows (count rows of elem_result_size,
@@ -31,10 +33,9 @@ void global_displacements(const double* u, int32_t n_node, int32_t n_coord, int3
 // n_dof*n_enode, for the element matrix and vector); forces (count*n
 // doubles) and shape (2*count) hold each element's forces until they are
 // added, in element order, so the sums do not depend on parts.
-void element_results(const double* u_global, int32_t first, int32_t count, int32_t n_coord, int32_t n_dof,
-                     int32_t n_enode, int32_t n_epar, const double* xy, const int32_t* km, const int32_t* et,
-                     const double* ep, int32_t parts, double* scratch, double* forces, int32_t* shape,
-                     double* nodal_force, double* rows);
+void element_results(const double* u_global, int32_t first, int32_t count, const element_inputs& in,
+                     int32_t parts, double* scratch, double* forces, int32_t* shape, double* nodal_force,
+                     double* rows);
 
 // Reactions and spring forces, node-major, in global axes. A spring pulls
 // its node back: spring_force = -sc*u, where sc counts only where the

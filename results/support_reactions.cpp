@@ -1,5 +1,5 @@
 #include "assembly/assembly.h"
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "results/results.h"
 
 void support_reactions(const double* nodal_force, const double* u_global, int32_t n_node, int32_t n_coord,

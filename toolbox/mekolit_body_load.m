@@ -181,19 +181,15 @@ for k = unique (row).'
     X(:, :, i) = xy(nodes(:, i), 1:kind.ncoord);
   end
   params = kind.nepar;  % exactly its own: the columns beyond are padding
-  if any (kind.code == [11036 11044 11066 11416 13036 13044 13066 13416])
-    body_plane_check (elems, ep(elems, 4), X);
+  if kind.state > 0
+    body_plane_check (elems, ep(elems, kind.state), X);
   end
   w = rho(elems) * g(1:kind.ncoord);
   if kind.ndof == 3 && kind.ncoord == 2 && kind.nnode >= 3   % plates: the weight along z
     w = rho(elems) * gz;
   end
   if nargout > 1 && kind.member_load > 0
-    beta = 0;
-    if kind.ncoord == 3
-      beta = 7;
-    end
-    [add, ok] = body_as_member_load (X, ep(elems, :), w, kind.member_load, beta);
+    [add, ok] = body_as_member_load (X, ep(elems, :), w, kind.member_load, kind.roll);
     cols = kind.member_load + (0:2 * kind.ncoord - 1);
     ep(elems(ok), cols) = ep(elems(ok), cols) + add(ok, :);
     elems = elems(~ok);  nodes = nodes(~ok, :);  X = X(~ok, :, :);  w = w(~ok, :);

@@ -199,7 +199,8 @@ if surface
   end
   return;
 end
-if n_coord == 3 && any (n_enode == [4 8 10 20])
+types = mekolit_types ();
+if n_coord == 3 && any (n_enode == [types([types.dim] == 3).nnode])
   ax = plot_solid (xy, km, U, r, opt);   % solids: their boundary faces
   if nargout == 0
     clear ax;

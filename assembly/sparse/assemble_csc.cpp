@@ -23,7 +23,7 @@ void report_failed(const element_slot& slot, int32_t e, int32_t derived, const d
     if (mass != nullptr && massless_silently(slot, e, derived, et, mass)) return;
     if (slot.msg[0] != '\0') trace_point("Element wird nicht verwendet!", slot.msg);
     if (skipped != nullptr)
-        note_skipped(skipped, e + 1, et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived,
+        note_skipped(skipped, e + 1, element_code(et, e, derived),
                      slot.msg, xy, km, n_enode, n_coord);
 }
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "assembly/sparse/csc.h"
 #include "elements/element_table.h"
 
@@ -33,7 +33,7 @@ void column_rows(const dof_elements& lists, const int32_t* km, const int32_t* et
         if (g < 0) break;
         for (int64_t k = lists.start[g]; k < lists.start[g + 1]; ++k) {
             const int32_t e = lists.element[k];
-            const int32_t code = et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived_code;
+            const int32_t code = element_code(et, e, derived_code);
             const element_kind* kind = element_kind_of(code);
             const int32_t* nodes = km + static_cast<int64_t>(e) * n_enode;
             for (int32_t i = 0; i < kind->nnode; ++i) {

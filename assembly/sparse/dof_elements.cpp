@@ -1,7 +1,7 @@
 // The elements at each representative DOF, as compressed lists: counted,
 // summed, then filled in element order. A DOF named twice by one element
 // (a node repeated in km, two DOFs tied to one) lists the element once.
-#include "assembly/band_index.h"
+#include "assembly/representative.h"
 #include "assembly/sparse/csc.h"
 #include "elements/element_table.h"
 #include "model/call_interrupt.h"
@@ -12,7 +12,7 @@ namespace {
 // The type of element e whose DOFs the assembly pairs, or null.
 const element_kind* kind_of(const int32_t* et, int32_t e, int32_t derived_code)
 {
-    return element_kind_of(et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived_code);
+    return element_kind_of(element_code(et, e, derived_code));
 }
 
 // Calls visit(g) for every representative DOF of element e (repeats included).

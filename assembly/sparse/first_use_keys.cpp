@@ -8,7 +8,7 @@ namespace {
 // The nodes of element e that its type has, or 0 when it has no routine.
 int32_t type_nodes(const int32_t* et, int32_t e, int32_t derived_code, int32_t* last_code, int32_t* last_nodes)
 {
-    const int32_t code = et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived_code;
+    const int32_t code = element_code(et, e, derived_code);
     if (code != *last_code) {
         const element_kind* kind = element_kind_of(code);
         *last_code = code;

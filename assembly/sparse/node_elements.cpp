@@ -27,7 +27,7 @@ void list_part(void* context, int32_t t, int32_t count)
     int32_t last_code = -1, nodes = 0;
     for (int32_t e = lo; e < hi; ++e) {
         if ((e & 65535) == 0 && call_interrupted()) return;  // discarded by the caller
-        const int32_t code = w.et[static_cast<int64_t>(e) * 5] != 0 ? w.et[static_cast<int64_t>(e) * 5] : w.derived_code;
+        const int32_t code = element_code(w.et, e, w.derived_code);
         if (code != last_code) {
             const element_kind* kind = element_kind_of(code);
             last_code = code;

@@ -19,7 +19,7 @@ void node_rows(const node_elements& lists, const int32_t* km, const int32_t* et,
     int32_t last_code = -1, count = 0;  // most models have one type: its row looked up once
     for (int64_t k = lists.start[i]; k < lists.start[i + 1]; ++k) {
         const int32_t e = lists.element[k];
-        const int32_t code = et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived_code;
+        const int32_t code = element_code(et, e, derived_code);
         if (code != last_code) {
             last_code = code;
             count = element_kind_of(code)->nnode;

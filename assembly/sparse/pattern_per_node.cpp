@@ -8,7 +8,7 @@ bool pattern_per_node(const int32_t* et, const int32_t* link_table, int32_t n_el
         if (link_table[g] > g) return false;
     int32_t last_code = -1;
     for (int32_t e = 0; e < n_elem; ++e) {
-        const int32_t code = et[static_cast<int64_t>(e) * 5] != 0 ? et[static_cast<int64_t>(e) * 5] : derived_code;
+        const int32_t code = element_code(et, e, derived_code);
         if (code == last_code) continue;
         last_code = code;
         const element_kind* kind = element_kind_of(code);

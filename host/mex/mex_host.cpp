@@ -184,10 +184,22 @@ mxArray* handed_back(const output_array& a)
 {
     switch (a.layout) {
     case layout_sparse: return adopted_sparse(a);
+    case layout_text: return mxCreateString(a.text[0]);
     case layout_band:  // column-major n_eq x band_width already (band_index.h)
     case layout_dense: break;
     }
     return adopted(a.values, a.rows, a.cols, a.pages);
+}
+
+// Record r of the field a of a struct array (call_outputs::records).
+mxArray* record_of(const output_array& a, int64_t r)
+{
+    if (a.layout == layout_text) return mxCreateString(a.text[r]);
+    const int64_t n = a.lengths != nullptr ? a.lengths[r] : a.cols;
+    mxArray* row = mxCreateDoubleMatrix(1, static_cast<mwSize>(n), mxREAL);
+    double* values = mxGetPr(row);
+    for (int64_t c = 0; c < n; ++c) values[c] = a.values[r + a.rows * c];
+    return row;
 }
 
 }  // namespace
@@ -215,6 +227,13 @@ void mex_gateway(call_protocol run, int nlhs, mxArray* plhs[], int nrhs, const m
     if (out.as_struct) {
         const char* names[max_outputs];
         for (int k = 0; k < out.count; ++k) names[k] = out.array[k].name;
+        if (out.records > 0) {
+            plhs[0] = mxCreateStructMatrix(static_cast<mwSize>(out.records), 1, out.count, names);
+            for (int64_t r = 0; r < out.records; ++r)
+                for (int k = 0; k < out.count; ++k)
+                    mxSetFieldByNumber(plhs[0], static_cast<mwSize>(r), k, record_of(out.array[k], r));
+            return;
+        }
         plhs[0] = mxCreateStructMatrix(1, 1, out.count, names);
         for (int k = 0; k < out.count; ++k) mxSetFieldByNumber(plhs[0], 0, k, handed_back(out.array[k]));
         return;

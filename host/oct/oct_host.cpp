@@ -267,6 +267,7 @@ octave_value handed_back(const output_array& a)
         return octave_value(
             SparseMatrix(Sparse<double>(dim_vector(a.rows, a.cols), room, values, row_index, col_start)));
     }
+    case layout_text: return octave_value(a.text[0]);
     case layout_band:  // column-major n_eq x band_width already (band_index.h)
     case layout_dense: break;
     }
@@ -275,6 +276,16 @@ octave_value handed_back(const output_array& a)
 }
 
 static_assert(sizeof(octave_idx_type) == sizeof(int64_t), "sparse index arrays are adopted as they are");
+
+// Record r of the field a of a struct array (call_outputs::records).
+octave_value record_of(const output_array& a, int64_t r)
+{
+    if (a.layout == layout_text) return octave_value(a.text[r]);
+    const int64_t n = a.lengths != nullptr ? a.lengths[r] : a.cols;
+    Matrix row(1, n);
+    for (int64_t c = 0; c < n; ++c) row(0, c) = a.values[r + a.rows * c];
+    return octave_value(row);
+}
 
 }  // namespace
 
@@ -314,6 +325,16 @@ octave_value_list oct_gateway(call_protocol run, const char* name, const octave_
     stop_if_interrupted(oct_api);
 
     octave_value_list result;
+    if (out.as_struct && out.records > 0) {
+        octave_map records(dim_vector(out.records, 1));
+        for (int k = 0; k < out.count; ++k) {
+            Cell values(dim_vector(out.records, 1));
+            for (int64_t r = 0; r < out.records; ++r) values(r) = record_of(out.array[k], r);
+            records.setfield(out.array[k].name, values);
+        }
+        result(0) = records;
+        return result;
+    }
     if (out.as_struct) {
         octave_scalar_map fields;
         for (int k = 0; k < out.count; ++k) fields.setfield(out.array[k].name, handed_back(out.array[k]));

@@ -16,8 +16,8 @@ struct mxArray {
     mwIndex* ir = nullptr;  // sparse: row indices and column starts
     mwIndex* jc = nullptr;
     mwSize nzmax = 0;
-    std::vector<std::string> field_names;  // a 1 x 1 struct: its fields
-    std::vector<mxArray*> fields;
+    std::vector<std::string> field_names;  // a struct: its fields
+    std::vector<mxArray*> fields;          // element-major: element i's field k at i*nfields + k
     std::vector<mwSize> dims;  // m, n, or all dimensions after mxSetDimensions
 };
 
@@ -239,14 +239,21 @@ mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fiel
 {
     mxArray* a = mx_create(mxSTRUCT_CLASS, m, n);
     for (int k = 0; k < nfields; ++k) a->field_names.push_back(fieldnames[k]);
-    a->fields.assign(static_cast<std::size_t>(nfields), nullptr);
+    a->fields.assign(static_cast<std::size_t>(nfields) * m * n, nullptr);
     return a;
 }
 
 void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value)
 {
-    (void)index;  // only 1 x 1 structs are made
-    a->fields[static_cast<std::size_t>(field)] = value;
+    a->fields[index * a->field_names.size() + static_cast<std::size_t>(field)] = value;
+}
+
+mxArray* mxCreateString(const char* text)
+{
+    const mwSize n = std::strlen(text);
+    mxArray* a = mx_create(mxCHAR_CLASS, 1, n);
+    for (mwSize k = 0; k < n; ++k) static_cast<uint16_t*>(a->data)[k] = static_cast<unsigned char>(text[k]);
+    return a;
 }
 
 bool mxIsStruct(const mxArray* a)
@@ -266,8 +273,7 @@ const char* mxGetFieldNameByNumber(const mxArray* a, int field)
 
 mxArray* mxGetFieldByNumber(const mxArray* a, mwSize index, int field)
 {
-    (void)index;  // only 1 x 1 structs are made
-    return a->fields[static_cast<std::size_t>(field)];
+    return a->fields[index * a->field_names.size() + static_cast<std::size_t>(field)];
 }
 
 mxArray* mx_field(const mxArray* a, const char* name)

@@ -73,13 +73,15 @@ void mxSetNzmax(mxArray* a, mwSize nzmax);
 int mxSetDimensions(mxArray* a, const mwSize* dims, mwSize ndim);
 mwSize mxGetNumberOfDimensions(const mxArray* a);
 const mwSize* mxGetDimensions(const mxArray* a);
-// A 1 x 1 struct of the named fields, each empty until set; it owns them.
+// An m x n struct array of the named fields, each empty until set; it owns
+// them. Element index (0-based, column-major) holds its own fields.
 mxArray* mxCreateStructMatrix(mwSize m, mwSize n, int nfields, const char** fieldnames);
 void mxSetFieldByNumber(mxArray* a, mwSize index, int field, mxArray* value);
 bool mxIsStruct(const mxArray* a);
 int mxGetNumberOfFields(const mxArray* a);
 const char* mxGetFieldNameByNumber(const mxArray* a, int field);
 mxArray* mxGetFieldByNumber(const mxArray* a, mwSize index, int field);  // null when not set
+mxArray* mxCreateString(const char* text);  // a 1 x n char row of the Latin-1 text
 [[noreturn]] void mexErrMsgTxt(const char* text);
 [[noreturn]] void mexErrMsgIdAndTxt(const char* id, const char* format, ...);
 void mexWarnMsgIdAndTxt(const char* id, const char* format, ...);  // recorded for mx_run
@@ -93,7 +95,7 @@ mxArray* mx_create(mxClassID cls, mwSize m, mwSize n, bool complex = false, bool
 // A double matrix from values in column-major order.
 mxArray* mx_double(mwSize m, mwSize n, const double* column_major);
 void mx_destroy(mxArray* a);  // with its fields
-// The field of a struct by name, or null.
+// The field of a struct (its first element) by name, or null.
 mxArray* mx_field(const mxArray* a, const char* name);
 
 struct mx_warning {

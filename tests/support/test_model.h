@@ -1,9 +1,9 @@
 // A model for the procedures that take a fem_model (the assembly, the
 // constraint steps), built from a test's own arrays: the sizes and only the
 // arrays a case needs; view() fills every other array with zeros of its
-// store size and points a fem_model at them. The arrays stay the
-// test_model's, so it must outlive the view (the constraint steps change
-// its pu and sc through it).
+// store size and points its fem_model at them, for the steps that change
+// the model (pu and sc) as for those that read it. The arrays stay the
+// test_model's, so it must outlive the view.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +23,11 @@ struct test_model {
     std::vector<double> pu = {}, sc = {};
     std::vector<int32_t> skew_flag = {};
     std::vector<double> skew_data = {};
+    fem_model viewed = {};  // the view: set by view(), never by a case
 
     int32_t n_elem() const { return n_enode > 0 ? static_cast<int32_t>(km.size()) / n_enode : 0; }
 
-    fem_model view()
+    fem_model& view()
     {
         const std::size_t nodes = static_cast<std::size_t>(n_node);
         const std::size_t dofs = nodes * static_cast<std::size_t>(n_dof);
@@ -40,7 +41,8 @@ struct test_model {
         grow(support_code, nodes);
         grow(skew_flag, nodes);
         grow(skew_data, 3 * nodes);
-        fem_model m = {};
+        fem_model& m = viewed;
+        m = {};
         m.n_coord = n_coord;
         m.n_dof = n_dof;
         m.n_enode = n_enode;

@@ -52,8 +52,8 @@ for k = 1:numel (T)
   by_shape = ~known & nn == T(k).n_enode & (T(k).space < 0 | T(k).space == space);
   if strcmp (T(k).name, 'tet4')
     by_shape = by_shape & ~flat;
-  elseif strcmp (T(k).name, 'quad4') && T(k).space == 1
-    by_shape = by_shape & flat;
+  elseif strcmp (T(k).name, 'quad4') && space
+    by_shape = ~known & nn == 4 & flat;
   end
   kind(kind == 0 & (by_code | by_shape)) = k;
 end
@@ -70,7 +70,8 @@ if ~isempty (wrong)
          'Element %d: die Knotennummern in km muessen zwischen 1 und %d liegen.', wrong, n_node);
 end
 q = find (strcmp ({T(kind).name}, 'quad4'));
-shell = [T(kind).space] == 1;
+shell = false (size (kind));               % quadrilaterals in space: shells, corners 1, 2, 4, 3
+shell(:) = space;
 if ~isempty (q)
   plane = q(~shell(q));
   km(plane, 1:4) = quad_around (xy, km(plane, 1:4));

@@ -13,7 +13,7 @@ function out = msh_write_mesh (out, X, W, kind, nn, T)
 n_node = size (X, 1);
 n_elem = size (W, 1);
 used = unique (kind).';
-dims = arrayfun (@(k) shape_dim (T(k)), used);
+dims = [T(used).dim];
 top = max (dims);
 lo = min (X, [], 1);
 hi = max (X, [], 1);
@@ -42,20 +42,9 @@ for g = blocks
   ks = used(gtypes == g);
   e = find (ismember (kind, ks));
   n = nn(e(1));
-  out = write_text (out, '%d 1 %d %d\n', shape_dim (T(ks(1))), g, numel (e));
+  out = write_text (out, '%d 1 %d %d\n', T(ks(1)).dim, g, numel (e));
   out = write_text (out, [repmat('%d ', 1, n) '%d\n'], [e, W(e, 1:n)].');
 end
 out = write_text (out, '$EndElements\n');
 end
 
-function d = shape_dim (t)
-% Dimension of a shape of the table.
-switch t.name
-  case 'line'
-    d = 1;
-  case {'tri3', 'quad4', 'tri6', 'quad8'}
-    d = 2;
-  otherwise
-    d = 3;
-end
-end

@@ -72,7 +72,7 @@ q = reshape (v(sub), size (sub));
 first = min (n_levels, max (1, sum (lev <= min (q, [], 2), 2)));
 last = min (n_levels, n_levels + 1 - sum (lev >= max (q, [], 2), 2));
 cnt = max (first, last) - first + 1;
-tri = repelem ((1:size (sub, 1)).', cnt);
+tri = reshape (repelem ((1:size (sub, 1)).', cnt), [], 1);  % a column also for one triangle
 start = cumsum ([1; cnt(1:end-1)]);
 band = first(tri) + (1:numel (tri)).' - start(tri);
 
