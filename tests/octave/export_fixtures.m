@@ -28,6 +28,11 @@ c(end+1, :) = {'six-node triangle', [0 0; 2 0; 0 2; 1 -0.3; 1 1; 0 1], 1:6, 22, 
 % 6 (3-4), 7 (1-3), 8 (2-4); node 5 moved 0.3 below its edge
 c(end+1, :) = {'eight-node quadrilateral', [0 0; 2 0; 0 1; 2 1; 1 -0.3; 1 1; 0 0.5; 2 0.5], 1:8, 23, ...
                [0 1 3 2 4 7 5 6], 16, 2 + 1/2 * 2 * 0.3, 2 + 2/3 * 2 * 0.3};
+% shells: a triangle and a quadrilateral (corners 1 2 4 3) on a tilted
+% plane in space
+c(end+1, :) = {'shell triangle, space', [0 0 0; 2 0 1; 0 1 0], [1 2 3], 5, [0 1 2], 2, sqrt(5) / 2, sqrt(5) / 2};
+c(end+1, :) = {'shell quadrilateral, space, corners 1 2 4 3', [0 0 0; 2 0 1; 2 1 1; 0 1 0], [1 2 4 3], 9, ...
+               [0 1 2 3], 3, sqrt(5), sqrt(5)};
 tet = [0 0 0; 1 0 0; 0 1 0; 0 0 1];
 c(end+1, :) = {'four-node tetrahedron', tet, 1:4, 10, 0:3, 4, 1/6, 1/6};
 % ten-node tetrahedron in gmsh's order: mid-edges 5 (1-2), 6 (2-3),

@@ -11,7 +11,7 @@
 %!  end
 %!  % (the last: of the four-node quadrilaterals, the one in the module's
 %!  % own corner order 1 2 4 3, which its shape functions take)
-%!  k = find (arrayfun (@(c) numel (c.km) == t.nnode && columns (c.xy) == t.ncoord, all), 1, 'last');
+%!  k = find (arrayfun (@(c) numel (c.km) == t.nnode && columns (c.xy) == t.ncoord && c.vtk == t.vtk, all), 1, 'last');
 %!  assert (! isempty (k), sprintf ('type %d: no element of %d nodes in %d coordinates in export_fixtures', ...
 %!                                  t.code, t.nnode, t.ncoord));
 %!  c = all(k);
@@ -83,7 +83,7 @@
 %!   assert (sort (t.vtk_order), 1:t.nnode);
 %!   assert (sort (t.gmsh_order), 1:t.nnode);
 %!   assert (t.mass == 0 || ! isempty (t.load), sprintf ('type %d has a mass but no body load', t.code));
-%!   assert (any (strcmp (t.section, {'end_forces', 'stress', 'flux', 'solid_stress', 'solid_flux'})));
+%!   assert (any (strcmp (t.section, {'end_forces', 'stress', 'flux', 'solid_stress', 'solid_flux', 'shell'})));
 %! end
 
 %!test
@@ -134,13 +134,18 @@
 %!   ep = plain_parameters (t);
 %!   g = -10 * ((1:t.ncoord) == t.ncoord);
 %!   et = [t.code, t.nnode, 0, 0, 0];
+%!   moved = 1:t.ncoord;                 % the DOFs of the translations
+%!   if strcmp (t.load, 'surface') && t.ncoord == 2
+%!     g = [0 0 -10];                    % a plate weighs across its plane, on w
+%!     moved = 1;
+%!   end
 %!   if isempty (t.load)
 %!     assert (weight_refused (c, ep, rho, g, et), sprintf ('type %d', t.code));
 %!     continue;
 %!   end
 %!   bk = mekolit_body_load (c.xy, c.km, ep, rho, g, et);
 %!   assert (size (bk), [rows(c.xy), t.ndof]);
-%!   assert (sum (bk(:, 1:t.ncoord), 1), rho * g * c.exact, 1e-12 * rho * 10 * c.exact);
+%!   assert (sum (bk(:, moved), 1), rho * g(end - numel (moved) + 1:end) * c.exact, 1e-12 * rho * 10 * c.exact);
 %! end
 
 %!test
@@ -163,9 +168,8 @@
 %!test
 %! % a type added to the table reaches the writers and the body loads with
 %! % no change to the toolbox: a four-node surface element in space (as a
-%! % shell) is written as a quadrilateral, where an unknown code with four
-%! % nodes in space is a tetrahedron; a plane type of a new code weighs as
-%! % its family
+%! % shell) is written as a quadrilateral; a plane type of a new code
+%! % weighs as its family
 %! global mekolit_test_types
 %! base = types(strcmp ({types.shape}, 'quad4') & [types.ncoord] == 2 & ! cellfun (@isempty, {types.load}));
 %! plane = base(1);
@@ -184,9 +188,9 @@
 %! fclose (fid);
 %! xy = [0 0 0; 2 0 0; 2 1 0; 0 1 0];
 %! unwind_protect
-%!   before = write_read ('vtk', xy, 1:4, 'et', [99144 4 0 0 0]);
+%!   before = write_read ('vtk', xy, [1 2 4 3], 'et', [99144 4 0 0 0]);   % a shell's corners 1 2 4 3
 %!   addpath (stub);
-%!   after = write_read ('vtk', xy, 1:4, 'et', [99144 4 0 0 0]);
+%!   after = write_read ('vtk', xy, [1 2 4 3], 'et', [99144 4 0 0 0]);
 %!   bk = mekolit_body_load (xy(:, 1:2), [1 2 4 3], [1 1 0.3], 3, [0 -10], [99044 4 0 0 0]);
 %! unwind_protect_cleanup
 %!   rmpath (stub);
@@ -194,6 +198,10 @@
 %!   rmdir (stub);
 %!   clear -global mekolit_test_types
 %! end_unwind_protect
-%! assert ([before.types, after.types], [10, 9]);
+%! % (four nodes of an unknown code in one plane are a quadrilateral even
+%! % without the row; out of the plane, a tetrahedron)
+%! assert ([before.types, after.types], [9, 9]);
+%! lifted = write_read ('vtk', [xy(1:3, :); 0 1 0.5], 1:4, 'et', [99144 4 0 0 0]);
+%! assert (lifted.types, 10);
 %! assert (after.cell_size, 2, 1e-12);
 %! assert (sum (bk), [0, -60], 1e-12);
