@@ -306,3 +306,68 @@
 %!   held = [-E * t * alpha * dT / (1 - nu) * [1 1 0], -D * (1 + nu) * k * [1 1 0], 0, 0];
 %!   assert (F, repmat (held, rows (F), 1), 1e-10 * E * t * alpha * dT);
 %! end
+
+%!test
+%! % the pinched hemisphere with an 18 degree hole (R = 10, t = 0.04,
+%! % E = 6.825e7, nu = 0.3, forces 2 in and out at the equator; a quarter):
+%! % the displacement under the load converges to 0.094 (within 2 % on
+%! % 16 x 16 elements, the warped quadrilaterals projected), from below
+%! R = 10;  t = 0.04;  E = 6.825e7;  nu = 0.3;
+%! for code = [5004 5003]
+%!   got = [];
+%!   for n = [8 16]
+%!     [A, P] = meshgrid (linspace (0, pi / 2, n + 1), linspace (18, 90, n + 1) * pi / 180);
+%!     xyz = R * [sin(P(:)) .* cos(A(:)), sin(P(:)) .* sin(A(:)), cos(P(:))];
+%!     id = @(i, j) i * (n + 1) + j + 1;
+%!     km = zeros (n * n, 4);
+%!     for i = 0:n-1
+%!       for j = 0:n-1
+%!         km(i * n + j + 1, :) = [id(i, j), id(i + 1, j), id(i, j + 1), id(i + 1, j + 1)];
+%!       end
+%!     end
+%!     if code == 5003
+%!       km = [km(:, [1 2 4]); km(:, [1 4 3])];
+%!     end
+%!     nn = rows (xyz);
+%!     kr = zeros (nn, 6);
+%!     kr(abs (xyz(:, 2)) < 1e-9, [2 4 6]) = 1;     % symmetry about y = 0
+%!     kr(abs (xyz(:, 1)) < 1e-9, [1 5 6]) = 1;     % and about x = 0
+%!     eq = abs (xyz(:, 3)) < 1e-9;
+%!     a = find (eq & abs (xyz(:, 2)) < 1e-9);
+%!     b = find (eq & abs (xyz(:, 1)) < 1e-9);
+%!     kr(b, 3) = 1;                                 % the rigid motion along z
+%!     bk = zeros (nn, 6);
+%!     bk(a, 1) = 1;  bk(b, 2) = -1;
+%!     [status, K, f] = mekolit_csc (xyz, km, repmat ([t E nu], rows (km), 1), kr, bk);
+%!     u = reshape (mekolit_solve (K, f), 6, []).';
+%!     got(end + 1) = u(a, 1);
+%!   end
+%!   assert (abs (got(end) / 0.094 - 1) < 0.02, 'hemisphere %d: %s', code, num2str (got));
+%!   assert (got(1) < got(end));
+%! end
+
+%!test
+%! % the pinched cylinder with rigid diaphragms (R = 300, L = 600, t = 3,
+%! % E = 3e6, nu = 0.3, a pair of unit forces; an eighth): the deflection
+%! % under the load tends to 1.8248e-5 (within 3 % on 16 x 16)
+%! R = 300;  L = 600;  t = 3;  E = 3e6;  nu = 0.3;  n = 16;
+%! [X, T] = meshgrid (linspace (0, L / 2, n + 1), linspace (0, pi / 2, n + 1));
+%! xyz = [X(:), R * cos(T(:)), R * sin(T(:))];
+%! id = @(i, j) i * (n + 1) + j + 1;
+%! km = zeros (n * n, 4);
+%! for i = 0:n-1
+%!   for j = 0:n-1
+%!     km(i * n + j + 1, :) = [id(i, j), id(i + 1, j), id(i, j + 1), id(i + 1, j + 1)];
+%!   end
+%! end
+%! nn = rows (xyz);  x = xyz(:, 1);  y = xyz(:, 2);  z = xyz(:, 3);
+%! kr = zeros (nn, 6);
+%! kr(abs (x) < 1e-9, [2 3 4]) = 1;                % the diaphragm
+%! kr(abs (x - L / 2) < 1e-9, [1 5 6]) = 1;        % symmetry across the middle
+%! kr(abs (y) < 1e-9, [2 4 6]) = 1;
+%! kr(abs (z) < 1e-9, [3 4 5]) = 1;
+%! at = find (abs (x - L / 2) < 1e-9 & abs (y) < 1e-9);
+%! bk = zeros (nn, 6);  bk(at, 3) = -1 / 4;
+%! [status, K, f] = mekolit_csc (xyz, km, repmat ([t E nu], rows (km), 1), kr, bk);
+%! u = reshape (mekolit_solve (K, f), 6, []).';
+%! assert (abs (-u(at, 3) / 1.8248e-5 - 1) < 0.03);
