@@ -45,6 +45,16 @@ solve_call::input plain(const call_codec::input& x)
     return y;
 }
 
+// An input, or a field of one, whose sides go beyond what the codec
+// writes out (an empty matrix of billions of columns).
+bool too_large(const call_codec::input& x)
+{
+    if (x.m > call_codec::max_values || x.n > call_codec::max_values) return true;
+    for (const call_codec::field& f : x.fields)
+        if (too_large(f.value)) return true;
+    return false;
+}
+
 }  // namespace
 
 extern "C" const char* __asan_default_options()
@@ -59,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // a side beyond 4096 (an empty matrix of billions of columns) costs
     // Octave the memory of its column starts before any solver sees it
     for (const call_codec::input& x : c.inputs)
-        if (x.m > call_codec::max_values || x.n > call_codec::max_values) return 0;
+        if (too_large(x)) return 0;
     if (c.inputs.size() >= 3 && c.inputs[2].cls == mxDOUBLE_CLASS)
         for (double& v : c.inputs[2].values)
             if (!(v <= 50.0)) v = 50.0;

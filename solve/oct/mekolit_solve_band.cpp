@@ -44,13 +44,14 @@ DEFUN_DLD(mekolit_solve_band, args, ,
           "The banded direct path of mekolit_solve (called by mekolit_solve;\n"
           "help mekolit_solve).")
 {
-    if (args.length() != 3 || args(0).issparse() || !args(0).isreal() || !args(1).isreal())
+    if (args.length() != 3 || args(0).issparse() || !args(0).isreal() || !args(1).isreal()
+        || !(args(0).isnumeric() || args(0).islogical()) || !(args(1).isnumeric() || args(1).islogical()))
         error_with_id("mekolit:badBand", "mekolit_solve_band: B (reell, voll), f und n_iter erwartet.");
     const Matrix B = args(0).matrix_value();
     Matrix F = args(1).matrix_value();
     if (!args(2).is_real_scalar() || !std::isfinite(args(2).double_value()))
         error_with_id("mekolit:badBand", "mekolit_solve_band: n_iter ist eine endliche reelle Zahl.");
-    const int n_iter = std::max(1, std::min(1000, static_cast<int>(args(2).double_value())));
+    const int n_iter = static_cast<int>(std::max(1.0, std::min(1000.0, args(2).double_value())));
     const octave_idx_type n = B.rows(), w = B.cols();
     if (F.rows() != n || w < 1)
         error_with_id("mekolit:badLoad", "mekolit_solve_band: f muss %ld Zeilen haben.", static_cast<long>(n));

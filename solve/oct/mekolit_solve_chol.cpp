@@ -108,13 +108,14 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
           "The direct path of mekolit_solve for a sparse symmetric K (called by\n"
           "mekolit_solve; help mekolit_solve).")
 {
-    if (args.length() != 3 || !args(0).issparse() || !args(0).isreal() || !args(1).isreal())
+    if (args.length() != 3 || !args(0).issparse() || !args(0).isreal() || !args(1).isreal()
+        || !(args(1).isnumeric() || args(1).islogical()))
         error_with_id("mekolit:badBand", "mekolit_solve_chol: K (duenn besetzt, reell), f und n_iter erwartet.");
     const SparseMatrix K = args(0).sparse_matrix_value();
     Matrix F = args(1).matrix_value();
     if (!args(2).is_real_scalar() || !std::isfinite(args(2).double_value()))
         error_with_id("mekolit:badBand", "mekolit_solve_chol: n_iter ist eine endliche reelle Zahl.");
-    const int n_iter = std::max(1, std::min(1000, static_cast<int>(args(2).double_value())));
+    const int n_iter = static_cast<int>(std::max(1.0, std::min(1000.0, args(2).double_value())));
     const octave_idx_type n = K.rows();
     if (K.cols() != n || F.rows() != n)
         error_with_id("mekolit:badLoad", "mekolit_solve_chol: K muss quadratisch sein und f %ld Zeilen haben.",
