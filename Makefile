@@ -38,7 +38,7 @@ TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio pytho
 # mekolit-mpi: PETSc (with MUMPS and PT-Scotch), OpenMPI, pkg-config to find PETSc
 MPI_PACKAGES := petsc-dev libopenmpi-dev openmpi-bin pkg-config
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp solve/oct/*.h)
 
 .PHONY: all mpi bench-mpi demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean bench-module bench-detail
 

@@ -4,6 +4,9 @@
 // for the estimate of the smallest eigenvalue that tells a mechanism.
 //
 //   [u, status, mu, x] = mekolit_solve_chol (K, f, n_iter)
+//   [u, status, mu, x, L, q] = mekolit_solve_chol (K, f, n_iter)
+//   [u, status, mu, x] = mekolit_solve_chol (K, f, n_iter, ordering)
+//   [lnz, flops, status] = mekolit_solve_chol (K, 'analyze')
 //
 // K is taken as it is, no copy: only its upper triangle is read (status 2,
 // nothing solved, when the matrix is not symmetric). status 1: u solves
@@ -11,20 +14,32 @@
 // diagonally scaled matrix S = D^-1/2 K D^-1/2 (D the diagonal of K) by
 // n_iter steps of inverse iteration, the first one solved with the load
 // cases; x is its motion in displacements, D^-1/2 times the vector of S,
-// scaled to a largest entry of 1.
+// scaled to a largest entry of 1. With six outputs also the factor itself:
+// L lower triangular and sparse, q the ordering, K(q, q) = L*L'.
 // The estimate lies above the smallest eigenvalue (1/|S^-1 y| for a unit y)
 // and comes down to it, quickly for an eigenvalue far below the others.
 // status 0: the factorization met a pivot that is not positive (K is not
 // positive definite); u, mu and x are empty.
+// ordering: 'auto' (CHOLMOD's choice, what the others use), 'amd', 'metis'
+// or 'nesdis' (CHOLMOD's nested dissection), for measuring them.
+// 'analyze': only the ordering and symbolic factor, lnz the entries of L
+// and flops the floating-point operations of its factorization.
+//
+// The factor runs in a worker thread (solve/oct/child_solve.h): Ctrl-C ends
+// the call at once with Octave's interrupt (an abandoned factor runs on to
+// its end and then gives its memory back), a lack of memory with
+// mekolit:memory.
 #include <octave/oct.h>
 
 #include <suitesparse/cholmod.h>
 
 #include <algorithm>
+#include <string>
 #include <cmath>
 #include <vector>
 
 #include "solve/inverse_iteration.h"
+#include "solve/oct/child_solve.h"
 
 namespace {
 
@@ -64,6 +79,22 @@ struct cholmod_session {
         common.print = 0;
         common.final_ll = 1;
     }
+    // The orderings tried: CHOLMOD's default, or one alone.
+    bool order(const std::string& name)
+    {
+        if (name == "auto") return true;
+        common.nmethods = 1;
+        if (name == "amd")
+            common.method[0].ordering = CHOLMOD_AMD;
+        else if (name == "metis")
+            common.method[0].ordering = CHOLMOD_METIS;
+        else if (name == "nesdis")
+            common.method[0].ordering = CHOLMOD_NESDIS;
+        else
+            return false;
+        common.postorder = 1;
+        return true;
+    }
     ~cholmod_session()
     {
         if (y_work) cholmod_l_free_dense(&y_work, &common);
@@ -72,18 +103,19 @@ struct cholmod_session {
         cholmod_l_finish(&common);
     }
     // x = K \ b for the n x ncol matrix b, written into the memory of x.
-    void solve(double* b, double* x, octave_idx_type n, octave_idx_type ncol)
+    bool solve(double* b, double* x, octave_idx_type n, octave_idx_type ncol)
     {
         cholmod_dense rhs = dense_view(b, n, ncol);
         cholmod_dense out = dense_view(x, n, ncol);
         cholmod_dense* handle = &out;
         const int ok =
             cholmod_l_solve2(CHOLMOD_A, factor, &rhs, nullptr, &handle, nullptr, &y_work, &e_work, &common);
-        if (!ok) error_with_id("mekolit:memory", "Nicht genuegend Speicher fuer die Loesung des Gleichungssystems.");
+        if (!ok) return false;
         if (handle != &out) {  // a result in memory of its own: copied over
             std::copy_n(static_cast<const double*>(handle->x), n * ncol, x);
             cholmod_l_free_dense(&handle, &common);
         }
+        return true;
     }
     static cholmod_dense dense_view(double* data, octave_idx_type n, octave_idx_type ncol)
     {
@@ -100,41 +132,12 @@ struct cholmod_session {
     }
 };
 
-}  // namespace
-
-DEFUN_DLD(mekolit_solve_chol, args, ,
-          "-*- texinfo -*-\n"
-          "[u, status, mu, x] = mekolit_solve_chol (K, f, n_iter)\n\n"
-          "The direct path of mekolit_solve for a sparse symmetric K (called by\n"
-          "mekolit_solve; help mekolit_solve).")
+// K's upper triangle as CHOLMOD reads it, on K's own arrays.
+cholmod_sparse upper_view(const SparseMatrix& K)
 {
-    if (args.length() != 3 || !args(0).issparse() || !args(0).isreal() || !args(1).isreal())
-        error_with_id("mekolit:badBand", "mekolit_solve_chol: K (duenn besetzt, reell), f und n_iter erwartet.");
-    const SparseMatrix K = args(0).sparse_matrix_value();
-    Matrix F = args(1).matrix_value();
-    const int n_iter = std::max(1, args(2).int_value());
-    const octave_idx_type n = K.rows();
-    if (K.cols() != n || F.rows() != n)
-        error_with_id("mekolit:badLoad", "mekolit_solve_chol: K muss quadratisch sein und f %ld Zeilen haben.",
-                      static_cast<long>(n));
-    const octave_idx_type n_case = F.cols();
-    octave_value_list out(4);
-    for (octave_idx_type k = 0; k < K.nnz(); ++k)
-        if (!std::isfinite(K.data(k)))
-            error_with_id("mekolit:notFinite",
-                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
-    if (!is_symmetric(K)) {
-        out(0) = Matrix();
-        out(1) = 2.0;
-        out(2) = Matrix();
-        out(3) = Matrix();
-        return out;
-    }
-
-    cholmod_session s;
     cholmod_sparse A;
-    A.nrow = static_cast<size_t>(n);
-    A.ncol = static_cast<size_t>(n);
+    A.nrow = static_cast<size_t>(K.rows());
+    A.ncol = static_cast<size_t>(K.cols());
     A.nzmax = static_cast<size_t>(K.nnz());
     A.p = const_cast<octave_idx_type*>(K.cidx());
     A.i = const_cast<octave_idx_type*>(K.ridx());
@@ -147,18 +150,33 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
     A.dtype = CHOLMOD_DOUBLE;
     A.sorted = 1;
     A.packed = 1;
+    return A;
+}
 
+// What the child writes first: status (1 factored, 0 not positive
+// definite), mu, and the symbolic factor's size and work.
+struct chol_header {
+    double status, mu, lnz, flops;
+};
+
+// The work of the child: the factor, the solves, the inverse iteration;
+// then the header, u (n x n_case), x (n) and, when asked, the factor.
+int chol_work(child_output& out, const SparseMatrix& K, const Matrix& F, int n_iter, const std::string& ordering,
+              bool analyze_only, bool want_factor)
+{
+    const octave_idx_type n = K.rows(), n_case = F.cols();
+    cholmod_session s;
+    s.order(ordering);
+    cholmod_sparse A = upper_view(K);
     s.factor = cholmod_l_analyze(&A, &s.common);
-    if (!s.factor) error_with_id("mekolit:memory", "Nicht genuegend Speicher fuer die Zerlegung der Systemmatrix.");
+    if (!s.factor) return child_memory;
+    chol_header head{1.0, 0.0, s.common.lnz, s.common.fl};
+    if (analyze_only) return out.put(&head, sizeof head) ? child_done : child_memory;
     cholmod_l_factorize(&A, s.factor, &s.common);
-    if (s.common.status == CHOLMOD_OUT_OF_MEMORY)
-        error_with_id("mekolit:memory", "Nicht genuegend Speicher fuer die Zerlegung der Systemmatrix.");
+    if (s.common.status == CHOLMOD_OUT_OF_MEMORY) return child_memory;
     if (s.common.status == CHOLMOD_NOT_POSDEF || s.factor->minor < static_cast<size_t>(n)) {
-        out(0) = Matrix();
-        out(1) = 0.0;
-        out(2) = Matrix();
-        out(3) = Matrix();
-        return out;
+        head.status = 0.0;
+        return out.put(&head, sizeof head) ? child_done : child_memory;
     }
 
     // The scaling D^1/2 of the eigenvalue estimate.
@@ -174,27 +192,129 @@ DEFUN_DLD(mekolit_solve_chol, args, ,
 
     // The load cases and the first step of inverse iteration in one solve:
     // the start vector of S, times D^1/2, as the last column.
-    Matrix rhs(n, n_case + 1);
-    std::copy_n(F.data(), n * n_case, rhs.fortran_vec());
-    F = Matrix();
-    inverse_iteration_first(root.data(), n, rhs.fortran_vec() + n * n_case);
-    Matrix sol(n, n_case + 1);
-    s.solve(rhs.fortran_vec(), sol.fortran_vec(), n, n_case + 1);
-    rhs = Matrix();
-
-    ColumnVector z(n);
-    std::vector<double> work(static_cast<std::size_t>(n));
-    const double mu = inverse_iteration(
-        [](void* context, double* b, double* x) {
-            cholmod_session* session = static_cast<cholmod_session*>(context);
-            session->solve(b, x, static_cast<octave_idx_type>(session->factor->n), 1);
+    const std::size_t size = static_cast<std::size_t>(n);
+    std::vector<double> sol(size * static_cast<std::size_t>(n_case + 1));
+    {
+        std::vector<double> rhs(sol.size());
+        std::copy_n(F.data(), n * n_case, rhs.data());
+        inverse_iteration_first(root.data(), n, rhs.data() + n * n_case);
+        if (!s.solve(rhs.data(), sol.data(), n, n_case + 1)) return child_memory;
+    }
+    std::vector<double> z(size), work(size);
+    struct context {
+        cholmod_session* session;
+        bool ok;
+    } c{&s, true};
+    head.mu = inverse_iteration(
+        [](void* at, double* b, double* x) {
+            context* c = static_cast<context*>(at);
+            c->ok = c->session->solve(b, x, static_cast<octave_idx_type>(c->session->factor->n), 1) && c->ok;
         },
-        &s, root.data(), n, n_iter, sol.fortran_vec() + n * n_case, work.data(), z.fortran_vec());
+        &c, root.data(), n, n_iter, sol.data() + n * n_case, work.data(), z.data());
+    if (!c.ok) return child_memory;
+    if (!out.put(&head, sizeof head) || !out.put(sol.data(), size * static_cast<std::size_t>(n_case) * sizeof(double)) ||
+        !out.put(z.data(), size * sizeof(double)))
+        return child_memory;
+    if (!want_factor) return child_done;
 
-    sol.resize(n, n_case);
+    // The factor as a sparse lower triangle: simplicial, LL', packed.
+    sol = std::vector<double>();
+    if (!cholmod_l_change_factor(CHOLMOD_REAL, 1, 0, 1, 1, s.factor, &s.common)) return child_memory;
+    const octave_idx_type* lp = static_cast<const octave_idx_type*>(s.factor->p);
+    const octave_idx_type nz = lp[n];
+    const bool ok = out.put(s.factor->p, (size + 1) * sizeof(octave_idx_type)) &&
+                    out.put(s.factor->i, static_cast<std::size_t>(nz) * sizeof(octave_idx_type)) &&
+                    out.put(s.factor->x, static_cast<std::size_t>(nz) * sizeof(double)) &&
+                    out.put(s.factor->Perm, size * sizeof(octave_idx_type));
+    return ok ? child_done : child_memory;
+}
+
+}  // namespace
+
+DEFUN_DLD(mekolit_solve_chol, args, nargout,
+          "-*- texinfo -*-\n"
+          "[u, status, mu, x, L, q] = mekolit_solve_chol (K, f, n_iter, ordering)\n"
+          "[lnz, flops, status] = mekolit_solve_chol (K, 'analyze')\n\n"
+          "The direct path of mekolit_solve for a sparse symmetric K (called by\n"
+          "mekolit_solve and mekolit_modes; help mekolit_solve).")
+{
+    const bool analyze_only = args.length() == 2 && args(1).is_string() && args(1).string_value() == "analyze";
+    if ((!analyze_only && args.length() != 3 && args.length() != 4) || !args(0).issparse() || !args(0).isreal() ||
+        (!analyze_only && !args(1).isreal()))
+        error_with_id("mekolit:badBand", "mekolit_solve_chol: K (duenn besetzt, reell), f und n_iter erwartet.");
+    const SparseMatrix K = args(0).sparse_matrix_value();
+    Matrix F = analyze_only ? Matrix(K.rows(), 0) : args(1).matrix_value();
+    const int n_iter = analyze_only ? 1 : std::max(1, args(2).int_value());
+    const std::string ordering = args.length() == 4 ? args(3).string_value() : std::string("auto");
+    if (!cholmod_session().order(ordering))
+        error_with_id("mekolit:badOption", "mekolit_solve_chol: die Ordnung ist 'auto', 'amd', 'metis' oder 'nesdis'.");
+    const octave_idx_type n = K.rows();
+    if (K.cols() != n || F.rows() != n)
+        error_with_id("mekolit:badLoad", "mekolit_solve_chol: K muss quadratisch sein und f %ld Zeilen haben.",
+                      static_cast<long>(n));
+    const octave_idx_type n_case = F.cols();
+    const bool want_factor = !analyze_only && nargout > 4;
+    octave_value_list out(want_factor ? 6 : 4);
+    for (octave_idx_type k = 0; k < K.nnz(); ++k)
+        if (!std::isfinite(K.data(k)))
+            error_with_id("mekolit:notFinite",
+                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
+    if (!is_symmetric(K)) {
+        if (analyze_only) {
+            out(0) = Matrix();
+            out(1) = Matrix();
+            out(2) = 2.0;
+            return out;
+        }
+        for (int k = 0; k < out.length(); ++k) out(k) = Matrix();
+        out(1) = 2.0;
+        return out;
+    }
+
+    child_run run;
+    run.start_thread([K, F, n_iter, ordering, analyze_only, want_factor](child_output& o) {
+        return chol_work(o, K, F, n_iter, ordering, analyze_only, want_factor);
+    });
+    chol_header head;
+    if (!run.read(&head, sizeof head))
+        error_with_id("mekolit:solveFailed", "Die Zerlegung der Systemmatrix hat kein Ergebnis geliefert.");
+    if (analyze_only) {
+        out(0) = head.lnz;
+        out(1) = head.flops;
+        out(2) = 1.0;
+        return out;
+    }
+    if (head.status != 1.0) {
+        for (int k = 0; k < out.length(); ++k) out(k) = Matrix();
+        out(1) = 0.0;
+        return out;
+    }
+    F = Matrix();
+    Matrix sol(n, n_case);
+    ColumnVector z(n);
+    bool ok = run.read(sol.fortran_vec(), static_cast<std::size_t>(n * n_case) * sizeof(double)) &&
+              run.read(z.fortran_vec(), static_cast<std::size_t>(n) * sizeof(double));
+    if (ok && want_factor) {
+        std::vector<octave_idx_type> lp(static_cast<std::size_t>(n) + 1);
+        ok = run.read(lp.data(), lp.size() * sizeof(octave_idx_type));
+        if (ok) {
+            const octave_idx_type nz = lp[static_cast<std::size_t>(n)];
+            SparseMatrix L(n, n, nz);
+            std::copy(lp.begin(), lp.end(), L.cidx());
+            std::vector<octave_idx_type> perm(static_cast<std::size_t>(n));
+            ok = run.read(L.ridx(), static_cast<std::size_t>(nz) * sizeof(octave_idx_type)) &&
+                 run.read(L.data(), static_cast<std::size_t>(nz) * sizeof(double)) &&
+                 run.read(perm.data(), perm.size() * sizeof(octave_idx_type));
+            ColumnVector q(n);
+            for (octave_idx_type k = 0; k < n; ++k) q(k) = static_cast<double>(perm[static_cast<std::size_t>(k)] + 1);
+            out(4) = L;
+            out(5) = q;
+        }
+    }
+    if (!ok) error_with_id("mekolit:solveFailed", "Die Zerlegung der Systemmatrix hat kein vollstaendiges Ergebnis geliefert.");
     out(0) = sol;
     out(1) = 1.0;
-    out(2) = mu;
+    out(2) = head.mu;
     out(3) = z;
     return out;
 }
