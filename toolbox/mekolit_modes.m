@@ -162,34 +162,10 @@ if k > n_mass
 end
 % The one test for free motions that no support stops, then the factor.
 modes_free_motion (K, free, xy, n_dof, model);
-[L, q] = stiffness_factor (K, free, xy, n_dof);
-
-% The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
-n = numel (free);
-if ~sparse_path || k > n / 2
-  [V, D] = eig (full ((M + M.') / 2), full ((K + K.') / 2));
-  [mu, order] = sort (diag (D), 'descend');
-  V = V(:, order(1:k));
-  mu = mu(1:k);
-else
-  % Shift-invert about 0 on the sparse factor: with K(q, q) = L*L'
-  % (Cholesky with a fill-reducing order q), y = L'*x(q) turns it into the
-  % symmetric standard problem C*y = mu*y, C = L\M(q, q)/L'.
-  % A fixed start vector, so that a call gives the same shapes every time
-  % (also within a pair of equal frequencies).
-  eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
-  Mq = M(q, q);
-  U = L.';
-  C = @(y) L \ (Mq * (U \ y));
-  try
-    [Y, D] = eigs (C, n, k, 'la', eig_opts);
-  catch err
-    modes_memory (err);
-  end
-  clear Mq;
-  [mu, order] = sort (diag (D), 'descend');
-  V = zeros (n, k);
-  V(q, :) = U \ Y(:, order);
+try
+  [mu, V] = lowest_modes (K, M, free, xy, n_dof, k, sparse_path);
+catch err
+  modes_memory (err);
 end
 if ~all (mu > 0)
   error ('mekolit:modeCount', ...
@@ -210,6 +186,36 @@ for j = 1:k
 end
 X = X(rep, :);                          % tied DOFs move with their group
 phi = permute (reshape (X, n_dof, n_node, k), [2 1 3]);
+end
+
+function [mu, V] = lowest_modes (K, M, free, xy, n_dof, k, sparse_path)
+% The k largest values mu of the inverse problem M*x = mu*K*x and their
+% vectors, on the factor of K.
+[L, q] = stiffness_factor (K, free, xy, n_dof);
+
+% The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
+n = numel (free);
+if ~sparse_path || k > n / 2
+  [V, D] = eig (full ((M + M.') / 2), full ((K + K.') / 2));
+  [mu, order] = sort (diag (D), 'descend');
+  V = V(:, order(1:k));
+  mu = mu(1:k);
+else
+  % Shift-invert about 0 on the sparse factor: with K(q, q) = L*L'
+  % (Cholesky with a fill-reducing order q), y = L'*x(q) turns it into the
+  % symmetric standard problem C*y = mu*y, C = L\M(q, q)/L'.
+  % A fixed start vector, so that a call gives the same shapes every time
+  % (also within a pair of equal frequencies).
+  eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
+  Mq = M(q, q);
+  U = L.';
+  C = @(y) L \ (Mq * (U \ y));
+  [Y, D] = eigs (C, n, k, 'la', eig_opts);
+  clear Mq;
+  [mu, order] = sort (diag (D), 'descend');
+  V = zeros (n, k);
+  V(q, :) = U \ Y(:, order);
+end
 end
 
 function [model, mass_opts, use_sparse] = modes_options (extra, count)

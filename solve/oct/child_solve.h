@@ -34,6 +34,7 @@
 #include <thread>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/types.h>
@@ -147,6 +148,7 @@ public:
                     } catch (...) {
                         c = child_failed;
                     }
+                    malloc_trim(0);  // what the work freed, back to the system
                     code->store(c);
                     ::close(fd);
                     ::close(end);  // wakes the caller
