@@ -26,8 +26,9 @@ BENCH_SOLVE_ONLY ?=
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
-# the compiled solvers of mekolit_solve: CHOLMOD, PETSc (GAMG) with MPI
-SOLVE_PACKAGES := libsuitesparse-dev petsc-dev libopenmpi-dev pkg-config
+# the compiled solvers of mekolit_solve: CHOLMOD, PETSc (GAMG) with MPI, and
+# the threaded BLAS of the factors (scripts/ensure_blas.sh selects it)
+SOLVE_PACKAGES := libsuitesparse-dev petsc-dev libopenmpi-dev pkg-config libopenblas0-pthread
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
 # Octave print figures without a display.
@@ -46,6 +47,7 @@ all: module mpi
 
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(SOLVE_PACKAGES)
+	@scripts/ensure_blas.sh
 
 # The module under Octave: the oct-files toolbox/mekolit.oct, ... (Octave's
 # own API), which Octave calls, and the MEX files toolbox/mex/mekolit.mex,

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "solve/inverse_iteration.h"
+#include "solve/oct/blas_threads.h"
 #include "solve/oct/child_solve.h"
 
 namespace {
@@ -98,6 +99,7 @@ DEFUN_DLD(mekolit_solve_band, args, ,
           "The banded direct path of mekolit_solve (called by mekolit_solve;\n"
           "help mekolit_solve).")
 {
+    blas_threads::apply();
     if (args.length() != 3 || args(0).issparse() || !args(0).isreal() || !args(1).isreal())
         error_with_id("mekolit:badBand", "mekolit_solve_band: B (reell, voll), f und n_iter erwartet.");
     const Matrix B = args(0).matrix_value();

@@ -6,7 +6,8 @@
 //   [u, status, mu, x] = mekolit_solve_chol (K, f, n_iter)
 //   [u, status, mu, x, L, q] = mekolit_solve_chol (K, f, n_iter)
 //   [u, status, mu, x] = mekolit_solve_chol (K, f, n_iter, ordering)
-//   [lnz, flops, status] = mekolit_solve_chol (K, 'analyze')
+//   [lnz, flops, status] = mekolit_solve_chol (K, 'analyze', ordering)
+//   [blas, threads] = mekolit_solve_chol ('blas')
 //
 // K is taken as it is, no copy: only its upper triangle is read (status 2,
 // nothing solved, when the matrix is not symmetric). status 1: u solves
@@ -24,6 +25,8 @@
 // or 'nesdis' (CHOLMOD's nested dissection), for measuring them.
 // 'analyze': only the ordering and symbolic factor, lnz the entries of L
 // and flops the floating-point operations of its factorization.
+// 'blas': the name of the BLAS the factors run on and its thread count
+// (solve/oct/blas_threads.h: set at the first call of the process).
 //
 // The factor runs in a worker thread (solve/oct/child_solve.h): Ctrl-C ends
 // the call at once with Octave's interrupt (an abandoned factor runs on to
@@ -39,6 +42,7 @@
 #include <vector>
 
 #include "solve/inverse_iteration.h"
+#include "solve/oct/blas_threads.h"
 #include "solve/oct/child_solve.h"
 
 namespace {
@@ -234,18 +238,28 @@ int chol_work(child_output& out, const SparseMatrix& K, const Matrix& F, int n_i
 DEFUN_DLD(mekolit_solve_chol, args, nargout,
           "-*- texinfo -*-\n"
           "[u, status, mu, x, L, q] = mekolit_solve_chol (K, f, n_iter, ordering)\n"
-          "[lnz, flops, status] = mekolit_solve_chol (K, 'analyze')\n\n"
+          "[lnz, flops, status] = mekolit_solve_chol (K, 'analyze')\n"
+          "[blas, threads] = mekolit_solve_chol ('blas')\n\n"
           "The direct path of mekolit_solve for a sparse symmetric K (called by\n"
           "mekolit_solve and mekolit_modes; help mekolit_solve).")
 {
-    const bool analyze_only = args.length() == 2 && args(1).is_string() && args(1).string_value() == "analyze";
+    blas_threads::apply();
+    if (args.length() == 1 && args(0).is_string() && args(0).string_value() == "blas") {
+        octave_value_list out(2);
+        out(0) = blas_threads::name();
+        out(1) = static_cast<double>(blas_threads::count());
+        return out;
+    }
+    const bool analyze_only = (args.length() == 2 || args.length() == 3) && args(1).is_string() &&
+                              args(1).string_value() == "analyze";
     if ((!analyze_only && args.length() != 3 && args.length() != 4) || !args(0).issparse() || !args(0).isreal() ||
         (!analyze_only && !args(1).isreal()))
         error_with_id("mekolit:badBand", "mekolit_solve_chol: K (duenn besetzt, reell), f und n_iter erwartet.");
     const SparseMatrix K = args(0).sparse_matrix_value();
     Matrix F = analyze_only ? Matrix(K.rows(), 0) : args(1).matrix_value();
     const int n_iter = analyze_only ? 1 : std::max(1, args(2).int_value());
-    const std::string ordering = args.length() == 4 ? args(3).string_value() : std::string("auto");
+    const int at = analyze_only ? 2 : 3;  // the ordering's place
+    const std::string ordering = args.length() > at ? args(at).string_value() : std::string("auto");
     if (!cholmod_session().order(ordering))
         error_with_id("mekolit:badOption", "mekolit_solve_chol: die Ordnung ist 'auto', 'amd', 'metis' oder 'nesdis'.");
     const octave_idx_type n = K.rows();
