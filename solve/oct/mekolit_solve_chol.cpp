@@ -6,6 +6,7 @@
 //   [u, status, mu, x] = mekolit_solve_chol (K, f, n_iter)
 //   [u, status, mu, x, L, q] = mekolit_solve_chol (K, f, n_iter)
 //   [u, status, mu, x] = mekolit_solve_chol (K, f, n_iter, ordering)
+//   [u, status, mu, x, cost] = mekolit_solve_chol (K, f, n_iter, ordering, seconds)
 //   [lnz, flops, status] = mekolit_solve_chol (K, 'analyze', ordering)
 //   [blas, threads] = mekolit_solve_chol ('blas')
 //
@@ -23,6 +24,11 @@
 // positive definite); u, mu and x are empty.
 // ordering: 'auto' (CHOLMOD's choice, what the others use), 'amd', 'metis'
 // or 'nesdis' (CHOLMOD's nested dissection), for measuring them.
+// seconds: the factor is made only when its predicted time (its flops
+// from the symbolic factor over the rate of the BLAS, FACTOR_RATE below)
+// stays below seconds and its entries fit into the memory available
+// (MemAvailable of the system); otherwise status 3, nothing solved. cost
+// holds the factor's predicted seconds and bytes (with status 3 too).
 // 'analyze': only the ordering and symbolic factor, lnz the entries of L
 // and flops the floating-point operations of its factorization.
 // 'blas': the name of the BLAS the factors run on and its thread count
@@ -39,6 +45,7 @@
 #include <algorithm>
 #include <string>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "solve/inverse_iteration.h"
@@ -157,16 +164,47 @@ cholmod_sparse upper_view(const SparseMatrix& K)
     return A;
 }
 
-// What the child writes first: status (1 factored, 0 not positive
-// definite), mu, and the symbolic factor's size and work.
+// What the worker writes first: status (1 factored, 0 not positive
+// definite, 3 not factored at its cost), mu, and the symbolic factor's size
+// and work.
 struct chol_header {
     double status, mu, lnz, flops;
 };
 
+// The rate of the supernodal factor in flop/s, measured on the 3-D
+// Laplacian of 56^3 equations (1.3e11 flops): 4.3e9 on the reference BLAS,
+// 3.7e10 on one thread of OpenBLAS, 9.6e10 on seven; taken lower, as the
+// factors of elasticity reach less.
+double factor_rate()
+{
+    if (blas_threads::name().rfind("Referenz", 0) == 0) return 4e9;
+    return blas_threads::count() > 1 ? 6e10 : 3e10;
+}
+
+// The memory the system has available (bytes), infinite where unknown.
+double memory_available()
+{
+    std::FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f) return HUGE_VAL;
+    char line[256];
+    double kib = -1.0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "MemAvailable: %lf kB", &kib) == 1) break;
+    std::fclose(f);
+    return kib > 0.0 ? kib * 1024.0 : HUGE_VAL;
+}
+
+// The factor's predicted seconds and bytes (its values and row indices).
+void factor_cost(const chol_header& head, double* cost)
+{
+    cost[0] = head.flops / factor_rate();
+    cost[1] = head.lnz * (sizeof(double) + sizeof(octave_idx_type));
+}
+
 // The work of the child: the factor, the solves, the inverse iteration;
 // then the header, u (n x n_case), x (n) and, when asked, the factor.
 int chol_work(child_output& out, const SparseMatrix& K, const Matrix& F, int n_iter, const std::string& ordering,
-              bool analyze_only, bool want_factor)
+              bool analyze_only, bool want_factor, double seconds)
 {
     const octave_idx_type n = K.rows(), n_case = F.cols();
     cholmod_session s;
@@ -176,6 +214,12 @@ int chol_work(child_output& out, const SparseMatrix& K, const Matrix& F, int n_i
     if (!s.factor) return child_memory;
     chol_header head{1.0, 0.0, s.common.lnz, s.common.fl};
     if (analyze_only) return out.put(&head, sizeof head) ? child_done : child_memory;
+    double cost[2];
+    factor_cost(head, cost);
+    if (cost[0] > seconds || cost[1] > 0.8 * memory_available()) {
+        head.status = 3.0;
+        return out.put(&head, sizeof head) ? child_done : child_memory;
+    }
     cholmod_l_factorize(&A, s.factor, &s.common);
     if (s.common.status == CHOLMOD_OUT_OF_MEMORY) return child_memory;
     if (s.common.status == CHOLMOD_NOT_POSDEF || s.factor->minor < static_cast<size_t>(n)) {
@@ -252,14 +296,16 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
     }
     const bool analyze_only = (args.length() == 2 || args.length() == 3) && args(1).is_string() &&
                               args(1).string_value() == "analyze";
-    if ((!analyze_only && args.length() != 3 && args.length() != 4) || !args(0).issparse() || !args(0).isreal() ||
+    if ((!analyze_only && (args.length() < 3 || args.length() > 5)) || !args(0).issparse() || !args(0).isreal() ||
         (!analyze_only && !args(1).isreal()))
         error_with_id("mekolit:badBand", "mekolit_solve_chol: K (duenn besetzt, reell), f und n_iter erwartet.");
     const SparseMatrix K = args(0).sparse_matrix_value();
     Matrix F = analyze_only ? Matrix(K.rows(), 0) : args(1).matrix_value();
     const int n_iter = analyze_only ? 1 : std::max(1, args(2).int_value());
     const int at = analyze_only ? 2 : 3;  // the ordering's place
-    const std::string ordering = args.length() > at ? args(at).string_value() : std::string("auto");
+    const std::string ordering =
+        args.length() > at && !args(at).isempty() ? args(at).string_value() : std::string("auto");
+    const double seconds = !analyze_only && args.length() == 5 ? args(4).double_value() : HUGE_VAL;
     if (!cholmod_session().order(ordering))
         error_with_id("mekolit:badOption", "mekolit_solve_chol: die Ordnung ist 'auto', 'amd', 'metis' oder 'nesdis'.");
     const octave_idx_type n = K.rows();
@@ -267,8 +313,9 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
         error_with_id("mekolit:badLoad", "mekolit_solve_chol: K muss quadratisch sein und f %ld Zeilen haben.",
                       static_cast<long>(n));
     const octave_idx_type n_case = F.cols();
-    const bool want_factor = !analyze_only && nargout > 4;
-    octave_value_list out(want_factor ? 6 : 4);
+    const bool with_cost = !analyze_only && args.length() == 5;
+    const bool want_factor = !analyze_only && !with_cost && nargout > 4;
+    octave_value_list out(want_factor ? 6 : with_cost ? 5 : 4);
     for (octave_idx_type k = 0; k < K.nnz(); ++k)
         if (!std::isfinite(K.data(k)))
             error_with_id("mekolit:notFinite",
@@ -286,8 +333,8 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
     }
 
     child_run run;
-    run.start_thread([K, F, n_iter, ordering, analyze_only, want_factor](child_output& o) {
-        return chol_work(o, K, F, n_iter, ordering, analyze_only, want_factor);
+    run.start_thread([K, F, n_iter, ordering, analyze_only, want_factor, seconds](child_output& o) {
+        return chol_work(o, K, F, n_iter, ordering, analyze_only, want_factor, seconds);
     });
     chol_header head;
     if (!run.read(&head, sizeof head))
@@ -298,9 +345,14 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
         out(2) = 1.0;
         return out;
     }
+    if (with_cost) {
+        RowVector cost(2);
+        factor_cost(head, cost.fortran_vec());
+        out(4) = cost;
+    }
     if (head.status != 1.0) {
-        for (int k = 0; k < out.length(); ++k) out(k) = Matrix();
-        out(1) = 0.0;
+        for (int k = 0; k < 4; ++k) out(k) = Matrix();
+        out(1) = head.status;
         return out;
     }
     F = Matrix();
