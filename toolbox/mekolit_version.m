@@ -14,7 +14,8 @@ function [v, blas] = mekolit_version ()
 %   liblapack.so.3, which make deps sets to OpenBLAS's pthread build).  Its
 %   threads: the user's OPENBLAS_NUM_THREADS (or BLIS_NUM_THREADS,
 %   OMP_NUM_THREADS) when set, otherwise MEKOLIT_THREADS, otherwise half of
-%   the cores and at most 8, set at the first solve (or this call): all
+%   the cores, at most 8 and at most the cores that the machine's load
+%   leaves idle, set at the first solve of the session (or this call): all
 %   cores are far slower on a machine that has other work (measured on 15
 %   cores: 48 s where 7 threads take 2.4 s).
 %

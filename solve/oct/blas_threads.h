@@ -4,7 +4,8 @@
 // there are cores, and on a machine that has other work its threads spin
 // and yield against it: measured on 15 cores, a factor of 4.7e10 flops took
 // 2.4 s on 7 threads, 2.6 s on 8, 5.2 s on 12 and 48 s on 15. So the
-// toolbox sets half of the cores, at most 8, unless the user chose a count
+// toolbox sets half of the cores, at most 8 and at most the cores the
+// machine's load leaves idle, unless the user chose a count
 // (OPENBLAS_NUM_THREADS, BLIS_NUM_THREADS, OMP_NUM_THREADS, or
 // MEKOLIT_THREADS, which the toolbox's own threads read as well).
 #pragma once
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -34,11 +36,21 @@ inline int from_environment(const char* name)
     return end != text && n > 0 && n < 4096 ? static_cast<int>(n) : 0;
 }
 
-// Half of the cores, at most 8 (at least 1).
+// Half of the cores, at most 8, and no more than the cores that the other
+// work of the machine leaves idle (its load over the last minute): at least
+// 1. Measured on 15 cores at a load of 38, the factor above took 48 s on 7
+// threads and 4.3 s on one.
 inline int default_count()
 {
     const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    return static_cast<int>(std::clamp(cores / 2, 1L, 8L));
+    long n = std::clamp(cores / 2, 1L, 8L);
+    double load = 0.0;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = 0.0;
+        std::fclose(f);
+    }
+    const long idle = cores - static_cast<long>(load + 0.5);
+    return static_cast<int>(std::clamp(std::min(n, idle), 1L, 8L));
 }
 
 // Sets the count once per process: nothing when the BLAS read the user's

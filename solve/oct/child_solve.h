@@ -138,6 +138,7 @@ public:
         bool started = false;
         if (fd >= 0) {
             try {
+                ++workers();
                 std::thread([work, fd, end = ends[1], code]() mutable {
                     int c = child_failed;
                     try {
@@ -152,9 +153,11 @@ public:
                     code->store(c);
                     ::close(fd);
                     ::close(end);  // wakes the caller
+                    --workers();
                 }).detach();
                 started = true;
             } catch (...) {
+                --workers();
                 ::close(fd);
                 ::close(ends[0]);
                 ::close(ends[1]);
@@ -209,12 +212,26 @@ private:
         }
         ::close(end);
     }
+    // The workers of this oct-file still running (abandoned ones among them).
+    static std::atomic<int>& workers()
+    {
+        static std::atomic<int> count{0};
+        return count;
+    }
+    // At the exit of Octave, before the libraries end: the abandoned
+    // workers are waited for (a threaded BLAS that ends while one of them
+    // still uses it can wait for its own threads for ever).
+    static void wait_for_workers()
+    {
+        while (workers().load() > 0) usleep(10000);
+    }
     // The oct-file stays loaded (clear all would unload it) while a worker
-    // it left may still run its code.
+    // it left may still run its code; the exit waits for its workers.
     static void keep_loaded()
     {
         static bool kept = false;
         if (kept) return;
+        std::atexit(wait_for_workers);
         Dl_info info;
         if (dladdr(reinterpret_cast<void*>(&keep_loaded), &info) && info.dli_fname)
             kept = dlopen(info.dli_fname, RTLD_NOW | RTLD_NODELETE | RTLD_NOLOAD) != nullptr;
