@@ -44,7 +44,6 @@ function lines = bench_solve_blas (module, out_file)
     '2-D 1000^2, amg', '', 'bench_solve_lap (1000, 2)', 'amg'
     'plate 1e6, default', '', 'bench_solve_plate ()', 'auto'
     'plate 1e6, direct', '', 'bench_solve_plate ()', 'direct'
-    'plate 1e6, amg', '', 'bench_solve_plate ()', 'amg'
     '3-D 60^3, default', '', lap3(60), 'auto'
     '3-D 60^3, direct', '', lap3(60), 'direct'
     '3-D 60^3, amg', '', lap3(60), 'amg'

@@ -345,13 +345,13 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
         out(2) = 1.0;
         return out;
     }
+    for (int k = 0; k < out.length(); ++k) out(k) = Matrix();
     if (with_cost) {
         RowVector cost(2);
         factor_cost(head, cost.fortran_vec());
         out(4) = cost;
     }
     if (head.status != 1.0) {
-        for (int k = 0; k < 4; ++k) out(k) = Matrix();
         out(1) = head.status;
         return out;
     }
