@@ -122,6 +122,18 @@ end
 args = modes_inputs (xy, km, ep, kr, model, n_node, n_dof);
 [free, rep] = modes_free_dofs (kr, model.li, n_node, n_dof, model.pu, model.skew_flag, size (xy, 2));
 
+% The matrices, the factor and the modes; Octave's own lack of memory in
+% them ends as that of the compiled functions, with mekolit:memory.
+try
+  [omega, phi] = modes_compute (xy, k, args, model, mass_opts, use_sparse, free, rep, n_node, n_dof);
+catch err
+  modes_memory (err);
+end
+end
+
+function [omega, phi] = modes_compute (xy, k, args, model, mass_opts, use_sparse, free, rep, n_node, n_dof)
+% The modes of the model: its matrices on the free DOFs, the tests of its
+% supports, the factor and the eigenvalue problem.
 % The two matrices of the same equations: band or sparse.
 if isempty (use_sparse)
   sparse_path = numel (free) > 400 && k <= numel (free) / 2;
@@ -162,11 +174,7 @@ if k > n_mass
 end
 % The one test for free motions that no support stops, then the factor.
 modes_free_motion (K, free, xy, n_dof, model);
-try
-  [mu, V] = lowest_modes (K, M, free, xy, n_dof, k, sparse_path);
-catch err
-  modes_memory (err);
-end
+[mu, V] = lowest_modes (K, M, free, xy, n_dof, k, sparse_path);
 if ~all (mu > 0)
   error ('mekolit:modeCount', ...
          'Das Modell hat nur %d Eigenformen mit Masse; k = %d Eigenformen sind zu viele.', sum (mu > 0), k);
@@ -349,8 +357,12 @@ x(q) = L.' \ (L \ b(q));
 end
 
 function modes_memory (err)
-% A lack of memory in Octave's own functions ends as in the compiled ones.
+% A lack of memory in Octave's own functions ends as in the compiled ones,
+% the memory freed given back to the system.
 if strcmp (err.identifier, 'Octave:bad-alloc')
+  if exist ('mekolit_solve_chol', 'file') == 3
+    mekolit_solve_chol ('trim');
+  end
   error ('mekolit:memory', 'Nicht genuegend Speicher fuer die Eigenformen.');
 end
 rethrow (err);

@@ -9,6 +9,7 @@
 //   [u, status, mu, x, cost] = mekolit_solve_chol (K, f, n_iter, ordering, seconds)
 //   [lnz, flops, status] = mekolit_solve_chol (K, 'analyze', ordering)
 //   [blas, threads] = mekolit_solve_chol ('blas')
+//   mekolit_solve_chol ('trim')
 //
 // K is taken as it is, no copy: only its upper triangle is read (status 2,
 // nothing solved, when the matrix is not symmetric). status 1: u solves
@@ -33,6 +34,8 @@
 // and flops the floating-point operations of its factorization.
 // 'blas': the name of the BLAS the factors run on and its thread count
 // (solve/oct/blas_threads.h: set at the first call of the process).
+// 'trim': the memory the process has freed goes back to the system (after
+// a call of mekolit_modes that ran out of it in Octave's own functions).
 //
 // The factor runs in a worker thread (solve/oct/child_solve.h): Ctrl-C ends
 // the call at once with Octave's interrupt (an abandoned factor runs on to
@@ -41,6 +44,8 @@
 #include <octave/oct.h>
 
 #include <suitesparse/cholmod.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -293,6 +298,10 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
         out(0) = blas_threads::name();
         out(1) = static_cast<double>(blas_threads::count());
         return out;
+    }
+    if (args.length() == 1 && args(0).is_string() && args(0).string_value() == "trim") {
+        malloc_trim(0);
+        return octave_value_list();
     }
     const bool analyze_only = (args.length() == 2 || args.length() == 3) && args(1).is_string() &&
                               args(1).string_value() == "analyze";
