@@ -26,10 +26,12 @@
 // ordering: 'auto' (CHOLMOD's choice, what the others use), 'amd', 'metis'
 // or 'nesdis' (CHOLMOD's nested dissection), for measuring them.
 // seconds: the factor is made only when its predicted time (its flops
-// from the symbolic factor over the rate of the BLAS, FACTOR_RATE below)
+// from the symbolic factor over the rate of the BLAS, factor_rate below)
 // stays below seconds and its entries fit into the memory available
-// (MemAvailable of the system); otherwise status 3, nothing solved. cost
-// holds the factor's predicted seconds and bytes (with status 3 too).
+// (MemAvailable of the system); otherwise status 3, nothing solved. The
+// cost comes from AMD's symbolic factor first, then, where that does not
+// settle it, from CHOLMOD's own choice. cost holds the predicted seconds
+// and bytes of the factor looked at last (with status 3 too).
 // 'analyze': only the ordering and symbolic factor, lnz the entries of L
 // and flops the floating-point operations of its factorization.
 // 'blas': the name of the BLAS the factors run on and its thread count
@@ -213,13 +215,34 @@ int chol_work(child_output& out, const SparseMatrix& K, const Matrix& F, int n_i
 {
     const octave_idx_type n = K.rows(), n_case = F.cols();
     cholmod_session s;
-    s.order(ordering);
     cholmod_sparse A = upper_view(K);
-    s.factor = cholmod_l_analyze(&A, &s.common);
+    double cost[2];
+    if (std::isfinite(seconds)) {
+        // The cost first from AMD's symbolic factor, a fraction of the time
+        // of METIS's: a factor that fits in time on it is made on it; one
+        // whose AMD cost is three times the time (METIS's factor of 3-D
+        // meshes needs a third of AMD's flops) is not made.
+        s.order("amd");
+        s.factor = cholmod_l_analyze(&A, &s.common);
+        if (!s.factor) return child_memory;
+        chol_header amd{1.0, 0.0, s.common.lnz, s.common.fl};
+        factor_cost(amd, cost);
+        const bool fits = cost[1] <= 0.8 * memory_available();
+        if (cost[0] > 3.0 * seconds) {
+            amd.status = 3.0;
+            return out.put(&amd, sizeof amd) ? child_done : child_memory;
+        }
+        if (cost[0] > seconds || !fits) {
+            cholmod_l_free_factor(&s.factor, &s.common);
+            s.common.nmethods = 0;  // CHOLMOD's choice after all
+        }
+    } else {
+        s.order(ordering);
+    }
+    if (!s.factor) s.factor = cholmod_l_analyze(&A, &s.common);
     if (!s.factor) return child_memory;
     chol_header head{1.0, 0.0, s.common.lnz, s.common.fl};
     if (analyze_only) return out.put(&head, sizeof head) ? child_done : child_memory;
-    double cost[2];
     factor_cost(head, cost);
     if (cost[0] > seconds || cost[1] > 0.8 * memory_available()) {
         head.status = 3.0;
