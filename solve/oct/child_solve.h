@@ -89,16 +89,11 @@ public:
         if (pipe2(ends, O_CLOEXEC) != 0) {
             ends[0] = ends[1] = -1;
         }
-        // Forked from a thread of its own: the child's one thread then has
-        // no OpenMP team of the parent's (whose threads are not in the
-        // child, and for which OpenMP's runtime would wait in the next
-        // parallel region of a library; CHOLMOD has some).
-        pid_t forked = -1;
-        if (ends[0] >= 0) std::thread([&] {
-                forked = fork();
-                if (forked == 0) in_child(work, ends);
-            }).join();
-        pid_ = forked;
+        // (Only for work without OpenMP: OpenMP's runtime would wait in the
+        // child's next parallel region for the threads of the parent's team,
+        // which are not in the child; CHOLMOD has such regions.)
+        pid_ = ends[0] >= 0 ? fork() : -1;
+        if (pid_ == 0) in_child(work, ends);
         if (pid_ < 0) {  // no child: the work here, without the interrupt
             if (ends[0] >= 0) ::close(ends[0]);
             if (ends[1] >= 0) ::close(ends[1]);
