@@ -26,8 +26,9 @@ BENCH_SOLVE_ONLY ?=
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 
 BASE_PACKAGES := g++ make cmake libgtest-dev octave octave-dev
-# the compiled solvers of mekolit_solve: CHOLMOD, PETSc (GAMG) with MPI
-SOLVE_PACKAGES := libsuitesparse-dev petsc-dev libopenmpi-dev pkg-config
+# the compiled solvers of mekolit_solve: CHOLMOD, PETSc (GAMG) with MPI, and
+# the threaded BLAS of the factors (scripts/ensure_blas.sh selects it)
+SOLVE_PACKAGES := libsuitesparse-dev petsc-dev libopenmpi-dev pkg-config libopenblas0-pthread
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # gmsh meshes for examples and tests; gnuplot, ghostscript and a font let
 # Octave print figures without a display.
@@ -38,7 +39,7 @@ TOOLBOX_PACKAGES += xvfb xauth libgl1-mesa-dri python3-vtk9 python3-meshio pytho
 # mekolit-mpi: PETSc (with MUMPS and PT-Scotch), OpenMPI, pkg-config to find PETSc
 MPI_PACKAGES := petsc-dev libopenmpi-dev openmpi-bin pkg-config
 EXAMPLES := $(wildcard examples/*.m)
-SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp)
+SOURCES := module_sources.txt $(wildcard host/*.cpp host/*.h host/mex/*.cpp host/mex/*.h host/mex/entries/*.cpp host/oct/*.cpp host/oct/*.h host/oct/entries/*.cpp model/*.cpp model/*.h assembly/*.cpp assembly/*.h assembly/sparse/*.cpp assembly/sparse/*.h elements/*.cpp elements/*.h results/*.cpp results/*.h solve/*.cpp solve/*.h solve/oct/*.cpp solve/oct/*.h)
 
 .PHONY: all mpi bench-mpi bench-read demo test deps module unit unit-asan unit-tsan octave-test valgrind-check fuzz-build fuzz fuzz-corpus examples toolbox-deps bench bench-toolbox bench-solid bench-solve clean bench-module bench-detail
 
@@ -46,6 +47,7 @@ all: module mpi
 
 deps:
 	@scripts/ensure_deps.sh $(BASE_PACKAGES) $(SOLVE_PACKAGES)
+	@scripts/ensure_blas.sh
 
 # The module under Octave: the oct-files toolbox/mekolit.oct, ... (Octave's
 # own API), which Octave calls, and the MEX files toolbox/mex/mekolit.mex,

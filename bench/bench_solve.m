@@ -15,7 +15,10 @@ function bench_solve (module, out_file, sizes, only)
 %             the 4e5 square (2.4e6 equations), and the band-width
 %             choice (banded Cholesky against the sparse path) at bands of
 %             52, 130, 310 and 910 columns; 'small': only the 1e5 cases
-%             and the width choice; 'width': only the width choice.
+%             and the width choice; 'width': only the width choice; 'blas':
+%             only the rows of bench_solve_blas (the threaded BLAS, the
+%             orderings, the default's choice, the interrupt), which 'all'
+%             runs as well.
 %   only      a regular expression: only the cases whose "case|method"
 %             matches (e.g. 'amg|4e5 strip'); rows of cases not run stay as
 %             they are in out_file.
@@ -48,6 +51,12 @@ function bench_solve (module, out_file, sizes, only)
            'width 910, band',   150, 150, 'band', 'band_sparse'};
   if strcmp (sizes, 'width')
     cases = cases(strncmp (cases(:, 1), 'width', 5), :);
+  end
+  if any (strcmp (sizes, {'all', 'blas'}))
+    bench_solve_blas (module, out_file);
+  end
+  if strcmp (sizes, 'blas')
+    return;
   end
   if strcmp (sizes, 'all')
     cases = [cases;

@@ -149,6 +149,18 @@ end
 args = modes_inputs (xy, km, ep, kr, model, n_node, n_dof);
 [free, rep] = modes_free_dofs (kr, model.li, n_node, n_dof, model.pu, model.skew_flag, size (xy, 2));
 
+% The matrices, the factor and the modes; Octave's own lack of memory in
+% them ends as that of the compiled functions, with mekolit:memory.
+try
+  [omega, phi] = modes_compute (xy, k, args, model, mass_opts, use_sparse, free, rep, n_node, n_dof);
+catch err
+  modes_memory (err);
+end
+end
+
+function [omega, phi] = modes_compute (xy, k, args, model, mass_opts, use_sparse, free, rep, n_node, n_dof)
+% The modes of the model: its matrices on the free DOFs, the tests of its
+% supports, the factor and the eigenvalue problem.
 % The two matrices of the same equations: band or sparse.
 if isempty (use_sparse)
   sparse_path = numel (free) > 400 && k <= numel (free) / 2;
@@ -189,27 +201,7 @@ if k > n_mass
 end
 % The one test for free motions that no support stops, then the factor.
 modes_free_motion (K, free, xy, n_dof, model);
-[R, Q] = stiffness_factor (K, free, xy, n_dof);
-
-% The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
-n = numel (free);
-if ~sparse_path || k > n / 2
-  [V, D] = eig (full ((M + M.') / 2), full ((K + K.') / 2));
-  [mu, order] = sort (diag (D), 'descend');
-  V = V(:, order(1:k));
-  mu = mu(1:k);
-else
-  % Shift-invert about 0 on the sparse factor: with K = Q*R'*R*Q'
-  % (Cholesky with a fill-reducing order), y = R*Q'*x turns it into the
-  % symmetric standard problem C*y = mu*y, C = R'\(Q'*M*Q)/R.
-  % A fixed start vector, so that a call gives the same shapes every time
-  % (also within a pair of equal frequencies).
-  eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
-  C = @(y) R' \ (Q' * (M * (Q * (R \ y))));
-  [Y, D] = eigs (C, n, k, 'la', eig_opts);
-  [mu, order] = sort (diag (D), 'descend');
-  V = Q * (R \ Y(:, order));
-end
+[mu, V] = lowest_modes (K, M, free, xy, n_dof, k, sparse_path);
 if ~all (mu > 0)
   error ('mekolit:modeCount', ...
          'Das Modell hat nur %d Eigenformen mit Masse; k = %d Eigenformen sind zu viele.', sum (mu > 0), k);
@@ -229,6 +221,36 @@ for j = 1:k
 end
 X = X(rep, :);                          % tied DOFs move with their group
 phi = permute (reshape (X, n_dof, n_node, k), [2 1 3]);
+end
+
+function [mu, V] = lowest_modes (K, M, free, xy, n_dof, k, sparse_path)
+% The k largest values mu of the inverse problem M*x = mu*K*x and their
+% vectors, on the factor of K.
+[L, q] = stiffness_factor (K, free, xy, n_dof);
+
+% The inverse problem M*x = mu*K*x, mu = 1/omega^2: its largest values.
+n = numel (free);
+if ~sparse_path || k > n / 2
+  [V, D] = eig (full ((M + M.') / 2), full ((K + K.') / 2));
+  [mu, order] = sort (diag (D), 'descend');
+  V = V(:, order(1:k));
+  mu = mu(1:k);
+else
+  % Shift-invert about 0 on the sparse factor: with K(q, q) = L*L'
+  % (Cholesky with a fill-reducing order q), y = L'*x(q) turns it into the
+  % symmetric standard problem C*y = mu*y, C = L\M(q, q)/L'.
+  % A fixed start vector, so that a call gives the same shapes every time
+  % (also within a pair of equal frequencies).
+  eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
+  Mq = M(q, q);
+  U = L.';
+  C = @(y) L \ (Mq * (U \ y));
+  [Y, D] = eigs (C, n, k, 'la', eig_opts);
+  clear Mq;
+  [mu, order] = sort (diag (D), 'descend');
+  V = zeros (n, k);
+  V(q, :) = U \ Y(:, order);
+end
 end
 
 function [model, mass_opts, use_sparse] = modes_options (extra, count)
@@ -302,8 +324,10 @@ if ~isempty (names)
 end
 end
 
-function [R, Q] = stiffness_factor (K, free, xy, n_dof)
-% The Cholesky factor of K, R'*R = Q'*K*Q; or ends with a message when K is
+function [L, q] = stiffness_factor (K, free, xy, n_dof)
+% The Cholesky factor of K, L*L' = K(q, q), the compiled one of
+% mekolit_solve (threaded, stopped by Ctrl-C, mekolit:memory when memory is
+% short; chol where it is not built); or ends with a message when K is
 % singular (a mechanism; naming the equations without stiffness) or
 % indefinite.  A factor that exists still passes mekolit_solve's test for
 % a motion without strain (the smallest eigenvalue of the scaled stiffness
@@ -311,10 +335,24 @@ function [R, Q] = stiffness_factor (K, free, xy, n_dof)
 % leaves a tiny positive pivot is refused as mekolit_solve refuses it.  The
 % tests are free of the units and of the mesh size: a fine mesh of a
 % slender beam is badly conditioned without being singular.
-[R, p, Q] = chol (K);
+d = full (diag (K));
+if exist ('mekolit_solve_chol', 'file') == 3
+  [~, status, mu, x, L, q] = mekolit_solve_chol (K, zeros (size (K, 1), 0), 3);
+  if status == 2                        % symmetric but for rounding
+    [~, status, mu, x, L, q] = mekolit_solve_chol ((K + K.') / 2, zeros (size (K, 1), 0), 3);
+  end
+  p = double (status ~= 1);
+else
+  try
+    [L, p, q] = chol (K, 'lower', 'vector');
+  catch err
+    modes_memory (err);
+  end
+  if p == 0
+    [mu, x] = solve_inverse_iteration (@(b) back_solve (L, q, b), d, 3);
+  end
+end
 if p == 0
-  d = full (diag (K));
-  [mu, x] = solve_inverse_iteration (@(b) Q * (R \ (R' \ (Q' * b))), d, 3);
   solve_mechanism_check (mu, x, d, free, n_dof, size (xy, 2));
   return;
 end
@@ -338,4 +376,21 @@ error ('mekolit:indefinite', ...
         'nicht reell. Ursache ist eine Steifigkeit mit falschem Vorzeichen (ep) oder ein so ' ...
         'feines Netz schlanker Balken, dass die Matrix in Gleitkommazahlen nicht mehr positiv ' ...
         'definit ist.']);
+end
+
+function x = back_solve (L, q, b)
+x = zeros (size (b));
+x(q) = L.' \ (L \ b(q));
+end
+
+function modes_memory (err)
+% A lack of memory in Octave's own functions ends as in the compiled ones,
+% the memory freed given back to the system.
+if strcmp (err.identifier, 'Octave:bad-alloc')
+  if exist ('mekolit_solve_chol', 'file') == 3
+    mekolit_solve_chol ('trim');
+  end
+  error ('mekolit:memory', 'Nicht genuegend Speicher fuer die Eigenformen.');
+end
+rethrow (err);
 end

@@ -38,7 +38,13 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     test; it needs no more memory and no more time than K\f (measured
 %     at 2.4e6 equations: 172 s and 5.6 GiB peak against 189 s and 5.7
 %     GiB).  Without the compiled function (MATLAB, or not built):
-%     chol (K, 'lower', 'vector').
+%     chol (K, 'lower', 'vector').  The factor runs on the system's BLAS,
+%     threaded after make deps (mekolit_version says which, and how many
+%     threads), with CHOLMOD's ordering (AMD, and METIS where AMD leaves
+%     much fill: AMD alone was the fastest on plates, METIS and nested
+%     dissection on 3-D blocks, bench/results.md).  Ctrl-C stops it at
+%     once (the abandoned factor ends on its own and gives its memory
+%     back); a lack of memory ends with 'mekolit:memory'.
 %   - 'direct' on a band B of at most 250 columns: banded Cholesky
 %     (LAPACK dpbtrf and dpbtrs) on the band as it is, through the compiled
 %     mekolit_solve_band (the factor is the one array it adds): narrow
@@ -55,14 +61,26 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     'maxit' iterations, and with 'mekolit:noMultigrid' where the
 %     compiled function is missing (MATLAB, or PETSc absent at the build).
 %     PETSc's own options (the environment variable PETSC_OPTIONS, read
-%     at the first call of a session) can tune the multigrid.
-%   - 'auto' (the default) takes multigrid for a sparse K of more than
-%     2e5 equations when 'xy' is given and mekolit_solve_amg exists, and
-%     the direct path when it does not converge there; otherwise the
-%     direct path.  Measured on plates of eight-node quadrilaterals:
-%     multigrid and K\f take as long at about 6e4 equations; at 6e5
-%     multigrid is 4 times faster, at 2.4e6 5 times, with a quarter of the
-%     memory that K\f adds (bench/results.md).
+%     at each call) can tune the multigrid.  PETSc runs in a child process
+%     of Octave for each call: Ctrl-C stops it at once, in the set-up as
+%     in the iterations, and a lack of memory ends with 'mekolit:memory',
+%     the memory given back.
+%   - 'auto' (the default): the band factor for a band B of at most 250
+%     columns; for a sparse K of 2e4 equations or more the cheaper of the
+%     direct path and multigrid by their predicted cost: CHOLMOD's
+%     symbolic factor (a fraction of the factor's time, and kept for the
+%     factor) gives the factor's flops and entries; the factor's time is
+%     its flops over the rate of the BLAS (6e10 flop/s for a threaded
+%     BLAS, 4e9 for the reference BLAS), multigrid's 0.5 s plus 0.8
+%     microseconds per entry of K.  The factor is made when it is the
+%     faster and its memory (16 bytes per entry of the factor) fits into
+%     80 % of the memory the system has available; otherwise multigrid,
+%     and the direct path after all when multigrid does not converge.  So
+%     2-D models mostly factor (a plate of 1e6 equations: 6e9 flops, 0.1 s
+%     predicted against 7 s), 3-D models of more than some 1e5 equations
+%     take multigrid (a block of 2.2e5 equations: 2e11 flops, 3.5 s
+%     against 1.7 s).  'xy' makes multigrid converge faster on elasticity
+%     and frames (the rigid-body motions); give it where you have it.
 %
 %   Mechanisms: after the factorization, three steps of inverse iteration
 %   estimate the smallest eigenvalue mu of the stiffness scaled to a unit
@@ -91,6 +109,11 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %     u = mekolit_solve (B, f);
 %     [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
 %     u = mekolit_solve (K, f);          % the same u
+%   2-D and 3-D models of any size: the sparse system and the coordinates,
+%   the path chosen by its cost (info.method says which):
+%     [status, K, f] = mekolit_csc (xy, km, ep, kr, bk);
+%     [u, info] = mekolit_solve (K, f, 'xy', xy);
+%   Multigrid asked for (a large 3-D solid):
 %     [u, info] = mekolit_solve (K, f, 'method', 'amg', 'xy', xy);
 %
 % See also MEKOLIT, MEKOLIT_CSC, MEKOLIT_SPARSE.
@@ -132,13 +155,20 @@ if n == 0
 end
 
 method = opt.method;
+limit = Inf;                          % the predicted seconds of multigrid
 if strcmp (method, 'auto')
   method = 'direct';
-  if ~band && n > 2e5 && ~isempty (opt.xy) && exist ('mekolit_solve_amg', 'file') == 3
-    method = 'amg';
+  if ~band && n >= 2e4 && exist ('mekolit_solve_amg', 'file') == 3 && exist ('mekolit_solve_chol', 'file') == 3
+    limit = amg_seconds (B);
   end
 end
 
+if strcmp (method, 'direct')
+  [u, info, costly] = direct_path (B, f, n_dof, n_coord, limit, info);
+  if costly
+    method = 'amg';                   % the factor would take longer than multigrid
+  end
+end
 if strcmp (method, 'amg')
   if exist ('mekolit_solve_amg', 'file') ~= 3
     error ('mekolit:noMultigrid', ...
@@ -150,44 +180,20 @@ if strcmp (method, 'amg')
   end
   idle_check (B, n_dof);
   [u, iterations, residual, converged] = mekolit_solve_amg (double (B), f, double (opt.xy), opt.tol, opt.maxit);
-  if ~converged && strcmp (opt.method, 'auto')
-    method = 'direct';                % multigrid chosen, not asked for: the direct path
-  elseif ~converged
+  if converged
+    info.method = 'amg';
+    info.route = 'mekolit_solve_amg';
+    info.iterations = iterations;
+    info.residual = residual;
+  elseif strcmp (opt.method, 'auto')  % multigrid chosen, not asked for: the direct path
+    [u, info] = direct_path (B, f, n_dof, n_coord, Inf, info);
+  else
     error ('mekolit:notConverged', ...
            ['Der Mehrgitterloeser hat das Residuum %g nach %d Iterationen nicht erreicht ' ...
             '(erreicht: %g). Abhilfe: ''maxit'' erhoehen, ''xy'' angeben, oder ''method'', ' ...
             '''direct''; ohne Konvergenz ist das Tragwerk vermutlich kinematisch.'], ...
            opt.tol, iterations, residual);
   end
-  if converged
-    info.method = 'amg';
-    info.route = 'mekolit_solve_amg';
-    info.iterations = iterations;
-    info.residual = residual;
-  end
-end
-if strcmp (method, 'direct')
-  status = -1;
-  if band && size (B, 2) <= 250 && exist ('mekolit_solve_band', 'file') == 3
-    idle_check (B, n_dof);
-    [u, status, mu, x] = mekolit_solve_band (double (B), f, 3);
-    info.route = 'mekolit_solve_band';
-  end
-  if status ~= 1                    % a wide band, or the fallbacks below
-    if band
-      B = mekolit_sparse (B);
-    end
-    B = double (B);
-    idle_check (B, n_dof);
-    [u, mu, x, info.route] = sparse_direct (B, f);
-  end
-  if issparse (B)
-    d = full (diag (B));
-  else
-    d = B(:, 1);
-  end
-  solve_mechanism_check (mu, x, d, (1:n).', n_dof, n_coord);
-  info.residual = relative_residual (B, u, f);
 end
 
 if ~isempty (li)
@@ -196,11 +202,60 @@ end
 info.seconds = toc (clock0);
 end
 
-function [u, mu, x, route] = sparse_direct (K, f)
+function [u, info, costly] = direct_path (B, f, n_dof, n_coord, limit, info)
+% The direct path: the band factor for a band of at most 250 columns, the
+% sparse factor otherwise; costly (u empty) when the sparse factor's
+% predicted time exceeds limit seconds or its memory what is available.
+n = size (B, 1);
+band = ~issparse (B);
+status = -1;
+costly = false;
+if band && size (B, 2) <= 250 && exist ('mekolit_solve_band', 'file') == 3
+  idle_check (B, n_dof);
+  [u, status, mu, x] = mekolit_solve_band (double (B), f, 3);
+  info.route = 'mekolit_solve_band';
+end
+if status ~= 1                    % a wide band, or the fallbacks below
+  if band
+    B = mekolit_sparse (B);
+  end
+  B = double (B);
+  idle_check (B, n_dof);
+  [u, mu, x, info.route, costly] = sparse_direct (B, f, limit);
+  if costly
+    return;
+  end
+end
+info.method = 'direct';
+if issparse (B)
+  d = full (diag (B));
+else
+  d = B(:, 1);
+end
+solve_mechanism_check (mu, x, d, (1:n).', n_dof, n_coord);
+info.residual = relative_residual (B, u, f);
+end
+
+function t = amg_seconds (K)
+% The predicted seconds of the multigrid path: 0.7 to 0.8 microseconds per
+% entry of K, measured on 3-D Laplacians of 1e6 and 1.7e6 equations and on
+% ten-node tetrahedra of 2.7e6 equations, and half a second to start PETSc.
+t = 0.5 + 8e-7 * nnz (K);
+end
+
+function [u, mu, x, route, costly] = sparse_direct (K, f, limit)
 % The direct path on a sparse K: Cholesky, or the shifted Cholesky of a
 % mechanism that rounding made indefinite, or LU for an indefinite K.
 compiled = exist ('mekolit_solve_chol', 'file') == 3;
-if compiled
+costly = false;
+if compiled && isfinite (limit)
+  [u, status, mu, x] = mekolit_solve_chol (K, f, 3, '', limit);
+  route = 'mekolit_solve_chol';
+  if status == 3
+    costly = true;
+    return;
+  end
+elseif compiled
   [u, status, mu, x] = mekolit_solve_chol (K, f, 3);
   route = 'mekolit_solve_chol';
 else

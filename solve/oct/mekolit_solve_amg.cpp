@@ -11,35 +11,96 @@
 // case, maxit the most iterations per load case. iterations is the largest
 // count over the load cases, residual the largest relative residual of the
 // result, converged 1 when every load case reached tol.
+//
+// PETSc runs in a child process (solve/oct/child_solve.h), started, used
+// and finalized there for each call: Ctrl-C ends the call at once with
+// Octave's interrupt, in the set-up of the multigrid as between its
+// iterations; a lack of memory ends it with mekolit:memory, and whatever
+// PETSc held goes with the child. Octave's process never starts MPI.
 #include <octave/oct.h>
 
 #include <petscksp.h>
 
+#include <ftw.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <cmath>
 #include <vector>
 
+#include "solve/oct/child_solve.h"
 #include "solve/rigid_body_modes.h"
 
 namespace {
 
+// A PETSc error in the child: its code and the call that gave it.
+struct petsc_failure {
+    PetscErrorCode code;
+    const char* what;
+};
+
 void check(PetscErrorCode code, const char* what)
 {
-    if (code != 0)
-        error_with_id("mekolit:multigrid", "Der Mehrgitterloeser ist gescheitert (%s, PETSc-Fehler %d).", what,
-                      static_cast<int>(code));
+    if (code != 0) throw petsc_failure{code, what};
 }
 
-// PETSc lives once per process: initialized at the first call, never
-// finalized (MPI cannot start twice in one process).
-void ensure_petsc()
+// PETSc's memory, through the C library, with a note when some of it could
+// not be had: what tells a lack of memory from PETSc's other errors, whose
+// codes after a failed allocation vary.
+bool memory_short = false;
+
+PetscErrorCode child_malloc(size_t bytes, PetscBool clear, int, const char[], const char[], void** at)
 {
-    PetscBool up = PETSC_FALSE;
-    PetscInitialized(&up);
-    if (up) return;
+    *at = clear ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
+    if (*at) return 0;
+    memory_short = true;
+    return PETSC_ERR_MEM;
+}
+
+PetscErrorCode child_free(void* at, int, const char[], const char[])
+{
+    std::free(at);
+    return 0;
+}
+
+PetscErrorCode child_realloc(size_t bytes, int, const char[], const char[], void** at)
+{
+    void* moved = std::realloc(*at, bytes ? bytes : 1);
+    if (!moved) {
+        memory_short = true;
+        return PETSC_ERR_MEM;
+    }
+    *at = moved;
+    return 0;
+}
+
+// PETSc (and MPI, alone) in the child; its session files in a directory of
+// their own, which the caller removes.
+void start_petsc(const std::string& session_dir)
+{
+    if (!session_dir.empty()) setenv("OMPI_MCA_orte_tmpdir_base", session_dir.c_str(), 1);
+    PetscMallocSet(child_malloc, child_free, child_realloc);
     check(PetscInitializeNoArguments(), "PetscInitialize");
     PetscPushErrorHandler(PetscReturnErrorHandler, nullptr);
 }
+
+// Removes a directory and everything in it.
+void remove_tree(const char* path)
+{
+    nftw(
+        path, [](const char* at, const struct stat*, int, struct FTW*) { return std::remove(at); }, 16,
+        FTW_DEPTH | FTW_PHYS);
+}
+
+// What the child writes first: the counts, the residual, and a PETSc error
+// (code 0: none) with the call that gave it.
+struct amg_header {
+    double iterations, residual, converged, code;
+    char what[48];
+};
 
 // The objects of one call, destroyed on every way out.
 struct amg_call {
@@ -86,35 +147,13 @@ int32_t orthonormalize(std::vector<double>& q, int64_t n, int32_t count)
     return kept;
 }
 
-}  // namespace
-
-DEFUN_DLD(mekolit_solve_amg, args, ,
-          "-*- texinfo -*-\n"
-          "[u, iterations, residual, converged] = mekolit_solve_amg (K, f, xy, tol, maxit)\n\n"
-          "The multigrid path of mekolit_solve (called by mekolit_solve;\n"
-          "help mekolit_solve).")
+// The multigrid set up and run on every load case (in the child): u into
+// U, the counts into head; a PETSc error thrown as petsc_failure.
+void petsc_solve(const SparseMatrix& K, const Matrix& F, const Matrix& xy, double tol, double maxit, int32_t n_dof,
+                 std::vector<double>& U, amg_header& head)
 {
-    if (args.length() != 5 || !args(0).issparse() || !args(0).isreal())
-        error_with_id("mekolit:badBand", "mekolit_solve_amg: K (duenn besetzt, reell), f, xy, tol und maxit erwartet.");
-    const SparseMatrix K = args(0).sparse_matrix_value();
-    const Matrix F = args(1).matrix_value();
-    const Matrix xy = args(2).matrix_value();
-    const double tol = args(3).double_value();
-    const double maxit = args(4).double_value();
     const octave_idx_type n = K.rows();
-    if (K.cols() != n || F.rows() != n)
-        error_with_id("mekolit:badLoad", "mekolit_solve_amg: f muss %ld Zeilen haben.", static_cast<long>(n));
-    if (n > static_cast<octave_idx_type>(PETSC_MAX_INT) / 2 || K.nnz() > static_cast<octave_idx_type>(PETSC_MAX_INT))
-        error_with_id("mekolit:multigrid", "Das Gleichungssystem ist fuer den Mehrgitterloeser zu gross.");
     const int64_t n_node = xy.rows(), n_coord = xy.cols();
-    int32_t n_dof = 1;
-    if (n_node > 0 && n % n_node == 0) n_dof = static_cast<int32_t>(n / n_node);
-
-    for (octave_idx_type k = 0; k < K.nnz(); ++k)
-        if (!std::isfinite(K.data(k)))
-            error_with_id("mekolit:notFinite",
-                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
-    ensure_petsc();
     amg_call c;
     // The operator: K's columns as rows (K is symmetric), its values read
     // where they are (PETSc only reads them), the indices in PETSc's type.
@@ -170,7 +209,7 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
     check(KSPSetUp(c.ksp), "KSPSetUp");
 
     const octave_idx_type n_case = F.cols();
-    Matrix U(n, n_case, 0.0);
+    U.assign(static_cast<std::size_t>(n * n_case), 0.0);
     check(VecCreateSeq(PETSC_COMM_SELF, n, &c.b), "VecCreateSeq");
     check(VecCreateSeq(PETSC_COMM_SELF, n, &c.x), "VecCreateSeq");
     PetscInt its_all = 0;
@@ -190,11 +229,36 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
         if (reason <= 0) converged = false;
         const PetscScalar* r;
         check(VecGetArrayRead(c.x, &r), "VecGetArrayRead");
-        std::copy_n(r, n, U.fortran_vec() + j * n);
+        std::copy_n(r, n, U.data() + j * n);
         check(VecRestoreArrayRead(c.x, &r), "VecRestoreArrayRead");
     }
 
+    head.iterations = static_cast<double>(its_all);
+    head.converged = converged ? 1.0 : 0.0;
+}
+
+// The work of the child: PETSc started, the solve, PETSc finalized, the
+// residual from K; then the header and u (n x n_case).
+int amg_work(child_output& out, const SparseMatrix& K, const Matrix& F, const Matrix& xy, double tol, double maxit,
+             int32_t n_dof, const std::string& session_dir)
+{
+    const octave_idx_type n = K.rows();
+    amg_header head{};
+    std::vector<double> U;
+    try {
+        start_petsc(session_dir);
+        petsc_solve(K, F, xy, tol, maxit, n_dof, U, head);
+        PetscFinalize();
+    } catch (const petsc_failure& failure) {
+        if (memory_short || failure.code == PETSC_ERR_MEM) return child_memory;
+        head.code = failure.code;
+        std::strncpy(head.what, failure.what, sizeof head.what - 1);
+        return out.put(&head, sizeof head) ? child_done : child_memory;
+    }
+
     // The residual of the result, from K itself.
+    const octave_idx_type n_case = F.cols();
+    bool converged = head.converged == 1.0;
     double worst = 0.0;
     {
         const octave_idx_type* p = K.cidx();
@@ -218,10 +282,72 @@ DEFUN_DLD(mekolit_solve_amg, args, ,
         }
     }
 
+    head.residual = worst;
+    head.converged = converged ? 1.0 : 0.0;
+    const bool ok = out.put(&head, sizeof head) && out.put(U.data(), U.size() * sizeof(double));
+    return ok ? child_done : child_memory;
+}
+
+}  // namespace
+
+DEFUN_DLD(mekolit_solve_amg, args, ,
+          "-*- texinfo -*-\n"
+          "[u, iterations, residual, converged] = mekolit_solve_amg (K, f, xy, tol, maxit)\n\n"
+          "The multigrid path of mekolit_solve (called by mekolit_solve;\n"
+          "help mekolit_solve).")
+{
+    if (args.length() != 5 || !args(0).issparse() || !args(0).isreal())
+        error_with_id("mekolit:badBand", "mekolit_solve_amg: K (duenn besetzt, reell), f, xy, tol und maxit erwartet.");
+    const SparseMatrix K = args(0).sparse_matrix_value();
+    const Matrix F = args(1).matrix_value();
+    const Matrix xy = args(2).matrix_value();
+    const double tol = args(3).double_value();
+    const double maxit = args(4).double_value();
+    const octave_idx_type n = K.rows();
+    if (K.cols() != n || F.rows() != n)
+        error_with_id("mekolit:badLoad", "mekolit_solve_amg: f muss %ld Zeilen haben.", static_cast<long>(n));
+    if (n > static_cast<octave_idx_type>(PETSC_MAX_INT) / 2 || K.nnz() > static_cast<octave_idx_type>(PETSC_MAX_INT))
+        error_with_id("mekolit:multigrid", "Das Gleichungssystem ist fuer den Mehrgitterloeser zu gross.");
+    const int64_t n_node = xy.rows();
+    int32_t n_dof = 1;
+    if (n_node > 0 && n % n_node == 0) n_dof = static_cast<int32_t>(n / n_node);
+
+    for (octave_idx_type k = 0; k < K.nnz(); ++k)
+        if (!std::isfinite(K.data(k)))
+            error_with_id("mekolit:notFinite",
+                          "Die Systemmatrix enthaelt Werte, die keine endlichen Zahlen sind (NaN oder Inf).");
+    // The session files of MPI in the child: a directory of the call's own,
+    // removed whatever ended the child.
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : P_tmpdir) + "/mekolit-amg-XXXXXX";
+    std::vector<char> dir(pattern.begin(), pattern.end());
+    dir.push_back('\0');
+    const bool made = mkdtemp(dir.data()) != nullptr;
+    struct remove_dir {
+        const char* path;
+        ~remove_dir()
+        {
+            if (path) remove_tree(path);
+        }
+    } cleanup{made ? dir.data() : nullptr};
+    const std::string session_dir(made ? dir.data() : "");
+
+    child_run run;
+    run.start_process([&](child_output& o) { return amg_work(o, K, F, xy, tol, maxit, n_dof, session_dir); });
+    amg_header head;
+    if (!run.read(&head, sizeof head))
+        error_with_id("mekolit:multigrid", "Der Mehrgitterloeser hat kein Ergebnis geliefert.");
+    if (head.code != 0.0)
+        error_with_id("mekolit:multigrid", "Der Mehrgitterloeser ist gescheitert (%s, PETSc-Fehler %d).", head.what,
+                      static_cast<int>(head.code));
+    const octave_idx_type n_case = F.cols();
+    Matrix U(n, n_case);
+    if (!run.read(U.fortran_vec(), static_cast<std::size_t>(n * n_case) * sizeof(double)))
+        error_with_id("mekolit:multigrid", "Der Mehrgitterloeser hat kein vollstaendiges Ergebnis geliefert.");
     octave_value_list out(4);
     out(0) = U;
-    out(1) = static_cast<double>(its_all);
-    out(2) = worst;
-    out(3) = converged ? 1.0 : 0.0;
+    out(1) = head.iterations;
+    out(2) = head.residual;
+    out(3) = head.converged;
     return out;
 }

@@ -20,7 +20,10 @@ filesize=${5:-0}
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 (
-  if [ "$memory" != 0 ]; then ulimit -v "$memory"; fi
+  # under a limit, a threaded BLAS gets two threads: each of its threads
+  # reserves a buffer at its start, and one that cannot start leaves the
+  # library waiting for it at the exit
+  if [ "$memory" != 0 ]; then ulimit -v "$memory"; export OPENBLAS_NUM_THREADS=2; fi
   if [ "$filesize" != 0 ]; then ulimit -f "$filesize"; fi
   exec "$octave" --no-gui --quiet --no-window-system --no-init-file --interactive <"$statements" >"$out" 2>&1
 ) &

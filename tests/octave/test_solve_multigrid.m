@@ -79,14 +79,14 @@
 %! assert (ua, ud, 1e-8 * max (abs (ud)));
 
 %!test
-%! % 'auto' above 2e5 equations with xy: multigrid; where multigrid does
-%! % not converge (here within one iteration) 'auto' goes on to the
-%! % direct path instead of failing; both give the same u
-%! m = solve_models ('plate_large');
-%! [~, K, f] = mekolit_csc (m.xy, m.km, m.ep, m.kr, m.bk);
-%! assert (rows (K) > 2e5);
-%! [ua, ia] = mekolit_solve (K, f, 'xy', m.xy);
-%! [ud, id] = mekolit_solve (K, f, 'xy', m.xy, 'maxit', 1);
+%! % 'auto' on a 3-D block where multigrid is the cheaper: multigrid; where
+%! % multigrid does not converge (here within one iteration) 'auto' goes on
+%! % to the direct path instead of failing; both give the same u
+%! lap = spdiags (ones (60, 1) * [-1 2 -1], -1:1, 60, 60);
+%! K = kron (kron (lap, speye (60)), speye (60)) + kron (speye (3600), lap) + kron (kron (speye (60), lap), speye (60));
+%! f = ones (rows (K), 1);
+%! [ua, ia] = mekolit_solve (K, f);
+%! [ud, id] = mekolit_solve (K, f, 'maxit', 1);
 %! assert ({ia.method, id.method}, {'amg', 'direct'});
 %! assert (max (abs (ua - ud)) <= 1e-8 * max (abs (ud)));
 
@@ -107,3 +107,37 @@
 %!error <zwischen 0 und 1> mekolit_solve (speye (2), [1; 1], 'tol', 2)
 %!error <positive ganze Zahl> mekolit_solve (speye (2), [1; 1], 'maxit', 0.5)
 %!error <passen nicht zur Systemmatrix> mekolit_solve (speye (3), [1; 1; 1], 'xy', [0 0; 1 0])
+
+%!test
+%! % the default's choice where it is clear, by the predicted cost: below
+%! % 2e4 equations and on 2-D meshes the factor (a 2-D Laplacian of 1.6e5
+%! % equations: 1e9 flops, milliseconds, against a second of multigrid); a
+%! % 3-D block of 2.2e5 equations multigrid (2e11 flops, seconds, against
+%! % 1.7 s); a plate of eight-node quadrilaterals the factor; each result
+%! % solves its system
+%! lap = @(N) spdiags (ones (N, 1) * [-1 2 -1], -1:1, N, N);
+%! lap2 = @(N) kron (lap (N), speye (N)) + kron (speye (N), lap (N));
+%! lap3 = @(N) kron (kron (lap (N), speye (N)), speye (N)) + kron (speye (N^2), lap (N)) ...
+%!             + kron (kron (speye (N), lap (N)), speye (N));
+%! m = solve_models ('plate_large');
+%! [~, Kq, ~] = mekolit_csc (m.xy, m.km, m.ep, m.kr, m.bk);
+%! cases = {
+%!   'small 2-D',     lap2(100),  [],          'direct'
+%!   '2-D Laplacian', lap2(400),  [],          'direct'
+%!   'plate',         Kq,         m.xy,        'direct'
+%!   '3-D block',     lap3(60),   [],          'amg'
+%! };
+%! if exist ('mekolit_solve_amg', 'file') ~= 3 || exist ('mekolit_solve_chol', 'file') ~= 3
+%!   cases(:, 4) = {'direct'};
+%! end
+%! for c = 1:rows (cases)
+%!   [name, K, xy, method] = cases{c, :};
+%!   f = ones (rows (K), 1);
+%!   if isempty (xy)
+%!     [u, info] = mekolit_solve (K, f);
+%!   else
+%!     [u, info] = mekolit_solve (K, f, 'xy', xy);
+%!   end
+%!   assert (info.method, method, name);
+%!   assert (norm (K * u - f) / norm (f) < 1e-8, name);
+%! end
