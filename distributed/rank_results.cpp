@@ -48,7 +48,7 @@ PetscErrorCode rank_results(const fem_model& m, const dof_layout& layout, const 
     const int32_t n_dof = m.n_dof, n_eq = m.n_eq;
     const result_layout lay = result_layout_of(m);
     share->lay = lay;
-    share->width = 13 + lay.stress_nodes * lay.stress_width + lay.flux_nodes * lay.flux_width;
+    share->width = 13 + lay.stress_nodes * lay.stress_width + lay.flux_nodes * lay.flux_width + 32;
 
     // 1. The values of u this rank needs: every DOF of its elements' nodes
     //    and the representative of each.
@@ -104,6 +104,8 @@ PetscErrorCode rank_results(const fem_model& m, const dof_layout& layout, const 
     share->flux_uses.assign(m.n_node, 0);
     share->stress_sum.assign(static_cast<std::size_t>(m.n_node) * lay.stress_width, 0.0);
     share->flux_sum.assign(static_cast<std::size_t>(m.n_node) * lay.flux_width, 0.0);
+    share->shell_uses.assign(m.n_node, 0);
+    share->shell_sum.assign(static_cast<std::size_t>(m.n_node) * 8, 0.0);
     share->values.resize(elements.size() * static_cast<std::size_t>(share->width));
     const int32_t sn = lay.stress_nodes * lay.stress_width, fn = lay.flux_nodes * lay.flux_width;
     std::size_t k0 = 0;
@@ -119,6 +121,8 @@ PetscErrorCode rank_results(const fem_model& m, const dof_layout& layout, const 
                   lay.stress_nodes, share->stress_uses.data(), share->stress_sum.data());
         nodal_sum(rows.data(), first, count, m.n_enode, m.km, lay.flux_section, lay.flux_width, lay.flux_nodes,
                   share->flux_uses.data(), share->flux_sum.data());
+        nodal_sum(rows.data(), first, count, m.n_enode, m.km, result_shell, 8, 4, share->shell_uses.data(),
+                  share->shell_sum.data());
         for (int32_t k = 0; k < count; ++k) {
             const double* row = rows.data() + static_cast<std::size_t>(k) * elem_result_size;
             double* v = share->values.data() + (k0 + k) * static_cast<std::size_t>(share->width);
@@ -126,6 +130,7 @@ PetscErrorCode rank_results(const fem_model& m, const dof_layout& layout, const 
             std::copy(row + result_end_forces, row + result_end_forces + 12, v + 1);
             std::copy(row + lay.stress_section, row + lay.stress_section + sn, v + 13);
             std::copy(row + lay.flux_section, row + lay.flux_section + fn, v + 13 + sn);
+            std::copy(row + result_shell, row + result_shell + 32, v + 13 + sn + fn);
         }
         k0 = k1;
     }
@@ -149,11 +154,15 @@ PetscErrorCode gather_results(MPI_Comm comm, const fem_model& m, const std::vect
     std::vector<int32_t> stress_uses(rank == 0 ? n_node : 0), flux_uses(rank == 0 ? n_node : 0);
     std::vector<double> stress_mean(rank == 0 ? share.stress_sum.size() : 0);
     std::vector<double> flux_mean(rank == 0 ? share.flux_sum.size() : 0);
+    std::vector<int32_t> shell_uses(rank == 0 ? n_node : 0);
+    std::vector<double> shell_mean(rank == 0 ? share.shell_sum.size() : 0);
     PetscCallMPI(MPI_Reduce(share.nodal_force.data(), nodal_force.data(), n_eq, MPI_DOUBLE, MPI_SUM, 0, comm));
     PetscCallMPI(MPI_Reduce(share.stress_uses.data(), stress_uses.data(), n_node, MPI_INT32_T, MPI_SUM, 0, comm));
     PetscCallMPI(MPI_Reduce(share.flux_uses.data(), flux_uses.data(), n_node, MPI_INT32_T, MPI_SUM, 0, comm));
     PetscCallMPI(MPI_Reduce(share.stress_sum.data(), stress_mean.data(), n_node * sw, MPI_DOUBLE, MPI_SUM, 0, comm));
     PetscCallMPI(MPI_Reduce(share.flux_sum.data(), flux_mean.data(), n_node * fw, MPI_DOUBLE, MPI_SUM, 0, comm));
+    PetscCallMPI(MPI_Reduce(share.shell_uses.data(), shell_uses.data(), n_node, MPI_INT32_T, MPI_SUM, 0, comm));
+    PetscCallMPI(MPI_Reduce(share.shell_sum.data(), shell_mean.data(), n_node * 8, MPI_DOUBLE, MPI_SUM, 0, comm));
 
     // 2. The element values with their numbers, gathered onto rank 0.
     const int64_t mine_values = static_cast<int64_t>(elements.size()) * width;
@@ -191,7 +200,9 @@ PetscErrorCode gather_results(MPI_Comm comm, const fem_model& m, const std::vect
     named_matrix axial = sized("r_axial", n_elem, 1), end_forces = sized("r_end_forces", n_elem, 12);
     named_matrix stress = sized("r_stress", n_elem, lay.stress_nodes * sw);
     named_matrix flux = sized("r_flux", n_elem, lay.flux_nodes * fw);
-    for (named_matrix* a : {&axial, &end_forces, &stress, &flux}) std::fill(a->values.begin(), a->values.end(), nan);
+    named_matrix shell = sized("r_shell_forces", n_elem, 4 * 8);
+    for (named_matrix* a : {&axial, &end_forces, &stress, &flux, &shell})
+        std::fill(a->values.begin(), a->values.end(), nan);
     const std::size_t E = static_cast<std::size_t>(n_elem);
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         const std::size_t e = static_cast<std::size_t>(numbers[k]);
@@ -205,6 +216,9 @@ PetscErrorCode gather_results(MPI_Comm comm, const fem_model& m, const std::vect
         for (int32_t i = 0; i < lay.flux_nodes; ++i)
             for (int32_t c = 0; c < fw; ++c)
                 flux.values[e + E * (i + static_cast<std::size_t>(lay.flux_nodes) * c)] = g[i * fw + c];
+        const double* h = g + lay.flux_nodes * fw;
+        for (int32_t i = 0; i < 4; ++i)
+            for (int32_t c = 0; c < 8; ++c) shell.values[e + E * (i + 4 * static_cast<std::size_t>(c))] = h[i * 8 + c];
     }
     std::vector<unsigned char> fixed(n_eq > 0 ? n_eq : 1);
     std::vector<double> pu_kept(n_eq), sc_kept(n_eq), reaction(n_eq), spring_force(n_eq);
@@ -213,6 +227,7 @@ PetscErrorCode gather_results(MPI_Comm comm, const fem_model& m, const std::vect
                       spring_force.data());
     nodal_mean(stress_uses.data(), n_node, sw, stress_mean.data());
     nodal_mean(flux_uses.data(), n_node, fw, flux_mean.data());
+    nodal_mean(shell_uses.data(), n_node, 8, shell_mean.data());
     named_matrix mises = sized("r_von_mises", n_node, 1);
     for (int32_t i = 0; i < n_node; ++i)
         mises.values[i] = sw == 6 ? von_mises_solid(stress_mean.data() + 6 * static_cast<int64_t>(i))
@@ -227,6 +242,8 @@ PetscErrorCode gather_results(MPI_Comm comm, const fem_model& m, const std::vect
     out->push_back(std::move(mises));
     out->push_back(std::move(flux));
     out->push_back(by_columns("r_nodal_flux", flux_mean.data(), n_node, fw));
+    out->push_back(std::move(shell));
+    out->push_back(by_columns("r_nodal_shell_forces", shell_mean.data(), n_node, 8));
     // the stress and flux sections' shapes, for the reader
     named_matrix shape = sized("r_shape", 1, 4);
     shape.values = {static_cast<double>(lay.stress_nodes), static_cast<double>(sw),

@@ -27,8 +27,8 @@ struct rank_share {
     std::vector<double> values;
     std::vector<double> u_global;
     std::vector<double> nodal_force;
-    std::vector<int32_t> stress_uses, flux_uses;
-    std::vector<double> stress_sum, flux_sum;
+    std::vector<int32_t> stress_uses, flux_uses, shell_uses;
+    std::vector<double> stress_sum, flux_sum, shell_sum;  // shell: the plates' and shells' 8 forces per node
 };
 
 // Fills share for the elements of this rank (0-based, increasing) from u

@@ -18,6 +18,7 @@
 %   mekolit:skew             skew supports in a model with fewer than two DOFs per node.
 %   mekolit:bandTooLarge     the band would exceed the index range: renumber or use mekolit_csc.
 %   mekolit:memory           not enough memory for the call; everything it held is given back.
+%   mekolit:solveFailed      a solver's worker or process ended without a result (killed by a signal).
 %   mekolit:massOption       mekolit_mass: opts not a single struct, an unknown field, lumped or sparse not true or false.
 %   mekolit:massDensity      mekolit_mass: opts.density of the wrong class, size or value.
 %   mekolit:pointMass        mekolit_mass: opts.point_mass of the wrong class, size or value.

@@ -371,3 +371,29 @@
 %! [status, K, f] = mekolit_csc (xyz, km, repmat ([t E nu], rows (km), 1), kr, bk);
 %! u = reshape (mekolit_solve (K, f), 6, []).';
 %! assert (abs (-u(at, 3) / 1.8248e-5 - 1) < 0.03);
+
+%!test
+%! % on the ranks of mekolit_mpi: a shell roof with a ring of space frames
+%! % solves as in the module, and the ranks' forces per unit width are
+%! % mekolit_results' on the same displacements
+%! [st, km] = square_mesh (1, 4, false);
+%! xyz = [20 * st(:, 1), 10 * sin(st(:, 2)), 10 * cos(st(:, 2))];
+%! n = rows (xyz);
+%! edge = find (abs (st(:, 2) - 1) < 1e-12);
+%! [~, o] = sort (xyz(edge, 1));
+%! edge = edge(o);
+%! frames = [edge(1:end-1), edge(2:end)];
+%! kmx = [km; frames, zeros(rows (frames), 2)];
+%! et = [repmat([5004 4 0 0 0], rows (km), 1); repmat([120 2 0 0 0], rows (frames), 1)];
+%! ep = [repmat([0.1 3e7 0.2 0 0 0], rows (km), 1); repmat([3e7 1.25e7 1e-3 2e-3 1e-3 0.1], rows (frames), 1)];
+%! z = zeros (n, 6);
+%! kr = z;  kr(abs (st(:, 1)) < 1e-12 | abs (st(:, 1) - 1) < 1e-12, 1:3) = 1;
+%! bk = mekolit_body_load (xyz, km, ep(1:rows (km), :), 25, [0 0 -9.81], et(1:rows (km), :), z);
+%! [~, K, f] = mekolit_csc (xyz, kmx, ep, kr, bk, z, z, z, et);
+%! u0 = mekolit_solve (K, f);
+%! [u, info, r] = mekolit_mpi (2, xyz, kmx, ep, kr, bk, z, z, z, et, struct ('solver', 'mumps', 'mpirun', 'timeout 120 mpirun'));
+%! assert (max (abs (u(:) - u0(:))) < 1e-9 * max (abs (u0(:))));
+%! ref = mekolit_results (u, xyz, kmx, ep, kr, bk, z, z, z, et);
+%! given = ~isnan (ref.shell_forces);
+%! assert (isequal (given, ~isnan (r.shell_forces)));
+%! assert (max (abs (r.shell_forces(given) - ref.shell_forces(given))) < 1e-9 * max (abs (ref.shell_forces(given))));
