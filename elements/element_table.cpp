@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "elements/element_result.h"
+#include "elements/geometric_matrices.h"
 #include "elements/mass_matrices.h"
 
 namespace {
@@ -11,28 +12,28 @@ namespace {
 // no two rows need the same model dimensions, so the order of the rows
 // decides no look-up.
 const element_kind element_table[] = {
-    // code  routine  ndof nnode ncoord nepar  both  mass  result  name
-    {10, elem_bar2d, 2, 2, 2, 1, false, bar2d_mass_matrix, bar2d_result, "plane bar"},
-    {11, elem_bar2d_thermal, 2, 2, 2, 3, false, bar2d_mass_matrix, bar2d_result, "plane bar with temperature"},
+    // code  routine  ndof nnode ncoord nepar  both  mass  result  name  geometric (null when absent)
+    {10, elem_bar2d, 2, 2, 2, 1, false, bar2d_mass_matrix, bar2d_result, "plane bar", bar2d_geometric},
+    {11, elem_bar2d_thermal, 2, 2, 2, 3, false, bar2d_mass_matrix, bar2d_result, "plane bar with temperature", bar2d_geometric},
     {15, elem_beam1d, 2, 2, 1, 3, true, beam1d_density_mass_matrix, beam1d_result, "line beam"},
     {17, elem_beam1d_foundation, 2, 2, 1, 4, true, beam1d_density_mass_matrix, beam1d_result, "line beam on elastic foundation"},
-    {20, elem_frame2d, 3, 2, 2, 4, false, frame2d_section_mass_matrix, frame2d_result, "plane frame"},
-    {21, elem_frame2d_member_load, 3, 2, 2, 7, true, frame2d_section_mass_matrix, frame2d_result, "plane frame with member load"},
-    {22, elem_frame2d_released, 3, 2, 2, 9, true, frame2d_released_mass_matrix, frame2d_result, "plane frame with end releases"},
-    {23, elem_frame2d_thermal, 3, 2, 2, 6, true, frame2d_section_mass_matrix, frame2d_result, "plane frame with temperature"},
-    {24, elem_frame2d_general, 3, 2, 2, 13, true, frame2d_released_mass_matrix, frame2d_result, "plane frame, loads, releases, temperature"},
-    {110, elem_bar3d, 3, 2, 3, 1, false, bar3d_mass_matrix, bar3d_result, "space bar"},
-    {111, elem_bar3d_thermal, 3, 2, 3, 3, false, bar3d_mass_matrix, bar3d_result, "space bar with temperature"},
-    {120, elem_frame3d, 6, 2, 3, 6, true, frame3d_mass_matrix, frame3d_result, "space frame"},
-    {121, elem_frame3d_rolled, 6, 2, 3, 7, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with rolled section"},
-    {122, elem_frame3d_member_load, 6, 2, 3, 14, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with member load"},
-    {123, elem_frame3d_released, 6, 2, 3, 16, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame with end releases"},
-    {124, elem_frame3d_thermal, 6, 2, 3, 13, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with temperature"},
-    {125, elem_frame3d_general, 6, 2, 3, 22, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame, loads, releases, temperature"},
-    {1036, elem_tri3_plane, 2, 3, 2, 3, false, tri3_mass_matrix, tri3_result, "constant-strain triangle"},
-    {1044, elem_quad4_plane, 2, 4, 2, 3, true, quad4_plane_mass_matrix, quad4_plane_result, "four-node quadrilateral"},
-    {1066, elem_tri6_plane, 2, 6, 2, 3, true, tri6_plane_mass_matrix, tri6_plane_result, "six-node plane triangle"},
-    {1416, elem_quad8_plane, 2, 8, 2, 3, true, quad8_mass_matrix, quad8_result, "eight-node quadrilateral"},
+    {20, elem_frame2d, 3, 2, 2, 4, false, frame2d_section_mass_matrix, frame2d_result, "plane frame", frame2d_geometric},
+    {21, elem_frame2d_member_load, 3, 2, 2, 7, true, frame2d_section_mass_matrix, frame2d_result, "plane frame with member load", frame2d_geometric},
+    {22, elem_frame2d_released, 3, 2, 2, 9, true, frame2d_released_mass_matrix, frame2d_result, "plane frame with end releases", frame2d_released_geometric},
+    {23, elem_frame2d_thermal, 3, 2, 2, 6, true, frame2d_section_mass_matrix, frame2d_result, "plane frame with temperature", frame2d_geometric},
+    {24, elem_frame2d_general, 3, 2, 2, 13, true, frame2d_released_mass_matrix, frame2d_result, "plane frame, loads, releases, temperature", frame2d_released_geometric},
+    {110, elem_bar3d, 3, 2, 3, 1, false, bar3d_mass_matrix, bar3d_result, "space bar", bar3d_geometric},
+    {111, elem_bar3d_thermal, 3, 2, 3, 3, false, bar3d_mass_matrix, bar3d_result, "space bar with temperature", bar3d_geometric},
+    {120, elem_frame3d, 6, 2, 3, 6, true, frame3d_mass_matrix, frame3d_result, "space frame", frame3d_geometric},
+    {121, elem_frame3d_rolled, 6, 2, 3, 7, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with rolled section", frame3d_rolled_geometric},
+    {122, elem_frame3d_member_load, 6, 2, 3, 14, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with member load", frame3d_rolled_geometric},
+    {123, elem_frame3d_released, 6, 2, 3, 16, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame with end releases", frame3d_released_geometric},
+    {124, elem_frame3d_thermal, 6, 2, 3, 13, true, frame3d_rolled_mass_matrix, frame3d_rolled_result, "space frame with temperature", frame3d_rolled_geometric},
+    {125, elem_frame3d_general, 6, 2, 3, 22, true, frame3d_released_mass_matrix, frame3d_released_result, "space frame, loads, releases, temperature", frame3d_released_geometric},
+    {1036, elem_tri3_plane, 2, 3, 2, 3, false, tri3_mass_matrix, tri3_result, "constant-strain triangle", tri3_plane_geometric},
+    {1044, elem_quad4_plane, 2, 4, 2, 3, true, quad4_plane_mass_matrix, quad4_plane_result, "four-node quadrilateral", quad4_plane_geometric},
+    {1066, elem_tri6_plane, 2, 6, 2, 3, true, tri6_plane_mass_matrix, tri6_plane_result, "six-node plane triangle", tri6_plane_geometric},
+    {1416, elem_quad8_plane, 2, 8, 2, 3, true, quad8_mass_matrix, quad8_result, "eight-node quadrilateral", quad8_plane_geometric},
     {2033, elem_tri3_scalar, 1, 3, 2, 2, true, nullptr, tri3_scalar_result, "three-node scalar triangle"},
     {2036, elem_tri6_scalar, 1, 6, 2, 0, false, nullptr, tri6_result, "six-node scalar triangle"},
     {2044, elem_quad4_scalar, 1, 4, 2, 2, true, nullptr, quad4_scalar_result, "four-node scalar quadrilateral"},
@@ -45,19 +46,19 @@ const element_kind element_table[] = {
     {3104, elem_tet4_scalar, 1, 4, 3, 1, true, nullptr, tet4_scalar_result, "four-node scalar tetrahedron"},
     {3110, elem_tet10_scalar, 1, 10, 3, 1, true, nullptr, tet10_scalar_result, "ten-node scalar tetrahedron"},
     {10015, elem_beam1d_mass, 2, 2, 1, 2, true, beam1d_mass_matrix, beam1d_result, "line beam with mass"},
-    {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass"},
-    {11036, elem_tri3_plane_state, 2, 3, 2, 4, false, tri3_state_mass_matrix, tri3_state_result, "constant-strain triangle, plane state"},
-    {11044, elem_quad4_plane_state, 2, 4, 2, 4, true, quad4_state_mass_matrix, quad4_state_result, "four-node quadrilateral, plane state"},
-    {11066, elem_tri6_plane_state, 2, 6, 2, 4, true, tri6_state_mass_matrix, tri6_state_result, "six-node plane triangle, plane state"},
-    {11416, elem_quad8_plane_state, 2, 8, 2, 4, true, quad8_state_mass_matrix, quad8_state_result, "eight-node quadrilateral, plane state"},
+    {10020, elem_frame2d_mass, 3, 2, 2, 3, false, frame2d_mass_matrix, frame2d_result, "plane frame with mass", frame2d_geometric},
+    {11036, elem_tri3_plane_state, 2, 3, 2, 4, false, tri3_state_mass_matrix, tri3_state_result, "constant-strain triangle, plane state", tri3_state_geometric},
+    {11044, elem_quad4_plane_state, 2, 4, 2, 4, true, quad4_state_mass_matrix, quad4_state_result, "four-node quadrilateral, plane state", quad4_state_geometric},
+    {11066, elem_tri6_plane_state, 2, 6, 2, 4, true, tri6_state_mass_matrix, tri6_state_result, "six-node plane triangle, plane state", tri6_state_geometric},
+    {11416, elem_quad8_plane_state, 2, 8, 2, 4, true, quad8_state_mass_matrix, quad8_state_result, "eight-node quadrilateral, plane state", quad8_state_geometric},
     {13004, elem_tet4_thermal, 3, 4, 3, 4, true, tet4_solid_mass_matrix, tet4_thermal_result, "four-node tetrahedron with thermal strain"},
     {13008, elem_hex8_thermal, 3, 8, 3, 4, true, hex8_solid_mass_matrix, hex8_thermal_result, "eight-node hexahedron with thermal strain"},
     {13010, elem_tet10_thermal, 3, 10, 3, 4, true, tet10_solid_mass_matrix, tet10_thermal_result, "ten-node tetrahedron with thermal strain"},
     {13020, elem_hex20_thermal, 3, 20, 3, 4, true, hex20_solid_mass_matrix, hex20_thermal_result, "twenty-node hexahedron with thermal strain"},
-    {13036, elem_tri3_plane_thermal, 2, 3, 2, 6, false, tri3_state_mass_matrix, tri3_thermal_result, "constant-strain triangle with thermal strain"},
-    {13044, elem_quad4_plane_thermal, 2, 4, 2, 6, true, quad4_state_mass_matrix, quad4_thermal_result, "four-node quadrilateral with thermal strain"},
-    {13066, elem_tri6_plane_thermal, 2, 6, 2, 6, true, tri6_state_mass_matrix, tri6_thermal_result, "six-node plane triangle with thermal strain"},
-    {13416, elem_quad8_plane_thermal, 2, 8, 2, 6, true, quad8_state_mass_matrix, quad8_thermal_result, "eight-node quadrilateral with thermal strain"},
+    {13036, elem_tri3_plane_thermal, 2, 3, 2, 6, false, tri3_state_mass_matrix, tri3_thermal_result, "constant-strain triangle with thermal strain", tri3_thermal_geometric},
+    {13044, elem_quad4_plane_thermal, 2, 4, 2, 6, true, quad4_state_mass_matrix, quad4_thermal_result, "four-node quadrilateral with thermal strain", quad4_thermal_geometric},
+    {13066, elem_tri6_plane_thermal, 2, 6, 2, 6, true, tri6_state_mass_matrix, tri6_thermal_result, "six-node plane triangle with thermal strain", tri6_thermal_geometric},
+    {13416, elem_quad8_plane_thermal, 2, 8, 2, 6, true, quad8_state_mass_matrix, quad8_thermal_result, "eight-node quadrilateral with thermal strain", quad8_thermal_geometric},
 };
 
 }  // namespace

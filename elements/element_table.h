@@ -72,6 +72,12 @@ using result_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* k
                                    int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
                                    const double* elem_force, double* elem_result);
 
+// The geometric stiffness of a type from its displacements and results in
+// a known state (the contract in elements/geometric_matrices.h), or null.
+using geometric_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
+                                      int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
+                                      const double* elem_result, double* kg, char* elem_msg);
+
 struct element_kind {
     int32_t code;
     element_routine routine;
@@ -84,6 +90,7 @@ struct element_kind {
     mass_routine mass;     // its mass matrix (contract above), or null
     result_routine result; // its results after the solve, or null
     const char* name;      // what the type is, in a word or three
+    geometric_routine geometric = nullptr;  // its initial-stress matrix, or null
 };
 
 // The rows of the table, in increasing code order, and their count.
@@ -115,3 +122,17 @@ int32_t element_matrices(int32_t e, const double* xy, const int32_t* km, const i
 int32_t element_mass(int32_t e, const double* xy, const int32_t* km, const int32_t* et, const double* ep,
                      int32_t n_enode, int32_t n_coord, int32_t n_dof, int32_t n_epar, double density,
                      int32_t lumped, int32_t* elem_ndof, int32_t* elem_nnode, double* mass, char* elem_msg);
+
+// The geometric stiffness of element e (1-based) in the state u_global
+// (n_node*n_dof displacements, node-major, global axes) into kg (row-major,
+// both triangles, row length m = elem_ndof*elem_nnode): the element's
+// displacements taken from u_global, its nodal forces K*u - f and results
+// by the routine and the result routine of its type, then its geometric
+// routine. Returns 0 with nothing written for an element without a type
+// (no report), a type without a geometric routine (reported into elem_msg
+// unless the type has no mass either: a scalar field), or what the
+// routines report. Sets *elem_ndof and *elem_nnode to the type's counts
+// when it has a geometric routine.
+int32_t element_geometric(int32_t e, const double* xy, const int32_t* km, const int32_t* et, const double* ep,
+                          int32_t n_enode, int32_t n_coord, int32_t n_dof, int32_t n_epar, const double* u_global,
+                          int32_t* elem_ndof, int32_t* elem_nnode, double* kg, char* elem_msg);

@@ -1,4 +1,5 @@
-// The mass matrix of mekolit_mass, one complete run: the output count; the
+// The mass matrix of mekolit_mass (or, with opts.geometric, the geometric
+// stiffness of a displacement state over the same path), one complete run: the output count; the
 // options struct when it is the last input; the model read as mekolit reads
 // it (read_model.h) from the inputs before it; the options checked against
 // the model; then either the band (mekolit's band width, the mass assembly,
@@ -117,6 +118,7 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
                                           : band_mass(host, m, options, &skipped, &matrix);
     close_input(host, options.density);
     if (options.point_mass != nullptr) host.release(options.point_mass);
+    if (options.displacement != nullptr) host.release(options.displacement);
 
     // 4. Elements that added nothing.
     note_skipped_elements(m, skipped, &warnings);
