@@ -269,3 +269,24 @@
 %! assert (id, 'mekolit:elementSkipped');
 %! assert (! isempty (strfind (msg, 'keine geometrische Steifigkeit')), msg);
 %! assert (all (G(:) == 0));
+
+%!test
+%! % the geometric stiffness through the oct-file and the MEX file: the
+%! % same band, sparse matrix and message, bit for bit
+%! oct_dir = fileparts (which ('mekolit'));
+%! mex_dir = fullfile (oct_dir, 'mex');
+%! if exist (fullfile (mex_dir, 'mekolit_mass.mex'), 'file')
+%!   u = [0 0 0.1 0.01 -0.02 0.3 0.02 0.05 0.2 0.01 0.4 -0.1 0 0.3 0.1];
+%!   calls = {{2, {xy, km, ep, kr, bk, struct('geometric', u)}}, ...
+%!            {2, {xy, km, ep, kr, bk, struct('geometric', u, 'sparse', true)}}, ...
+%!            {2, {xy, km, ep, kr, bk, struct('geometric', 1)}}};
+%!   a = gateway_runs (oct_dir, calls, 'mekolit_mass');
+%!   b = gateway_runs (mex_dir, calls, 'mekolit_mass');
+%!   assert (! isempty (regexp (b{1}.file, '\.mex$', 'once')), b{1}.file);
+%!   for c = 1:2
+%!     assert (isequal (a{c}.out, b{c}.out));
+%!     assert (nnz (a{c}.out{2}) > 0);
+%!   end
+%!   assert (b{3}.message, a{3}.message);
+%!   assert (b{3}.identifier, 'mekolit:massOption');
+%! end
