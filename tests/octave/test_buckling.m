@@ -214,6 +214,32 @@
 %! p = mekolit_buckling (xy, km, repmat ([EI EA 0 0], n, 1), kr, [zeros(n, 3); 0 -1 0], 1);
 %! assert (lambda, p / (EA * 1e-3 / L), 1e-6 * lambda);
 
+%!test
+%! % ties and skew supports by name: a column clamped at both ends with a
+%! % hinge at mid-height (two nodes there, u and v tied by li) buckles as
+%! % two cantilevers of L/2, pi^2 EI/L^2; a pinned column turned by 30
+%! % degrees on a skew roller along its axis, pi^2 EI/L^2 as upright
+%! L = 3; EI = 2; EA = 1e5; n = 8; h = n / 2;
+%! y = linspace (0, L, n+1).';
+%! xy = [zeros(n+2, 1) [y(1:h+1); y(h+1:end)]];
+%! km = [(1:h).' (2:h+1).'; (h+2:n+1).' (h+3:n+2).'];
+%! kr = zeros (n+2, 3); kr(1, :) = 1; kr(end, [1 3]) = 1;
+%! li = zeros (n+2, 3); li([h+1 h+2], 1) = 1; li([h+1 h+2], 2) = 2;
+%! bk = zeros (n+2, 3); bk(end, 2) = -1;
+%! lambda = mekolit_buckling (xy, km, repmat ([EI EA 0 0], n, 1), kr, bk, 1, struct ('li', li));
+%! assert (lambda, pi^2 * EI / L^2, 2e-4 * lambda);
+%! c = cosd (30); s = sind (30);
+%! t = linspace (0, L, n+1).';
+%! xy = [t * c, t * s];
+%! km = [(1:n).' (2:n+1).'];
+%! kr = zeros (n+1, 3); kr(1, 1:2) = 1;
+%! sf = zeros (n+1, 1); sf(end) = 1;
+%! sd = zeros (n+1, 3); sd(end, 1) = 30;      % the roller along the member
+%! bk = zeros (n+1, 3); bk(end, 1:2) = -[c s];
+%! lambda = mekolit_buckling (xy, km, repmat ([EI EA 0 0], n, 1), kr, bk, 1, ...
+%!                            struct ('skew_flag', sf, 'skew_data', sd));
+%! assert (lambda, pi^2 * EI / L^2, 2e-4 * lambda);
+
 ## refusals
 
 %!shared xy, km, ep, kr, bk
