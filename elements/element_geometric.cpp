@@ -16,7 +16,7 @@ int32_t element_geometric(int32_t e, const double* xy, const int32_t* km, const 
     if (kind == nullptr) return 0;
     if (kind->geometric == nullptr) {
         if (kind->mass != nullptr)
-            std::snprintf(elem_msg, elem_msg_size, "Element %d: Elementtyp %d hat keine geometrische Steifigkeit", e,
+            std::snprintf(elem_msg, elem_msg_size, "Elementtyp %d hat keine geometrische Steifigkeit",
                           static_cast<int>(code));
         return 0;
     }

@@ -26,8 +26,7 @@ int32_t plane_geometric(int32_t nnode, int32_t read, int32_t e, const double* xy
     plane_law law;
     if (!plane_element_law(e, ep, n_epar, read, &law, elem_msg)) return 0;
     if (law.state == state_axisymmetric) {
-        std::snprintf(elem_msg, elem_msg_size,
-                      "Element %d: keine geometrische Steifigkeit fuer den rotationssymmetrischen Zustand", e);
+        std::snprintf(elem_msg, elem_msg_size, "keine geometrische Steifigkeit im rotationssymmetrischen Zustand");
         return 0;
     }
     double x[plane_max_nodes], y[plane_max_nodes];
