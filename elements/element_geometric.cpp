@@ -24,8 +24,10 @@ int32_t element_geometric(int32_t e, const double* xy, const int32_t* km, const 
     if (m > geometric_max_dofs) return 0;
 
     // 2. Its displacements, stiffness and vector, nodal forces K*u - f.
-    double u[geometric_max_dofs], ke[geometric_max_dofs * geometric_max_dofs] = {}, fe[geometric_max_dofs] = {};
+    double u[geometric_max_dofs], ke[geometric_max_dofs * geometric_max_dofs], fe[geometric_max_dofs];
     double force[geometric_max_dofs];
+    for (int32_t k = 0; k < m * m; ++k) ke[k] = 0.0;
+    for (int32_t k = 0; k < m; ++k) fe[k] = 0.0;
     const int32_t* row = km + static_cast<int64_t>(e - 1) * n_enode;
     for (int32_t i = 0; i < nn; ++i)
         for (int32_t a = 0; a < nd; ++a) u[i * nd + a] = u_global[static_cast<int64_t>(row[i] - 1) * n_dof + a];

@@ -20,6 +20,11 @@
 //   no state, writes only its buffers (it runs on several threads);
 //   symmetric to the last bit; a rigid translation of the element is in
 //   its null space, and it is linear in the state.
+// Adding the geometric stiffness of a type: the routine in the family's
+// geometric_*.cpp, declared below; its name in the geometric column of the
+// type's row (element_table.cpp); a case in
+// tests/elements/geometric_routines_test.cpp, which fails for a row
+// without one.
 // The dispatch element_geometric (element_table.h) computes elem_u and
 // elem_result from the state with the type's own element and result
 // routines, so the normal forces are those of mekolit_results.
@@ -27,9 +32,9 @@
 
 #include <cstdint>
 
-// Most DOFs of an element with a geometric routine (the eight-node
-// quadrilateral has 16, the space frame 12).
-inline constexpr int geometric_max_dofs = 16;
+// Most DOFs of an element with a geometric routine (the twenty-node
+// hexahedron has 60).
+inline constexpr int geometric_max_dofs = 60;
 
 #define MEKOLIT_GEOMETRIC_ROUTINE(name)                                                              \
     int32_t name(int32_t e, const double* xy, const int32_t* km, const double* ep, int32_t n_enode,  \
@@ -64,3 +69,13 @@ MEKOLIT_GEOMETRIC_ROUTINE(tri3_thermal_geometric);
 MEKOLIT_GEOMETRIC_ROUTINE(quad4_thermal_geometric);
 MEKOLIT_GEOMETRIC_ROUTINE(tri6_thermal_geometric);
 MEKOLIT_GEOMETRIC_ROUTINE(quad8_thermal_geometric);
+// Solids (geometric_solid.cpp) under their stresses: codes 3004, 3008,
+// 3010, 3020 and with thermal strain 13004, 13008, 13010, 13020.
+MEKOLIT_GEOMETRIC_ROUTINE(tet4_solid_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(hex8_solid_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(tet10_solid_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(hex20_solid_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(tet4_thermal_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(hex8_thermal_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(tet10_thermal_geometric);
+MEKOLIT_GEOMETRIC_ROUTINE(hex20_thermal_geometric);

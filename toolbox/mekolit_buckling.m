@@ -44,9 +44,10 @@ function [lambda, phi] = mekolit_buckling (xy, km, ep, kr, bk, k, opts)
 %   warping and the moments' share for lateral-torsional buckling are not
 %   in it); plane elements 1036, 1044, 1066, 1416 and their variants with a
 %   state or thermal strain under their in-plane stresses (buckling within
-%   their plane; axisymmetry, state 2, is not covered and warns).  Solids
-%   and line beams 15, 17, 10015 have none and warn as skipped elements;
-%   scalar elements add nothing.  A frame member's normal force is its
+%   their plane; axisymmetry, state 2, is not covered and warns); the
+%   solids 3004 to 3020 and 13004 to 13020 under their stresses.  Line
+%   beams 15, 17, 10015 have none and warn as skipped elements; scalar
+%   elements add nothing.  A frame member's normal force is its
 %   value at the middle (mekolit_results' axial), so a member with an
 %   axial member load takes its mean: use several elements along it.
 %   Plates and shells (out-of-plane buckling) are not covered.

@@ -53,10 +53,11 @@
 %                 N*(Iy+Iz)/(A*L) on the twist); the plane elements 1036,
 %                 1044, 1066, 1416 and their codes with a state or thermal
 %                 strain (the integral of t*G'*S*G under their in-plane
-%                 stresses S; axisymmetry, state 2, has none and warns).
-%                 Solids and line beams (15, 17, 10015) have none and warn
-%                 as skipped elements (mekolit:elementSkipped); scalar
-%                 elements add nothing.
+%                 stresses S; axisymmetry, state 2, has none and warns);
+%                 the solids 3004, 3008, 3010, 3020 and their thermal codes
+%                 (the same integral with the 3 x 3 stress).  Line beams
+%                 (15, 17, 10015) have none and warn as skipped elements
+%                 (mekolit:elementSkipped); scalar elements add nothing.
 %
 %   status  1, or 0 when the element buffers could not be had (Mb is then
 %           all zero).

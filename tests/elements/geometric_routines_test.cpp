@@ -7,7 +7,8 @@
 // unit angle) and N*r0^2/L for a unit twist of one end of a space frame
 // (0 where the torsion is released); a plane element of thickness t, area
 // A under the stresses sx = sy gives t*A*(sx + sy) for the rigid rotation
-// (u, v) = (-y, x). A type that is given a geometric routine needs its row
+// (u, v) = (-y, x), a solid of volume V under sx = sy = sz gives
+// V*(sx + sy) for (u, v, w) = (-y, x, 0). A type that is given a geometric routine needs its row
 // below (the test fails for a code without).
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "elements/element.h"
 #include "elements/element_table.h"
 #include "elements/plane_shape.h"
+#include "elements/solid_shape.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ TEST(GeometricRoutines, EveryRowHasACase)
         const element_kind& kind = element_kinds()[k];
         if (kind.geometric == nullptr) continue;
         SCOPED_TRACE(kind.code);
-        bool found = kind.nnode > 2 && kind.ndof == 2 && kind.ncoord == 2;
+        bool found = kind.nnode > 2 && kind.ndof == kind.ncoord;
         for (const line_case& c : line_cases) found = found || c.code == kind.code;
         EXPECT_TRUE(found);
     }
@@ -186,7 +188,7 @@ TEST(GeometricRoutines, PlaneElementsUnderBiaxialStress)
     const double detJ = J[0][0] * J[1][1] - J[0][1] * J[1][0];
     for (int32_t k = 0; k < element_kind_count(); ++k) {
         const element_kind& kind = element_kinds()[k];
-        if (kind.geometric == nullptr || kind.nnode == 2) continue;
+        if (kind.geometric == nullptr || kind.nnode == 2 || kind.ncoord != 2) continue;
         SCOPED_TRACE(kind.code);
         const int32_t nn = kind.nnode, m = 2 * nn;
         std::vector<double> xy;
@@ -228,16 +230,64 @@ TEST(GeometricRoutines, PlaneElementsUnderBiaxialStress)
 
 TEST(GeometricRoutines, WhatHasNone)
 {
-    // axisymmetry: reported; a solid: reported; a scalar field: silent
+    // axisymmetry: reported; a line beam (no normal force): reported; a
+    // scalar field: silent
     std::vector<double> kg;
     char msg[elem_msg_size];
     const std::vector<double> tri = {0.0, 0.0, 1.0, 0.0, 0.0, 1.0};
     EXPECT_EQ(geometric_of(11036, tri, {0.3, 100.0, 0.25, 2.0}, std::vector<double>(6, 0.1), 2, 2, &kg, msg), 0);
     EXPECT_NE(std::strstr(msg, "rotationssymmetrisch"), nullptr) << msg;
-    const std::vector<double> tet = {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1};
-    EXPECT_EQ(geometric_of(3004, tet, {210.0, 0.3}, std::vector<double>(12, 0.1), 3, 3, &kg, msg), 0);
+    const std::vector<double> beam = {0.0, 1.0};
+    EXPECT_EQ(geometric_of(15, beam, {2.0, 0.0, 0.0}, std::vector<double>(4, 0.1), 1, 2, &kg, msg), 0);
     EXPECT_NE(std::strstr(msg, "keine geometrische Steifigkeit"), nullptr) << msg;
     EXPECT_EQ(geometric_of(2033, tri, {1.0, 0.0}, std::vector<double>(3, 0.1), 2, 1, &kg, msg), 0);
     EXPECT_STREQ(msg, "");
     for (double v : kg) EXPECT_EQ(v, -7.0);
+}
+
+TEST(GeometricRoutines, SolidsUnderHydrostaticStress)
+{
+    const double eps = 1e-3, E = 210.0, nu = 0.3, thermal_strain = 4e-4;
+    // an affine image of the reference solid: straight edges, mid-edge nodes halfway
+    const double x0[3] = {0.2, -0.3, 0.1}, J[3][3] = {{1.2, 0.3, -0.1}, {0.1, 0.9, 0.2}, {0.0, 0.2, 0.7}};
+    const double detJ = J[0][0] * (J[1][1] * J[2][2] - J[1][2] * J[2][1]) -
+                        J[0][1] * (J[1][0] * J[2][2] - J[1][2] * J[2][0]) +
+                        J[0][2] * (J[1][0] * J[2][1] - J[1][1] * J[2][0]);
+    for (int32_t k = 0; k < element_kind_count(); ++k) {
+        const element_kind& kind = element_kinds()[k];
+        if (kind.geometric == nullptr || kind.ncoord != 3 || kind.nnode == 2) continue;
+        SCOPED_TRACE(kind.code);
+        const int32_t nn = kind.nnode, m = 3 * nn;
+        const bool tet = nn == 4 || nn == 10;
+        std::vector<double> xy;
+        for (int32_t i = 0; i < nn; ++i) {
+            const double* r = tet ? tet10_node_coords[i] : hex20_node_coords[i];
+            for (int d = 0; d < 3; ++d) xy.push_back(x0[d] + J[d][0] * r[0] + J[d][1] * r[1] + J[d][2] * r[2]);
+        }
+        const double V = std::fabs(detJ) * (tet ? 1.0 / 6.0 : 8.0);
+        std::vector<double> ep = {E, nu};
+        double s = E / (1 - 2 * nu) * eps;
+        if (kind.nepar == 4) {
+            ep.insert(ep.end(), {1e-5, thermal_strain / 1e-5});
+            s = E / (1 - 2 * nu) * (eps - thermal_strain);
+        }
+        std::vector<double> u(static_cast<std::size_t>(m)), u2(u.size()), q(u.size(), 0.0);
+        for (int32_t i = 0; i < nn; ++i)
+            for (int d = 0; d < 3; ++d) {
+                u[static_cast<std::size_t>(3 * i + d)] = eps * xy[static_cast<std::size_t>(3 * i + d)];
+                u2[static_cast<std::size_t>(3 * i + d)] = 2 * eps * xy[static_cast<std::size_t>(3 * i + d)];
+            }
+        for (int32_t i = 0; i < nn; ++i) {
+            q[static_cast<std::size_t>(3 * i)] = -xy[static_cast<std::size_t>(3 * i + 1)];
+            q[static_cast<std::size_t>(3 * i + 1)] = xy[static_cast<std::size_t>(3 * i)];
+        }
+        std::vector<double> kg, kg2;
+        char msg[elem_msg_size];
+        ASSERT_EQ(geometric_of(kind.code, xy, ep, u, 3, 3, &kg, msg), 1) << msg;
+        if (kind.nepar != 4) {
+            ASSERT_EQ(geometric_of(kind.code, xy, ep, u2, 3, 3, &kg2, msg), 1) << msg;
+            check_common(kg, kg2, nn, 3, 3);
+        }
+        EXPECT_NEAR(quadratic_form(kg, q), V * 2 * s, 1e-11 * std::fabs(V * 2 * s));
+    }
 }

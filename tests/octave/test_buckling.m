@@ -287,14 +287,40 @@
 %! end
 
 %!test
-%! % a solid has no geometric stiffness: mekolit_mass warns it as skipped
-%! xy3 = [0 0 0; 1 0 0; 0 1 0; 0 0 1];
+%! % a line beam has no geometric stiffness (no normal force): mekolit_mass
+%! % warns it as skipped
 %! lastwarn ('');
-%! [~, G] = mekolit_mass (xy3, [1 2 3 4], [210 0.3], zeros (4, 3), zeros (4, 3), struct ('geometric', ones (12, 1)));
+%! [~, G] = mekolit_mass ([0; 1], [1 2], [2 0 0], [1 1; 0 0], zeros (2, 2), struct ('geometric', [0 0 1 0]));
 %! [msg, id] = lastwarn ();
 %! assert (id, 'mekolit:elementSkipped');
 %! assert (! isempty (strfind (msg, 'keine geometrische Steifigkeit')), msg);
 %! assert (all (G(:) == 0));
+
+%!test
+%! % (its own names: the shared model stays for the tests below) a slender
+%! % solid cantilever of square section b x b (L/b = 20), clamped
+%! % at its base, a unit compression on its top face: twice (both axes) the
+%! % Euler load pi^2 E b^4/(48 L^2), within the restraint of the base and
+%! % the coarse section (one element across: 1.5 %); hex20 with the
+%! % consistent load of its face (corners -1/12, mid-sides 1/3), tet10
+%! b = 0.2; L = 4; E = 1000; nu = 0.3;
+%! exact = pi^2 * E * (b^4 / 12) / (4 * L^2);
+%! for kind = {'hex20', 'tet10'}
+%!   [xs, ks] = solid_box_mesh (kind{1}, [1 1 12], @(p) [b*p(:, 1), b*p(:, 2), L*p(:, 3)], 0);
+%!   N = rows (xs);
+%!   rs = zeros (N, 3); rs(abs (xs(:, 3)) < 1e-12, :) = 1;
+%!   fs = zeros (N, 3);
+%!   top = find (abs (xs(:, 3) - L) < 1e-12);
+%!   corner = top(abs (xs(top, 1) - b/2) > b/2 - 1e-12 & abs (xs(top, 2) - b/2) > b/2 - 1e-12);
+%!   if strcmp (kind{1}, 'hex20')
+%!     fs(top, 3) = -1/3; fs(corner, 3) = 1/12;
+%!   else
+%!     fs(top, 3) = -1 / numel (top);
+%!   end
+%!   lambda = mekolit_buckling (xs, ks, repmat ([E nu], rows (ks), 1), rs, fs, 2);
+%!   assert (abs (lambda - exact) / exact < 0.015, kind{1});
+%!   assert (lambda(1) > exact, kind{1});
+%! end
 
 %!test
 %! % the geometric stiffness through the oct-file and the MEX file: the
