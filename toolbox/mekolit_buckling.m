@@ -163,12 +163,15 @@ if p ~= 0
           '(K + Kg der Vorlast ist nicht positiv definit).']);
 end
 n = numel (free);
-apply_c = @(y) R' \ (Q' * (-G * (Q * (R \ y))));
+Rt = R';                                % once, not at every product
+Qt = Q';
+Gn = -G;
 if ~sparse_path || k >= n - 1
-  C = full (R' \ (Q' * (-G * Q)) / R);
+  C = full (Rt \ (Qt * (Gn * Q)) / R);
   [Y, D] = eig ((C + C.') / 2);
 else
   eig_opts = struct ('issym', true, 'maxit', 1000, 'v0', mod ((1:n).' * 0.6180339887, 1) - 0.5);
+  apply_c = @(y) Rt \ (Qt * (Gn * (Q * (R \ y))));
   [Y, D] = eigs (apply_c, n, k, 'lm', eig_opts);
 end
 mu = diag (D);
