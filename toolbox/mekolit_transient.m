@@ -246,7 +246,9 @@ if isequal (E, E.')
   [R, p, Q] = chol (E);
 end
 if p == 0
-  solve = @(b) Q * (R \ (R' \ (Q' * b)));
+  Rt = R';                              % once, not at every step
+  Qt = Q';
+  solve = @(b) Q * (R \ (Rt \ (Qt * b)));
   return;
 end
 [L, U, P, Qc] = lu (E);
