@@ -59,9 +59,11 @@ function [lambda, phi] = mekolit_buckling (xy, km, ep, kr, bk, k, opts)
 %                        than the reference state gives.
 %     mekolit:bucklingOption  an unknown field of opts, opts not 1 x 1,
 %                        opts.sparse not true or false, opts.preload not
-%                        real, finite and n_node x n_dof.
+%                        real, finite and n_node x n_dof, kr not n_node
+%                        rows, xy not real and finite.
 %     mekolit:noStress   the reference state stresses no element that has
-%                        a geometric stiffness: no buckling load.
+%                        a geometric stiffness (or so little that every
+%                        factor is above 1e12): no buckling load.
 %     mekolit:mechanism  the supports do not hold the structure (the rigid
 %                        motion named, or the mechanism as mekolit_solve
 %                        names it).
@@ -93,6 +95,10 @@ end
 k = double (k);
 n_node = size (xy, 1);
 n_dof = size (kr, 2);
+if size (kr, 1) ~= n_node || n_dof < 1
+  error ('mekolit:bucklingOption', ...
+         'Die Randbedingungsmatrix kr muss n_node x n_dof sein (%d Zeilen, eine je Knoten).', n_node);
+end
 if nargin < 7
   opts = struct ();
 end
@@ -179,6 +185,11 @@ mu = diag (D);
 mu = mu(order);
 Y = Y(:, order);
 found = sum (abs (mu) > 1e-12);
+if found == 0
+  error ('mekolit:noStress', ...
+         ['Die Referenzlast erzeugt keine nennenswerte Normalkraft oder Spannung: alle ' ...
+          'Lastfaktoren waeren groesser als 1e12.']);
+end
 if found < k
   error ('mekolit:bucklingCount', ...
          'Der Referenzzustand gibt nur %d Knicklasten; k = %d sind zu viele.', found, k);

@@ -258,6 +258,8 @@
 %! calls = {@() mekolit_buckling(xy, km, ep, kr, 0 * bk, 1), 'mekolit:noStress';
 %!          @() mekolit_buckling(xy, km, ep, kr, [zeros(4, 3); 1 0 0], 1), 'mekolit:noStress';
 %!          @() mekolit_buckling(xy, km, ep, [1 1 0; zeros(4, 3)], bk, 1), 'mekolit:mechanism';
+%!          @() mekolit_buckling(xy, km, ep, kr(:), bk, 1), 'mekolit:bucklingOption';
+%!          @() mekolit_buckling(xy, km, ep, kr, [0 0 0; 1 0 0; zeros(3, 3)], 1), 'mekolit:noStress';
 %!          @() mekolit_buckling(xy, km, ep, kr, bk, 9), 'mekolit:bucklingCount';
 %!          @() mekolit_buckling(xy, km, ep, kr, bk, 1, struct ('preload', 2 * (pi^2*2/9) * bk)), 'mekolit:preloadBuckles';
 %!          @() mekolit_buckling(xy, km, ep, kr, bk, 1, struct ('x', 1)), 'mekolit:bucklingOption'};
