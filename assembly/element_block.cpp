@@ -74,6 +74,11 @@ void compute_mass_block(element_block* block, int32_t first, int32_t count, cons
         slot.element = first + k;
         slot.ndof = n_dof;
         slot.nnode = n_enode;
+        if (block->mass != nullptr && block->mass->displacement != nullptr) {
+            slot.result = element_geometric(first + k + 1, xy, km, et, ep, n_enode, n_coord, n_dof, n_epar,
+                                            block->mass->displacement, &slot.ndof, &slot.nnode, mass, slot.msg);
+            continue;
+        }
         slot.result = element_mass(first + k + 1, xy, km, et, ep, n_enode, n_coord, n_dof, n_epar,
                                    element_density(block->mass, first + k),
                                    block->mass != nullptr ? block->mass->lumped : 0, &slot.ndof, &slot.nnode, mass,
@@ -88,5 +93,6 @@ bool massless_silently(const element_slot& slot, int32_t e, int32_t derived, con
     const element_kind* kind = element_kind_of(code);
     if (kind == nullptr) return false;
     if (kind->mass == nullptr) return true;
+    if (options != nullptr && options->displacement != nullptr) return false;
     return slot.msg[0] == '\0' && element_density(options, e) == 0.0;
 }

@@ -19,11 +19,15 @@ struct element_slot {
 // What the mass of the elements reads besides the model (mekolit_mass's
 // options): the density, one value for every element (count 1) or one per
 // element (count n_elem), none at all (count 0, density 0 everywhere); and
-// whether the lumped form is asked for.
+// whether the lumped form is asked for. With displacement not null the
+// pass adds the elements' geometric stiffness in that state instead
+// (element_geometric: n_node*n_dof values, node-major, global axes) and
+// reads neither density nor form.
 struct mass_options {
     const double* density;
     int32_t density_count;
     int32_t lumped;
+    const double* displacement = nullptr;
 };
 
 // The density of element e (0-based).
@@ -67,7 +71,8 @@ void compute_element_block(element_block* block, int32_t first, int32_t count, c
 // compute_element_block for the elements' mass matrices through the mass
 // dispatch (element_mass) with the density and form of block->mass (none
 // when it is null): the matrices go into ke, fe stays zero; an element whose
-// type has no mass routine has result 0 and an empty msg.
+// type has no mass routine has result 0 and an empty msg. With
+// block->mass->displacement the geometric stiffness (element_geometric).
 void compute_mass_block(element_block* block, int32_t first, int32_t count, const double* xy, const int32_t* km,
                         const int32_t* et, const double* ep, int32_t n_coord, int32_t n_dof, int32_t n_enode,
                         int32_t n_epar);
@@ -76,6 +81,8 @@ void compute_mass_block(element_block* block, int32_t first, int32_t count, cons
 // the skipped elements: its type has a routine but no mass routine, or it
 // has no mass at all (density 0 for a type whose mass comes from the
 // density, which reports nothing). Degenerate elements and elements without
-// any routine are reported.
+// any routine are reported. In the geometric stiffness (options with a
+// displacement) only the types without mass (scalar fields) are left out;
+// a type with mass but without a geometric routine is reported.
 bool massless_silently(const element_slot& slot, int32_t e, int32_t derived, const int32_t* et,
                        const mass_options* options);

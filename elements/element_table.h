@@ -89,6 +89,12 @@ enum body_load : int32_t {
     load_surface,    // plates and shells: integral of N*rho*g*t over the area
 };
 
+// The geometric stiffness of a type from its displacements and results in
+// a known state (the contract in elements/geometric_matrices.h), or null.
+using geometric_routine = int32_t (*)(int32_t e, const double* xy, const int32_t* km, const double* ep,
+                                      int32_t n_enode, int32_t n_coord, int32_t n_epar, const double* elem_u,
+                                      const double* elem_result, double* kg, char* elem_msg);
+
 struct element_kind {
     int32_t code;
     element_routine routine;
@@ -112,6 +118,8 @@ struct element_kind {
     int32_t section = -1;     // its section of elem_result (element_result.h: result_end_forces,
                               // result_stress, result_flux, result_solid_stress,
                               // result_solid_flux), -1 for none
+
+    geometric_routine geometric = nullptr;  // its initial-stress matrix, or null
 };
 
 // The rows of the table, in increasing code order, and their count.
@@ -143,3 +151,17 @@ int32_t element_matrices(int32_t e, const double* xy, const int32_t* km, const i
 int32_t element_mass(int32_t e, const double* xy, const int32_t* km, const int32_t* et, const double* ep,
                      int32_t n_enode, int32_t n_coord, int32_t n_dof, int32_t n_epar, double density,
                      int32_t lumped, int32_t* elem_ndof, int32_t* elem_nnode, double* mass, char* elem_msg);
+
+// The geometric stiffness of element e (1-based) in the state u_global
+// (n_node*n_dof displacements, node-major, global axes) into kg (row-major,
+// both triangles, row length m = elem_ndof*elem_nnode): the element's
+// displacements taken from u_global, its nodal forces K*u - f and results
+// by the routine and the result routine of its type, then its geometric
+// routine. Returns 0 with nothing written for an element without a type
+// (no report), a type without a geometric routine (reported into elem_msg
+// unless the type has no mass either: a scalar field), or what the
+// routines report. Sets *elem_ndof and *elem_nnode to the type's counts
+// when it has a geometric routine.
+int32_t element_geometric(int32_t e, const double* xy, const int32_t* km, const int32_t* et, const double* ep,
+                          int32_t n_enode, int32_t n_coord, int32_t n_dof, int32_t n_epar, const double* u_global,
+                          int32_t* elem_ndof, int32_t* elem_nnode, double* kg, char* elem_msg);

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/displacement_input.h"
 #include "host/messages.h"
 #include "host/refuse.h"
+#include "results/results.h"
 
 namespace {
 
@@ -36,12 +38,14 @@ bool has_mass_options(int nrhs, const host_input* inputs)
 
 mass_call_options read_mass_options(const host_api& host, const host_input* options, const fem_model& m)
 {
-    mass_call_options o = {{nullptr, 0, 0}, {0, 0, nullptr, nullptr}, nullptr, false};
+    mass_call_options o = {{nullptr, 0, 0}, {0, 0, nullptr, nullptr}, nullptr, false, nullptr};
     if (options == nullptr) return o;
     if (options->rows * options->cols != 1) refuse(host, msg::mass_options_struct);
 
     const host_input* density = nullptr;
     const host_input* point_mass = nullptr;
+    const host_input* geometric = nullptr;
+    bool lumped_given = false;
     for (int32_t k = 0; k < options->n_fields; ++k) {
         const char* name = options->field_name[k];
         const host_input& value = options->field[k];
@@ -51,6 +55,9 @@ mass_call_options read_mass_options(const host_api& host, const host_input* opti
             point_mass = &value;
         } else if (std::strcmp(name, "lumped") == 0) {
             o.elements.lumped = read_switch(host, value, msg::mass_lumped) ? 1 : 0;
+            lumped_given = true;
+        } else if (std::strcmp(name, "geometric") == 0) {
+            geometric = &value;
         } else if (std::strcmp(name, "sparse") == 0) {
             o.sparse = read_switch(host, value, msg::mass_sparse);
         } else {
@@ -58,6 +65,24 @@ mass_call_options read_mass_options(const host_api& host, const host_input* opti
             std::snprintf(text, sizeof text, msg::mass_option_name.text, name);
             refuse(host, {msg::mass_option_name.id, text});
         }
+    }
+
+    // The state of the geometric stiffness: alone, of the model's shape,
+    // finite; turned into global axes with the tied DOFs filled in.
+    if (geometric != nullptr) {
+        if (density != nullptr || point_mass != nullptr || lumped_given) refuse(host, msg::geometric_alone);
+        require_numeric(host, *geometric, msg::geometric_value);
+        double* u = read_displacement_input(host, *geometric, 0, m.n_node, m.n_dof, msg::geometric_size);
+        const int64_t N = static_cast<int64_t>(m.n_node) * m.n_dof;
+        for (int64_t k = 0; k < N; ++k)
+            if (!std::isfinite(u[k])) {
+                host.release(u);
+                refuse_with(host, msg::geometric_value, static_cast<int32_t>(k + 1));
+            }
+        o.displacement = static_cast<double*>(host.obtain(static_cast<std::size_t>(N > 0 ? N : 1), 8));
+        global_displacements(u, m.n_node, m.n_coord, m.n_dof, m.link_table, m.skew_flag, m.skew_data, o.displacement);
+        host.release(u);
+        o.elements.displacement = o.displacement;
     }
 
     // The density: one value, or one per element; finite, not negative.

@@ -7,6 +7,11 @@
 //   lumped      true or false (default false): the diagonal form
 //   sparse      true or false (default false): the sparse matrix with
 //               mekolit_csc's pattern instead of the band
+//   geometric   a displacement state as mekolit_results reads u (the
+//               node-major vector or n_node x n_dof, finite): the
+//               geometric stiffness of that state instead of the mass, with
+//               the same constraint steps; excludes density, point_mass and
+//               lumped
 // Every other field name, a struct that is not 1 x 1 and a value that is
 // not admissible end the call with a message (messages.h).
 #pragma once
@@ -21,6 +26,7 @@ struct mass_call_options {
     input_view density;     // the density's values (close_input when done)
     double* point_mass;     // n_node*n_dof node-major from obtain, or null
     bool sparse;
+    double* displacement;   // opts.geometric in global axes (obtain), or null
 };
 
 // Whether the last of the nrhs inputs is the options struct.

@@ -57,7 +57,13 @@ inline constexpr refusal et_type_fit = {"mekolit:element", "Element %d: Elementt
 inline constexpr refusal mass_options_struct = {"mekolit:massOption",
     "Die Optionen von mekolit_mass muessen eine einzelne Struktur (1 x 1) sein."};
 inline constexpr refusal mass_option_name = {"mekolit:massOption",
-    "Unbekanntes Feld opts.%s fuer mekolit_mass: erlaubt sind density, point_mass, lumped und sparse."};
+    "Unbekanntes Feld opts.%s fuer mekolit_mass: erlaubt sind density, point_mass, lumped, sparse und geometric."};
+inline constexpr refusal geometric_size = {"mekolit:massOption",
+    "Der Zustand opts.geometric muss %d Werte (einen je Gleichung) oder %d Zeilen und %d Spalten haben."};
+inline constexpr refusal geometric_value = {"mekolit:massOption",
+    "Der Zustand opts.geometric muss reell und endlich sein (Wert Nr. %d ist es nicht)."};
+inline constexpr refusal geometric_alone = {"mekolit:massOption",
+    "Die Option opts.geometric (geometrische Steifigkeit) schliesst density, point_mass und lumped aus."};
 inline constexpr refusal mass_lumped = {"mekolit:massOption", "Die Option opts.lumped muss true oder false sein."};
 inline constexpr refusal mass_sparse = {"mekolit:massOption", "Die Option opts.sparse muss true oder false sein."};
 inline constexpr refusal density_class = {"mekolit:massDensity",

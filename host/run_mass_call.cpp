@@ -1,10 +1,11 @@
-// The mass matrix of mekolit_mass, one complete run: the output count; the
-// options struct when it is the last input; the model read as mekolit reads
-// it (read_model.h) from the inputs before it; the options checked against
-// the model; then either the band (mekolit's band width, the mass assembly,
-// the point masses, the DOFs of known motion taken out) or the sparse matrix
-// (mekolit_csc's pattern, the same sums, the same steps); the warnings; the
-// outputs' contents.
+// The mass matrix of mekolit_mass (or, with opts.geometric, the geometric
+// stiffness of a displacement state over the same path), one complete run:
+// the output count; the options struct when it is the last input; the
+// model read as mekolit reads it (read_model.h) from the inputs before it;
+// the options checked against the model; then either the band (mekolit's
+// band width, the mass assembly, the point masses, the DOFs of known
+// motion taken out) or the sparse matrix (mekolit_csc's pattern, the same
+// sums, the same steps); the warnings; the outputs' contents.
 #include "assembly/assembly.h"
 #include "assembly/band_storage.h"
 #include "assembly/constrain_mass.h"
@@ -117,6 +118,7 @@ void run_mass_call(const host_api& host, int nlhs, int nrhs, const host_input* i
                                           : band_mass(host, m, options, &skipped, &matrix);
     close_input(host, options.density);
     if (options.point_mass != nullptr) host.release(options.point_mass);
+    if (options.displacement != nullptr) host.release(options.displacement);
 
     // 4. Elements that added nothing.
     note_skipped_elements(m, skipped, &warnings);

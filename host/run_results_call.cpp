@@ -7,6 +7,7 @@
 
 #include "elements/element_result.h"
 #include "elements/element_table.h"
+#include "host/displacement_input.h"
 #include "host/call_scope.h"
 #include "host/host_call.h"
 #include "host/input_values.h"
@@ -23,26 +24,6 @@ namespace {
 double* doubles(const host_api& host, int64_t count)
 {
     return static_cast<double*>(host.obtain(static_cast<std::size_t>(count > 0 ? count : 1), 8));
-}
-
-// u node-major from the caller's vector (node-major) or n_node x n_dof matrix.
-double* read_displacements(const host_api& host, const host_input& input, int32_t n_node, int32_t n_dof)
-{
-    input_view view = open_input(host, input, 1);
-    const int64_t N = static_cast<int64_t>(n_node) * n_dof;
-    const bool vector = (view.rows == 1 || view.cols == 1) && view.rows * view.cols == N;
-    const bool table = view.rows == n_node && view.cols == n_dof;
-    if (!vector && !table) {
-        close_input(host, view);
-        refuse_with(host, msg::u_size, static_cast<int32_t>(N), n_node, n_dof);
-    }
-    double* u = doubles(host, N);
-    for (int32_t i = 0; i < n_node; ++i)
-        for (int32_t a = 0; a < n_dof; ++a)
-            u[static_cast<int64_t>(i) * n_dof + a] =
-                vector ? view.values[static_cast<int64_t>(i) * n_dof + a] : view.values[static_cast<int64_t>(a) * n_node + i];
-    close_input(host, view);
-    return u;
 }
 
 // The host's column-major rows x cols matrix of a node-major array.
@@ -103,7 +84,7 @@ void run_results_call(const host_api& host, int nlhs, int nrhs, const host_input
     const int64_t N = static_cast<int64_t>(n_node) * n_dof;
 
     // 2. u, then the displacements in global axes.
-    double* u = read_displacements(host, inputs[0], n_node, n_dof);
+    double* u = read_displacement_input(host, inputs[0], 1, n_node, n_dof, msg::u_size);
     double* u_global = doubles(host, N);
     global_displacements(u, n_node, m.n_coord, n_dof, m.link_table, m.skew_flag, m.skew_data, u_global);
     host.release(u);

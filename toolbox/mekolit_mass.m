@@ -34,6 +34,30 @@
 %                 triangles, with the pattern and constraint steps of
 %                 mekolit_csc (no band-width limit); its values are those of
 %                 mekolit_sparse (Mb) bit for bit.
+%     geometric   a displacement state u as mekolit_results takes it (the
+%                 node-major vector of mekolit_solve or n_node x n_dof,
+%                 finite): instead of the mass, the geometric stiffness
+%                 (initial-stress matrix) Kg of that state, in the same
+%                 layout and with the same DOFs of known motion taken out;
+%                 each element's stresses come from its own stiffness and
+%                 loads, K*u - f (the member loads and temperatures of ep
+%                 included), as in mekolit_results.  Kg is linear in the
+%                 state; mekolit_buckling solves (K + lambda*Kg)*x = 0.
+%                 Excludes density, point_mass and lumped.  The types with
+%                 a geometric stiffness: bars 10, 11, 110, 111 (N/L across
+%                 the member); plane frames 20 to 24, 10020 and space
+%                 frames 120 to 125 from the normal force at the member's
+%                 middle (the consistent matrix of the cubic deflection,
+%                 N/(30L)*(36, 3L, -36, 3L; ...), the released members
+%                 with their released shape functions; space frames also
+%                 N*(Iy+Iz)/(A*L) on the twist); the plane elements 1036,
+%                 1044, 1066, 1416 and their codes with a state or thermal
+%                 strain (the integral of t*G'*S*G under their in-plane
+%                 stresses S; axisymmetry, state 2, has none and warns);
+%                 the solids 3004, 3008, 3010, 3020 and their thermal codes
+%                 (the same integral with the 3 x 3 stress).  Line beams
+%                 (15, 17, 10015) have none and warn as skipped elements
+%                 (mekolit:elementSkipped); scalar elements add nothing.
 %
 %   status  1, or 0 when the element buffers could not be had (Mb is then
 %           all zero).
@@ -124,7 +148,11 @@
 %   mekolit:massOption  "Unbekanntes Feld opts.<name> fuer mekolit_mass: ...",
 %                       "Die Optionen von mekolit_mass muessen eine einzelne
 %                       Struktur (1 x 1) sein.", "Die Option opts.lumped
-%                       (opts.sparse) muss true oder false sein."
+%                       (opts.sparse) muss true oder false sein.",
+%                       "Der Zustand opts.geometric muss ... Werte ...
+%                       haben." (the wrong size), "... reell und endlich
+%                       sein ..." (NaN or Inf), "Die Option opts.geometric
+%                       ... schliesst density, point_mass und lumped aus."
 %   mekolit:massDensity opts.density not real numeric, of the wrong size,
 %                       negative, NaN or Inf (the message names the value).
 %   mekolit:pointMass   opts.point_mass not real numeric, not n_node x n_dof,

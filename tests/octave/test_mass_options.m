@@ -182,7 +182,7 @@
 %! [xy, km, ep, kr] = strip (10);
 %! mex_dir = fullfile (fileparts (which ('mekolit')), 'mex');
 %! cases = {
-%!   struct('dens', 1),                    'mekolit:massOption',  'Unbekanntes Feld opts.dens fuer mekolit_mass: erlaubt sind density, point_mass, lumped und sparse.'
+%!   struct('dens', 1),                    'mekolit:massOption',  'Unbekanntes Feld opts.dens fuer mekolit_mass: erlaubt sind density, point_mass, lumped, sparse und geometric.'
 %!   struct('density', {1, 2}),            'mekolit:massOption',  'Die Optionen von mekolit_mass muessen eine einzelne Struktur (1 x 1) sein.'
 %!   struct('lumped', 2),                  'mekolit:massOption',  'Die Option opts.lumped muss true oder false sein.'
 %!   struct('sparse', 'ja'),               'mekolit:massOption',  'Die Option opts.sparse muss true oder false sein.'

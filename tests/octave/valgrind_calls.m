@@ -95,6 +95,19 @@ krs = zeros (3, 6);  krs(1, :) = 1;  pms = zeros (3, 6);  pms(3, 1:3) = 2;
 check (s == 1 && size (M, 1) == 18 && M(13, 1) > 0, 'space frame, options, band');
 [s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('density', 1, 'sparse', true));
 check (s == 1 && issparse (M) && size (M, 1) == 18, 'space frame, options, sparse');
+% The geometric stiffness of a state, band and sparse, and a state of the
+% wrong size.
+us = reshape ((1:18) / 100, 6, 3).';
+[s, G] = mekolit_mass (xs, ks, es, krs, krs, struct ('geometric', us));
+check (s == 1 && size (G, 1) == 18 && any (G(:) ~= 0), 'space frame, geometric, band');
+[s, G] = mekolit_mass (xs, ks, es, krs, krs, struct ('geometric', us, 'sparse', true));
+check (s == 1 && issparse (G) && nnz (G) > 0, 'space frame, geometric, sparse');
+try
+  [s, G] = mekolit_mass (xs, ks, es, krs, krs, struct ('geometric', 1));
+  check (false, 'geometric state of the wrong size');
+catch err
+  check (! isempty (strfind (err.message, 'opts.geometric muss 18 Werte')), 'geometric state of the wrong size');
+end
 try
   [s, M] = mekolit_mass (xs, ks, es, krs, krs, struct ('dichte', 1));
   check (false, 'mass with an unknown option');
