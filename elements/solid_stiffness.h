@@ -9,3 +9,11 @@
 
 void solid_elastic_stiffness(const solid_form& f, const double* grad, const double* det, double lambda, double mu,
                              double* ke);
+
+// The same matrix, summed lanes entries side by side: 2 (SSE2 registers, or
+// plain code without them) or 4 (AVX registers, 2 x 2 node pairs at a time,
+// where the processor has them; else as 2). solid_elastic_stiffness takes
+// the widest the processor has; every width gives the same bits.
+void solid_elastic_stiffness_lanes(int lanes, const solid_form& f, const double* grad, const double* det,
+                                   double lambda, double mu, double* ke);
+int solid_stiffness_widest_lanes();

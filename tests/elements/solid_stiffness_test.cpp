@@ -1,7 +1,8 @@
 // The stiffness kernel of the elastic solids against the plain pair-wise
 // Gauss sum it replaces, bit for bit, on distorted and curved elements of
 // every shape in both numbering senses and with materials from stiff to
-// nearly incompressible.
+// nearly incompressible, at every register width (a width the processor
+// lacks runs as the narrower one) and at the one the element takes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,12 +99,17 @@ TEST(SolidStiffness, SameBitsAsThePairwiseSumOnDistortedElements)
             const double E = mat[0], nu = mat[1];
             const double lambda = E * nu / ((1.0 + nu) * (1.0 - 2.0 * nu)), mu = E / (2.0 * (1.0 + nu));
             const std::vector<double> want = pairwise(f, grad.data(), det.data(), lambda, mu);
-            std::vector<double> got(static_cast<std::size_t>(m) * m, std::nan(""));
-            solid_elastic_stiffness(f, grad.data(), det.data(), lambda, mu, got.data());
-            for (int i = 0; i < m * m; ++i)
-                ASSERT_EQ(std::memcmp(&got[i], &want[i], sizeof(double)), 0)
-                    << s.name << " trial " << trial << " entry (" << i / m << ", " << i % m << "): " << got[i]
-                    << " against " << want[i];
+            for (int lanes : {2, 4, 0}) {
+                std::vector<double> got(static_cast<std::size_t>(m) * m, std::nan(""));
+                if (lanes == 0)
+                    solid_elastic_stiffness(f, grad.data(), det.data(), lambda, mu, got.data());
+                else
+                    solid_elastic_stiffness_lanes(lanes, f, grad.data(), det.data(), lambda, mu, got.data());
+                for (int i = 0; i < m * m; ++i)
+                    ASSERT_EQ(std::memcmp(&got[i], &want[i], sizeof(double)), 0)
+                        << s.name << " trial " << trial << ", " << lanes << " lanes, entry (" << i / m << ", "
+                        << i % m << "): " << got[i] << " against " << want[i];
+            }
         }
     }
 }
