@@ -12,6 +12,8 @@
 #include "assembly/assembly.h"
 #include "bench/micro/bench_models.h"
 #include "elements/element.h"
+#include "elements/solid_element.h"
+#include "elements/solid_stiffness.h"
 #include "host/own_mx/mx_layer.h"
 #include "model/fresh_block.h"
 
@@ -106,6 +108,33 @@ void BM_element_tet10(benchmark::State& state)
                                                   m.n_coord, &nd, &nn, m.n_epar, ke.data(), fe.data(), msg));
         benchmark::ClobberMemory();
         e = (e + 1) % m.n_elem;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The stiffness kernel of the solids alone, summing in registers of the
+// given width (elements/solid_stiffness.h), on the gradients of the
+// ten-node tetrahedra above, set up once: ns per element.
+void BM_solid_stiffness_tet10(benchmark::State& state)
+{
+    static const bench_model m = tet10_model(1000);
+    static const std::vector<solid_element> setup = [] {
+        std::vector<solid_element> s(static_cast<std::size_t>(m.n_elem));
+        for (int32_t e = 0; e < m.n_elem; ++e)
+            solid_element_setup(shape_tet10, e + 1, m.xy.data(), m.km.data(), m.n_enode, m.n_coord, &s[e]);
+        return s;
+    }();
+    const int lanes = static_cast<int>(state.range(0));
+    if (lanes > solid_stiffness_widest_lanes()) state.SkipWithError("no registers of that width");
+    double lambda, mu;
+    solid_lame(m.ep.data(), &lambda, &mu);
+    std::vector<double> ke(30 * 30);
+    std::size_t e = 0;
+    for (auto _ : state) {
+        const solid_element& s = setup[e];
+        solid_elastic_stiffness_lanes(lanes, *s.f, s.grad, s.det, lambda, mu, ke.data());
+        benchmark::ClobberMemory();
+        e = (e + 1) % setup.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -221,6 +250,7 @@ void register_all()
             ->Arg(100000)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("element/tet10", BM_element_tet10);
+    benchmark::RegisterBenchmark("solid_stiffness/tet10", BM_solid_stiffness_tet10)->ArgName("lanes")->Arg(2)->Arg(4);
     benchmark::RegisterBenchmark("link_dofs", BM_link_dofs)
         ->Args({2000, 1000})->Args({20000, 10000})->Args({200000, 100000})->Args({2000000, 1000000})
         ->Unit(benchmark::kMillisecond);
