@@ -188,7 +188,10 @@ __attribute__((target("avx"))) void stiffness_tiles(const double* weight, const 
 
 bool has_avx()
 {
-    static const bool yes = __builtin_cpu_supports("avx");
+    static const bool yes = [] {
+        __builtin_cpu_init();  // the module may be loaded before the runtime has asked the processor
+        return __builtin_cpu_supports("avx") != 0;
+    }();
     return yes;
 }
 #endif
