@@ -8,7 +8,8 @@
 // the Gauss sum of w*|det|*Bt*D*B, written as the full matrix; node pair
 // (a, b) contributes lambda*ga_i*gb_j + mu*ga_j*gb_i + mu*(ga.gb)*delta_ij
 // to entry (3a + i, 3b + j), with g the gradients of the shape functions,
-// lambda = E*nu/((1 + nu)(1 - 2 nu)), mu = E/(2(1 + nu)).
+// lambda = E*nu/((1 + nu)(1 - 2 nu)), mu = E/(2(1 + nu))
+// (elements/solid_stiffness.h).
 //
 // With thermal strain (codes 13004, 13010, 13008, 13020): parameters E, nu,
 // alpha (thermal expansion) and dT (the element's uniform temperature
@@ -28,6 +29,7 @@
 
 #include "elements/element.h"
 #include "elements/solid_element.h"
+#include "elements/solid_stiffness.h"
 
 namespace {
 
@@ -49,26 +51,7 @@ int32_t elastic(solid_shape shape, bool thermal, int32_t e, const double* xy, co
     const double* grad = el.grad;
     const double* det = el.det;
 
-    for (int i = 0; i < m * m; ++i) elem_ke[i] = 0.0;
-    for (int g = 0; g < f.npoint; ++g) {
-        const double wd = f.weight[g] * std::fabs(det[g]);
-        const double lw = lambda * wd, mw = mu * wd;
-        const double* G = grad + g * 3 * nn;
-        for (int a = 0; a < nn; ++a) {
-            const double* ga = G + 3 * a;
-            for (int b = a; b < nn; ++b) {
-                const double* gb = G + 3 * b;
-                const double dot = ga[0] * gb[0] + ga[1] * gb[1] + ga[2] * gb[2];
-                for (int i = 0; i < 3; ++i) {
-                    double* row = elem_ke + (3 * a + i) * m + 3 * b;
-                    for (int j = 0; j < 3; ++j) row[j] += lw * ga[i] * gb[j] + mw * ga[j] * gb[i];
-                    row[i] += mw * dot;
-                }
-            }
-        }
-    }
-    for (int r = 0; r < m; ++r)
-        for (int c = 0; c < r; ++c) elem_ke[r * m + c] = elem_ke[c * m + r];
+    solid_elastic_stiffness(f, grad, det, lambda, mu, elem_ke);
     if (thermal) {
         // the integral of Bt*D*eps0, eps0 = alpha*dT*(1, 1, 1, 0, 0, 0):
         // (3 lambda + 2 mu)*alpha*dT times the gradient of each shape function

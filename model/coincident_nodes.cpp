@@ -23,6 +23,39 @@ uint64_t cell_hash(const int64_t* key, int32_t dims)
     return h ^ (h >> 31);
 }
 
+// std::lower_bound of key in order[0, count), searched outward from
+// position k in steps that double: the same position, in steps that stay
+// near k where the key's cell lies near k's (a neighbouring cell of a node
+// is mostly next to its own in the order, or empty and then placed next
+// to it).
+template <typename less_type>
+const int32_t* lower_bound_near(const int32_t* order, int32_t count, int32_t k, const int64_t* key, less_type less)
+{
+    int64_t lo, hi;  // order[lo] below key (or lo = -1), order[hi] not (or hi = count)
+    if (less(order[k], key)) {
+        lo = k;
+        int64_t step = 1;
+        hi = k + step;
+        while (hi < count && less(order[hi], key)) {
+            lo = hi;
+            step *= 2;
+            hi = k + step;
+        }
+        if (hi > count) hi = count;
+    } else {
+        hi = k;
+        int64_t step = 1;
+        lo = k - step;
+        while (lo >= 0 && !less(order[lo], key)) {
+            hi = lo;
+            step *= 2;
+            lo = k - step;
+        }
+        if (lo < -1) lo = -1;
+    }
+    return std::lower_bound(order + lo + 1, order + hi, key, less);
+}
+
 struct query_work {
     const double* xy;
     int32_t n_node, n_coord, dims;
@@ -38,10 +71,11 @@ struct query_work {
     int32_t* pairs;  // max_pairs pairs per part (part t from 2*t*max_pairs)
 };
 
-void query_part(void* context, int32_t t, int32_t parts)
+// The nodes of part t against their neighbours; dims (1 to 3) fixed, so
+// that the loops over the coordinates and the 3^dims cells unroll.
+template <int32_t dims>
+void query_range(query_work& w, int32_t t, int32_t parts)
 {
-    query_work& w = *static_cast<query_work*>(context);
-    const int32_t dims = w.dims;
     const int32_t* order = w.order;
     const int64_t* cell = w.cell;
     auto key_less = [&](int32_t a, const int64_t* kb) {
@@ -51,8 +85,7 @@ void query_part(void* context, int32_t t, int32_t parts)
     int32_t* pairs = w.pairs + 2 * static_cast<int64_t>(t) * w.max_pairs;
     int64_t found = 0;
     int32_t listed = 0;
-    int32_t neighbours = 1;
-    for (int32_t d = 0; d < dims; ++d) neighbours *= 3;
+    constexpr int32_t neighbours = dims == 1 ? 3 : dims == 2 ? 9 : 27;
     const int32_t lo = static_cast<int32_t>(static_cast<int64_t>(w.n_node) * t / parts);
     const int32_t hi = static_cast<int32_t>(static_cast<int64_t>(w.n_node) * (t + 1) / parts);
     for (int32_t i = lo; i < hi; ++i) {
@@ -79,7 +112,8 @@ void query_part(void* context, int32_t t, int32_t parts)
             } else {
                 const uint64_t h = cell_hash(want, dims) & w.bit_mask;
                 if ((w.occupied[h >> 6] & (uint64_t{1} << (h & 63))) == 0) continue;
-                first = std::lower_bound(order, order + w.count, want, key_less);
+                first = w.place != nullptr ? lower_bound_near(order, w.count, w.place[i], want, key_less)
+                                           : std::lower_bound(order, order + w.count, want, key_less);
             }
             for (const int32_t* it = first; it != order + w.count; ++it) {
                 const int64_t* kj = cell + static_cast<int64_t>(*it) * dims;
@@ -101,6 +135,17 @@ void query_part(void* context, int32_t t, int32_t parts)
     }
     w.found[t] = found;
     w.listed[t] = listed;
+}
+
+void query_part(void* context, int32_t t, int32_t parts)
+{
+    query_work& w = *static_cast<query_work*>(context);
+    if (w.dims == 1)
+        query_range<1>(w, t, parts);
+    else if (w.dims == 2)
+        query_range<2>(w, t, parts);
+    else
+        query_range<3>(w, t, parts);
 }
 
 }  // namespace

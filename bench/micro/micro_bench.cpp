@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <random>
@@ -12,6 +13,12 @@
 #include "assembly/assembly.h"
 #include "bench/micro/bench_models.h"
 #include "elements/element.h"
+#include "elements/solid_element.h"
+#include "elements/solid_stiffness.h"
+#include "host/call_warnings.h"
+#include "host/element_checks.h"
+#include "host/host_call.h"
+#include "host/mesh_warnings.h"
 #include "host/own_mx/mx_layer.h"
 #include "model/fresh_block.h"
 
@@ -110,6 +117,33 @@ void BM_element_tet10(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The stiffness kernel of the solids alone, summing in registers of the
+// given width (elements/solid_stiffness.h), on the gradients of the
+// ten-node tetrahedra above, set up once: ns per element.
+void BM_solid_stiffness_tet10(benchmark::State& state)
+{
+    static const bench_model m = tet10_model(1000);
+    static const std::vector<solid_element> setup = [] {
+        std::vector<solid_element> s(static_cast<std::size_t>(m.n_elem));
+        for (int32_t e = 0; e < m.n_elem; ++e)
+            solid_element_setup(shape_tet10, e + 1, m.xy.data(), m.km.data(), m.n_enode, m.n_coord, &s[e]);
+        return s;
+    }();
+    const int lanes = static_cast<int>(state.range(0));
+    if (lanes > solid_stiffness_widest_lanes()) state.SkipWithError("no registers of that width");
+    double lambda, mu;
+    solid_lame(m.ep.data(), &lambda, &mu);
+    std::vector<double> ke(30 * 30);
+    std::size_t e = 0;
+    for (auto _ : state) {
+        const solid_element& s = setup[e];
+        solid_elastic_stiffness_lanes(lanes, *s.f, s.grad, s.det, lambda, mu, ke.data());
+        benchmark::ClobberMemory();
+        e = (e + 1) % setup.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // assemble_system on a band that is already mapped: element routines,
 // dispatch and scatter; ns per element.
 void BM_assembly(benchmark::State& state, const char* family)
@@ -168,6 +202,46 @@ void BM_compute_band_width(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * m.n_elem);
 }
 
+// The checks every band call makes before the assembly, on a strip of the
+// family: the non-finite scan (note_non_finite), the element checks
+// (note_element_checks) and those with the coincident nodes
+// (note_mesh_warnings), each alone; ms per call. The call's thread count as
+// MEKOLIT_THREADS sets it.
+void BM_checks(benchmark::State& state, const char* family, int which)
+{
+    const bench_model& m = model_of(family, state.range(0));
+    const std::size_t n = static_cast<std::size_t>(m.n_node) * m.n_dof;
+    std::vector<double> zeros(n, 0.0);
+    std::vector<int32_t> supports(static_cast<std::size_t>(m.n_node), 0), links(n, 0);
+    fem_model fm = {};
+    fm.n_coord = m.n_coord;
+    fm.n_dof = m.n_dof;
+    fm.n_enode = m.n_enode;
+    fm.n_epar = m.n_epar;
+    fm.n_elem = m.n_elem;
+    fm.n_node = m.n_node;
+    fm.xy = const_cast<double*>(m.xy.data());
+    fm.km = const_cast<int32_t*>(m.km.data());
+    fm.et = const_cast<int32_t*>(m.et.data());
+    fm.ep = const_cast<double*>(m.ep.data());
+    fm.bk = zeros.data();
+    fm.sc = zeros.data();
+    fm.pu = zeros.data();
+    fm.support_code = supports.data();
+    fm.link_table = links.data();
+    host_api host = {};
+    host.obtain = [](std::size_t count, std::size_t size) { return std::calloc(count, size); };
+    host.release = [](void* block) { std::free(block); };
+    call_warnings warnings;
+    for (auto _ : state) {
+        if (which == 0) note_non_finite(fm, &warnings);
+        if (which == 1) note_element_checks(fm, &warnings);
+        if (which == 2) note_mesh_warnings(host, fm, &warnings);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * m.n_elem);
+}
+
 // The write floor: a fresh block of the given MiB from operator new, first
 // written by zero_fresh_block (huge pages, MEKOLIT_THREADS threads), then
 // released; bytes written per second.
@@ -221,6 +295,12 @@ void register_all()
             ->Arg(100000)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("element/tet10", BM_element_tet10);
+    benchmark::RegisterBenchmark("solid_stiffness/tet10", BM_solid_stiffness_tet10)->ArgName("lanes")->Arg(2)->Arg(4);
+    const char* const checks[] = {"non_finite", "element_checks", "mesh_warnings"};
+    for (int which = 0; which < 3; ++which)
+        benchmark::RegisterBenchmark((std::string("checks/tri3/") + checks[which]).c_str(), BM_checks, "tri3", which)
+            ->Arg(1000000)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("whole_call/tri3", BM_whole_call, "tri3")->Arg(1000000)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("link_dofs", BM_link_dofs)
         ->Args({2000, 1000})->Args({20000, 10000})->Args({200000, 100000})->Args({2000000, 1000000})
         ->Unit(benchmark::kMillisecond);

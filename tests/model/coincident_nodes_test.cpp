@@ -48,6 +48,7 @@ TEST(CoincidentNodes, TableOfMeshes)
         {"a NaN takes no part", {nan, 0, 0, 0, 0, 0}, 2, 2, 1, {1, 2}},
         {"three dimensions, third coordinate apart", {0, 0, 0, 0, 0, 1}, 3, 3, 0, {}},
         {"only the first two of three coordinates", {0, 0, 0, 0, 0, 1}, 3, 2, 1, {0, 1}},
+        {"one coordinate of two", {0, 0, 0, 1, 4e-4, 2, 3, 0}, 2, 1, 3, {0, 1, 0, 2, 1, 2}},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -78,6 +79,43 @@ TEST(CoincidentNodes, GridColumnsGiveNoPairAndDoublesAreAllFound)
     const found first_two = run(xy, 2, 2, 1e-9, 2);
     EXPECT_EQ(first_two.count, 3);
     EXPECT_EQ(first_two.pairs, (std::vector<int32_t>{0, 40001, 100, 40002}));
+}
+
+TEST(CoincidentNodes, AllPairsOfRandomCloudsAsTheirDistancesTellThem)
+{
+    // nodes at random, a quarter of them repeated or moved by about tol,
+    // in one, two and three dimensions: every pair closer than tol and no
+    // other, against all pairs compared one by one
+    uint64_t state = 12345;
+    auto uniform = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    const double tol = 1e-3;
+    for (int32_t dims = 1; dims <= 3; ++dims) {
+        SCOPED_TRACE(dims);
+        std::vector<double> xy;
+        const int32_t n = 3000;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t source = static_cast<int32_t>(uniform() * k);
+            const bool near = k > 0 && uniform() < 0.25;
+            for (int32_t d = 0; d < 3; ++d) {
+                const double shift = uniform() < 0.5 ? 0.0 : (uniform() - 0.5) * 2.4 * tol;
+                xy.push_back(near ? xy[3 * source + d] + shift : uniform());
+            }
+        }
+        std::vector<int32_t> want;
+        for (int32_t i = 0; i < n; ++i)
+            for (int32_t j = i + 1; j < n; ++j) {
+                double s = 0.0;
+                for (int32_t d = 0; d < dims; ++d) s += (xy[3 * i + d] - xy[3 * j + d]) * (xy[3 * i + d] - xy[3 * j + d]);
+                if (std::sqrt(s) < tol) want.insert(want.end(), {i, j});
+            }
+        ASSERT_GT(want.size(), 100u);
+        const found f = run(xy, 3, dims, tol, static_cast<int32_t>(want.size() / 2) + 8);
+        EXPECT_EQ(f.count, static_cast<int64_t>(want.size() / 2));
+        EXPECT_EQ(f.pairs, want);
+    }
 }
 
 }  // namespace
