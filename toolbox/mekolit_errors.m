@@ -97,5 +97,10 @@
 %   mekolit:bodyLoad         an input of the wrong class or size, or an element type without self weight.
 %   mekolit:edgeLoad         an input of the wrong class or size, or an unknown option.
 %   mekolit:faceLoad         an input of the wrong class or size, or an unknown option.
+% mekolit_principal, mekolit_probe
+%   mekolit:principalInput   r not a result of mekolit_results, or stresses not a real matrix of 4 or 6 columns.
+%   mekolit:probeInput       xy, km, et or the field of the wrong class or size, or node numbers outside the mesh.
+%   mekolit:probePoints      the points not a finite real matrix with one column per coordinate.
+%   mekolit:probeOutside     (warning) points outside the mesh: their values are NaN.
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_VTK.
