@@ -102,5 +102,9 @@
 %   mekolit:probeInput       xy, km, et or the field of the wrong class or size, or node numbers outside the mesh.
 %   mekolit:probePoints      the points not a finite real matrix with one column per coordinate.
 %   mekolit:probeOutside     (warning) points outside the mesh: their values are NaN.
+% mekolit_combine, mekolit_envelope
+%   mekolit:combineCases     the cases neither a real array nor results with fields of one size in every case.
+%   mekolit:combineFactors   the factors not a finite real matrix with one row per case.
+%   mekolit:envelopeCases    the cases neither a real array nor results with fields of one size in every case.
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_VTK.
