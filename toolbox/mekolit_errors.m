@@ -106,5 +106,7 @@
 %   mekolit:combineCases     the cases neither a real array nor results with fields of one size in every case.
 %   mekolit:combineFactors   the factors not a finite real matrix with one row per case.
 %   mekolit:envelopeCases    the cases neither a real array nor results with fields of one size in every case.
+% mekolit_temperature_ep
+%   mekolit:temperatureInput an input of the wrong class or size, no heated element, or an ep row without its dT.
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_VTK.
