@@ -108,5 +108,9 @@
 %   mekolit:envelopeCases    the cases neither a real array nor results with fields of one size in every case.
 % mekolit_temperature_ep
 %   mekolit:temperatureInput an input of the wrong class or size, no heated element, or an ep row without its dT.
+% mekolit_materials
+%   mekolit:materialInput    groups, km or the table of the wrong class or size, or groups that do not fit km.
+%   mekolit:materialGroup    a group of the table that the mesh lacks, that holds no element, or an element in two.
+%   mekolit:materialMissing  elements in no group of the table: they have no material.
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_VTK.
