@@ -1,4 +1,4 @@
-function out = mekolit_combine (cases, factors)
+function [out, varargout] = mekolit_combine (cases, factors, varargin)
 % MEKOLIT_COMBINE  Combinations of load cases with factors.
 %
 %   out = mekolit_combine (cases, factors)

@@ -1,4 +1,4 @@
-function e = mekolit_envelope (cases)
+function [e, varargout] = mekolit_envelope (cases, varargin)
 % MEKOLIT_ENVELOPE  The largest and smallest value of every result over load cases.
 %
 %   e = mekolit_envelope (cases)

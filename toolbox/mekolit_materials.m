@@ -1,4 +1,4 @@
-function [ep, et] = mekolit_materials (groups, km, table)
+function [ep, et, varargout] = mekolit_materials (groups, km, table, varargin)
 % MEKOLIT_MATERIALS  Parameter and type rows of every element from its physical group.
 %
 %   ep = mekolit_materials (groups, km, table)
@@ -74,17 +74,21 @@ owner = zeros (n_elem, 1);
 for i = 1:n_mat
   g = table{i, 1};
   if ischar (g)
-    hit = find (strcmp ({groups.name}, g));
+    hit = find (cellfun (@(x) ischar (x) && strcmp (x, g), {groups.name}));
     label = sprintf ('''%s''', g);
   else
-    hit = find ([groups.tag] == g);
+    hit = find (cellfun (@(x) isnumeric (x) && isscalar (x) && x == g, {groups.tag}));
     label = sprintf ('%d', g);
   end
   if isempty (hit)
     error ('mekolit:materialGroup', 'Die physikalische Gruppe %s von mekolit_materials gibt es im Netz nicht.', label);
   end
-  rows_of = vertcat (groups(hit).elements);
-  rows_of = rows_of(:);
+  rows_of = zeros (0, 1);
+  for h = hit
+    in = check_argument (id, sprintf ('Die Elemente der Gruppe %s von mekolit_materials', label), ...
+                         groups(h).elements, 'numeric', 'finite');
+    rows_of = [rows_of; in(:)];
+  end
   if isempty (rows_of)
     error ('mekolit:materialGroup', 'Die physikalische Gruppe %s von mekolit_materials enthaelt keine Elemente des Netzes.', ...
            label);

@@ -1,4 +1,4 @@
-function p = mekolit_principal (r)
+function [p, varargout] = mekolit_principal (r, varargin)
 % MEKOLIT_PRINCIPAL  Principal stresses, their directions and Tresca's stress.
 %
 %   p = mekolit_principal (r)

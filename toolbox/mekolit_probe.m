@@ -1,4 +1,4 @@
-function [v, s, elem] = mekolit_probe (xy, km, field, points, et)
+function [v, s, elem, varargout] = mekolit_probe (xy, km, field, points, et, varargin)
 % MEKOLIT_PROBE  Values of a nodal field or of the stresses at arbitrary points.
 %
 %   v = mekolit_probe (xy, km, field, points)
@@ -77,7 +77,7 @@ if isstruct (field)
     error (id, 'Das Ergebnis r von mekolit_probe passt nicht zum Netz (%d Elemente).', n_elem);
   end
   by_element = true;
-  S = field.stress;
+  S = check_argument (id, 'Die Spannungen r.stress von mekolit_probe', field.stress, 'numeric');
   n_val = size (S, 3);
 else
   field = check_argument (id, 'Das Feld von mekolit_probe', field, 'numeric', 'matrix');

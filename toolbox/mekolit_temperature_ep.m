@@ -1,4 +1,4 @@
-function ep = mekolit_temperature_ep (km, ep, et, T, T0)
+function [ep, varargout] = mekolit_temperature_ep (km, ep, et, T, T0, varargin)
 % MEKOLIT_TEMPERATURE_EP  Element temperature changes dT from a nodal temperature field.
 %
 %   ep = mekolit_temperature_ep (km, ep, et, T)
