@@ -27,7 +27,8 @@ function [v, s, elem, varargout] = mekolit_probe (xy, km, field, points, et, var
 %   exactly, inside and on the boundaries.  Cells searched: plane
 %   triangles and quadrilaterals, solids, and line elements (a point on
 %   the member's axis, within 1e-8 of its length); the surfaces of
-%   shells in space are not searched.
+%   shells in space are not searched (give et for a shell mesh: without
+%   it, four and eight nodes in space are read as solids).
 %
 %   v     n_point x c values; NaN rows for points outside the mesh, with
 %         the warning mekolit:probeOutside.
