@@ -98,5 +98,20 @@
 %   mekolit:bodyLoad         an input of the wrong class or size, or an element type without self weight.
 %   mekolit:edgeLoad         an input of the wrong class or size, or an unknown option.
 %   mekolit:faceLoad         an input of the wrong class or size, or an unknown option.
+% mekolit_principal, mekolit_probe
+%   mekolit:principalInput   r not a result of mekolit_results, or stresses not a real matrix of 4 or 6 columns.
+%   mekolit:probeInput       xy, km, et or the field of the wrong class or size, or node numbers outside the mesh.
+%   mekolit:probePoints      the points not a finite real matrix with one column per coordinate.
+%   mekolit:probeOutside     (warning) points outside the mesh: their values are NaN.
+% mekolit_combine, mekolit_envelope
+%   mekolit:combineCases     the cases neither a real array nor results with fields of one size in every case.
+%   mekolit:combineFactors   the factors not a finite real matrix with one row per case.
+%   mekolit:envelopeCases    the cases neither a real array nor results with fields of one size in every case.
+% mekolit_temperature_ep
+%   mekolit:temperatureInput an input of the wrong class or size, no heated element, or an ep row without its dT.
+% mekolit_materials
+%   mekolit:materialInput    groups, km or the table of the wrong class or size, or groups that do not fit km.
+%   mekolit:materialGroup    a group of the table that the mesh lacks, that holds no element, or an element in two.
+%   mekolit:materialMissing  elements in no group of the table: they have no material.
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_VTK.

@@ -159,6 +159,25 @@
 %! assert (isempty (bad), '%s\n', bad{:});
 
 %!test
+%! % after the solve: principal stresses, probes, combinations, nodal
+%! % temperatures, materials
+%! U = reshape (u, 2, []).';
+%! g = struct ('name', 'a', 'dim', 1, 'tag', 1, 'nodes', [], 'elements', [1; 2]);
+%! cases = {
+%!   'mekolit_principal',      @mekolit_principal,      {r},                                  1
+%!   'mekolit_principal',      @mekolit_principal,      {ones(3, 6)},                         1
+%!   'mekolit_probe',          @mekolit_probe,          {xy, km, U, [1 1.5]},                 3
+%!   'mekolit_probe',          @mekolit_probe,          {xy, km, r, [1 1.5], [10 2; 10 2]},   3
+%!   'mekolit_combine',        @mekolit_combine,        {[u, 2 * u], [1 2]},                  1
+%!   'mekolit_combine',        @mekolit_combine,        {[r, r], [1; 2]},                     1
+%!   'mekolit_envelope',       @mekolit_envelope,       {[r, r]},                             1
+%!   'mekolit_temperature_ep', @mekolit_temperature_ep, {km, [ep, ep, ep], [11; 11], [0 1 2], 3}, 1
+%!   'mekolit_materials',      @mekolit_materials,      {g, km, {'a', 1, 10}},                2
+%! };
+%! bad = run_table (cases);
+%! assert (isempty (bad), '%s\n', bad{:});
+
+%!test
 %! % the modes
 %! n = 5;
 %! xb = linspace (0, 2, n + 1).';
