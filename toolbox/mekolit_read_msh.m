@@ -1,4 +1,4 @@
-function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
+function [xy, km, groups, varargout] = mekolit_read_msh (file, type, varargin)
 % MEKOLIT_READ_MSH  Plane or solid mesh from a gmsh file, in mekolit's node orders.
 %
 %   [xy, km, groups] = mekolit_read_msh (file)
@@ -92,9 +92,12 @@ function [xy, km, groups] = mekolit_read_msh (file, type, varargin)
 %
 % See also MEKOLIT, MEKOLIT_FACE_LOAD, MEKOLIT_RENUMBER, MEKOLIT_PLOT.
 
-call_counts ('mekolit_read_msh', nargin, 1, 4);
+call_counts ('mekolit_read_msh', nargin, 1, 4, nargout, 3);
 if nargin < 2
   type = '';
+end
+if ~(ischar (type) && (isempty (type) || isrow (type)))
+  error ('mekolit:mshType', 'Die Elementart von mekolit_read_msh ist ein Text (tri3, quad4, tet10, ...).');
 end
 drop = read_options (varargin);
 if ~ischar (file) || isempty (file) || size (file, 1) ~= 1
@@ -156,10 +159,10 @@ if mod (numel (args), 2) ~= 0
 end
 for k = 1:2:numel (args)
   if ~ischar (args{k}) || ~strcmpi (args{k}, 'drop')
-    error ('mekolit:mshOption', 'Unbekannte Option von mekolit_read_msh: %s.', num2str (args{k}));
+    error ('mekolit:mshOption', 'Unbekannte Option von mekolit_read_msh (erlaubt ist drop).');
   end
   v = args{k+1};
-  if ~(islogical (v) || isnumeric (v)) || ~isscalar (v)
+  if ~(islogical (v) || isnumeric (v)) || ~isscalar (v) || ~isreal (v) || ~(v == 0 || v == 1)
     error ('mekolit:mshOption', 'Die Option drop von mekolit_read_msh ist true oder false.');
   end
   drop = logical (v);

@@ -1,4 +1,4 @@
-function [u, info] = mekolit_solve (B, f, varargin)
+function [u, info, varargout] = mekolit_solve (B, f, varargin)
 % MEKOLIT_SOLVE  Displacements from the system of mekolit or mekolit_csc.
 %
 %   u = mekolit_solve (B, f)
@@ -118,7 +118,7 @@ function [u, info] = mekolit_solve (B, f, varargin)
 %
 % See also MEKOLIT, MEKOLIT_CSC, MEKOLIT_SPARSE.
 
-call_counts ('mekolit_solve', nargin, 2, Inf);
+call_counts ('mekolit_solve', nargin, 2, Inf, nargout, 2);
 [li, opt] = options (varargin);
 clock0 = tic;
 band = ~issparse (B);

@@ -245,3 +245,21 @@
 %!     assert ({err.identifier, err.message}, cases(c, 2:3), func2str (cases{c, 1}));
 %!   end
 %! end
+
+%!test
+%! % the solve and the gmsh reader (a sound file of one triangle)
+%! msh = [tempname() '.msh'];
+%! fid = fopen (msh, 'w');
+%! fprintf (fid, '$MeshFormat\n2.2 0 8\n$EndMeshFormat\n$Nodes\n3\n1 0 0 0\n2 1 0 0\n3 0 1 0\n$EndNodes\n');
+%! fprintf (fid, '$Elements\n1\n1 2 2 0 1 1 2 3\n$EndElements\n');
+%! fclose (fid);
+%! unwind_protect
+%!   cases = {
+%!     'mekolit_solve',    @mekolit_solve,    {B, f},                  1
+%!     'mekolit_read_msh', @mekolit_read_msh, {msh, 'tri3', 'drop', true}, 3
+%!   };
+%!   bad = run_table (cases);
+%! unwind_protect_cleanup
+%!   delete (msh);
+%! end_unwind_protect
+%! assert (isempty (bad), sprintf ('%d calls without identifier:\n%s', numel (bad), strjoin (bad, "\n")));
