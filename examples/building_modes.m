@@ -8,7 +8,9 @@
 % Modes 1 and 2 sway in x and in y (equal frequencies: the plan is square),
 % mode 3 twists the building; the higher ones combine sway with the
 % distortion of the floors, which are grids of beams without a stiff slab.
-% 15,246 DOFs: mekolit_modes takes the sparse matrices and eigs.
+% 15,246 DOFs: mekolit_modes takes the sparse matrices and eigs.  Then the
+% response to an earthquake along x by the response spectrum on these modes
+% (mekolit_spectrum).
 
 nx = 11;  ny = 11;  n_storey = 20;  bay = 6;  h = 3.5;
 [X, Y, Z] = ndgrid ((0:nx-1) * bay, (0:ny-1) * bay, (0:n_storey) * h);
@@ -63,6 +65,24 @@ end
 % far off for a frame, but the fundamental period of such frames is
 % commonly estimated as about 0.1 s per storey.
 fprintf ('first period %.2f s against the rule of thumb of about %.1f s\n', 2 * pi / omega(1), 0.1 * n_storey);
+
+% An earthquake along x: the response spectrum on the ten modes, combined
+% by CQC with 5 % damping.  A design spectrum of the usual shape: a ground
+% acceleration of 0.25 g, its plateau 2.5 times that from 0.1 to 0.5 s,
+% falling as 1/T beyond.  The effective modal masses tell how much of the
+% building's mass the ten modes carry; the base shear is the sum of the
+% reactions' peaks along x (an upper bound: the peaks of the columns come
+% at different times), against the mass times the plateau.
+ag = 0.25 * 9.81;
+T = [0; 0.1; 0.5; (0.6:0.1:6).'];
+Sa = [ag; 2.5 * ag; 2.5 * ag; 2.5 * ag * 0.5 ./ T(4:end)];
+[rs, peaks] = mekolit_spectrum (xy, km, ep, kr, [T, Sa], 1, 10, opts);
+top = reshape (id(:, :, end), [], 1);
+fprintf ('spectrum along x: the ten modes carry %.1f %% of the mass that moves with the ground\n', ...
+         100 * sum (peaks.mass) / peaks.total_mass);
+fprintf ('roof displacement %.1f mm; base shear at most %.0f kN (%.1f %% of the weight)\n', ...
+         1e3 * max (rs.displacements(top, 1)), sum (rs.reactions(:, 1)) / 1e3, ...
+         100 * sum (rs.reactions(:, 1)) / (9.81 * total));
 
 % The first six mode shapes, written next to this script: for a clear
 % view only the members of the two facades at x = 0 and y = 0.

@@ -113,5 +113,17 @@
 %   mekolit:materialInput    groups, km or the table of the wrong class or size, or groups that do not fit km.
 %   mekolit:materialGroup    a group of the table that the mesh lacks, that holds no element, or an element in two.
 %   mekolit:materialMissing  elements in no group of the table: they have no material.
+% mekolit_buckling
+%   mekolit:bucklingCount    k not a positive integer, or more load factors than free DOFs.
+%   mekolit:bucklingOption   opts not a struct, an unknown field, or a field of the wrong class or size.
+%   mekolit:noStress         the reference load stresses no element: there is no load factor.
+%   mekolit:preloadBuckles   the constant preload alone already buckles the structure.
+% mekolit_transient, mekolit_damping, mekolit_harmonic, mekolit_spectrum
+%   mekolit:transientInput   K, M, C, F, u0, v0, dt or nsteps of the wrong class, size or value.
+%   mekolit:transientOption  opts not a struct, an unknown field, or a field of the wrong value.
+%   mekolit:dampingInput     K, M, the method, the ratios or the frequencies of the wrong class, size or value.
+%   mekolit:harmonicInput    K, M, C, f or the frequencies of the wrong class, size or value.
+%   mekolit:spectrumInput    the spectrum, the direction or k of the wrong class, size or value.
+%   mekolit:spectrumOption   opts not a struct, an unknown field, or a field of the wrong value.
 %
 % See also MEKOLIT, MEKOLIT_SOLVE, MEKOLIT_MODES, MEKOLIT_READ_MSH, MEKOLIT_VTK.

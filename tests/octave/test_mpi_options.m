@@ -132,9 +132,10 @@
 %! delete (file);
 
 %!test
-%! % after a multigrid solve inside this Octave (an MPI start that leaves
-%! % OMPI_MCA_ess=singleton, PMIX_RANK=0, ... in the environment) mekolit_mpi
-%! % runs: in a child Octave, so that this one keeps its environment
+%! % after a multigrid solve in the same Octave mekolit_mpi runs, and the
+%! % solve leaves no MPI state behind (an MPI start inside Octave would
+%! % leave OMPI_MCA_ess=singleton, PMIX_RANK=0, ... in its environment):
+%! % in a child Octave, so that this one keeps its environment
 %! script = [tempname() '.m'];
 %! fid = fopen (script, 'w');
 %! fprintf (fid, 'addpath (''%s'');\n', fileparts (which ('mekolit_mpi')));
@@ -150,7 +151,7 @@
 %! if isempty (strfind (out, 'SINGLETON'))
 %!   return;   % no multigrid in this build
 %! end
-%! assert (~isempty (strfind (out, 'SINGLETON 1')), out);   % the state the run must survive
+%! assert (~isempty (strfind (out, 'SINGLETON 0')), out);   % no state left in Octave
 %! assert (~isempty (strfind (out, 'U 2.000000')), out);    % u = F L / EA
 
 %!test
