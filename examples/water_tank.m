@@ -32,9 +32,9 @@ ns = size (shells, 1);
 top = part ('top').edges;                 % node pairs of the top curve
 b = 0.4;  h = 0.6;  G = E / (2 * (1 + nu));
 beam = [E, G, b * h^3 / 12, h * b^3 / 12, 0.2 * b * h^3 / 3, b * h];   % E G Iy Iz It A
-km = [shells; top(:, 1:2), zeros(rows (top), 2)];
-et = [repmat([5004 4 0 0 0], ns, 1); repmat([120 2 0 0 0], rows (top), 1)];
-ep = [repmat([t E nu 0 0 0], ns, 1); repmat(beam, rows (top), 1)];
+km = [shells; top(:, 1:2), zeros(size (top, 1), 2)];
+et = [repmat([5004 4 0 0 0], ns, 1); repmat([120 2 0 0 0], size (top, 1), 1)];
+ep = [repmat([t E nu 0 0 0], ns, 1); repmat(beam, size (top, 1), 1)];
 
 % clamped at the base
 kr = zeros (n, 6);
@@ -54,7 +54,7 @@ bk = mekolit_face_load (xyz, shells, p .* outward, 'shell', zeros (n, 6));
 [status, K, f] = mekolit_csc (xyz, km, ep, kr, bk, zeros (n, 6), zeros (n, 6), zeros (n, 6), et);
 u = mekolit_solve (K, f);
 res = mekolit_results (u, xyz, km, ep, kr, bk, zeros (n, 6), zeros (n, 6), zeros (n, 6), et);
-fprintf ('%d nodes, %d shells, %d ring beam members\n', n, ns, rows (top));
+fprintf ('%d nodes, %d shells, %d ring beam members\n', n, ns, size (top, 1));
 radial_load = sum (sum (bk(:, 1:2) .* xyz(:, 1:2), 2) ./ hypot (xyz(:, 1), xyz(:, 2)));
 fprintf ('water on the wall, outwards: %.1f kN (gamma*H^2/2*2*pi*R = %.1f); horizontal reactions %.2g\n', ...
          radial_load, gamma * H^2 / 2 * 2 * pi * R, norm (sum (res.reactions(:, 1:2))));
