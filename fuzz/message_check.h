@@ -14,7 +14,14 @@ inline bool matches(const char* format, const std::string& text)
 {
     std::size_t t = 0;
     for (const char* f = format; *f; ++f) {
-        if (f[0] == '%' && f[1] == 'd') {
+        if (f[0] == '%' && f[1] == 's') {  // any text up to the next character of the format
+            ++f;
+            if (f[1] == '\0') {
+                t = text.size();
+            } else {
+                while (t < text.size() && text[t] != f[1]) ++t;
+            }
+        } else if (f[0] == '%' && f[1] == 'd') {
             ++f;
             if (t < text.size() && text[t] == '-') ++t;
             const std::size_t start = t;
@@ -38,6 +45,8 @@ inline bool known(const std::string& text)
                            msg::et_type_fit,       msg::results_outputs, msg::u_size,
                            msg::mass_outputs,
                            msg::mass_options_struct, msg::mass_lumped,  msg::mass_sparse,
+                           msg::mass_option_name,  msg::geometric_size,  msg::geometric_value,
+                           msg::geometric_alone,
                            msg::density_class,     msg::density_size,    msg::density_value,
                            msg::point_mass_class,  msg::point_mass_size, msg::point_mass_value};
     for (const refusal& m : plain)
