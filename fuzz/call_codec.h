@@ -334,8 +334,9 @@ inline mxArray* to_host(const input& x)
         std::vector<const char*> names;
         for (const field& f : x.fields) names.push_back(f.name.c_str());
         mxArray* a = mxCreateStructMatrix(x.m, x.n, static_cast<int>(names.size()), names.data());
-        for (std::size_t f = 0; f < x.fields.size(); ++f)
-            mxSetFieldByNumber(a, 0, static_cast<int>(f), to_host(x.fields[f].value));
+        if (x.m * x.n > 0)  // an empty struct array has the names and no values
+            for (std::size_t f = 0; f < x.fields.size(); ++f)
+                mxSetFieldByNumber(a, 0, static_cast<int>(f), to_host(x.fields[f].value));
         return a;
     }
     mxArray* a = mx_create(x.cls, x.m, x.n, x.complex, x.sparse);
