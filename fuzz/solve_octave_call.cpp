@@ -112,8 +112,9 @@ void run_one(const char* name, octave_value_list (*solver)(const octave_value_li
     }
     if (out.length() < 2) finding(name, "gives fewer than two outputs");
     const double status = out(1).double_value();
-    if (!(status == 0.0 || status == 1.0 || (sparse_solver && status == 2.0)))
-        finding(name, "status is not 0, 1 (or 2)");
+    // the sparse solver: 2 not symmetric, 3 a factor beyond the time limit given
+    if (!(status == 0.0 || status == 1.0 || (sparse_solver && (status == 2.0 || status == 3.0))))
+        finding(name, "status is not 0, 1 (or 2, 3)");
     if (status != 1.0) return;
     const octave_value& u = out(0);
     if (u.rows() != args(1).rows() || u.columns() != args(1).columns()) finding(name, "u has not the size of f");

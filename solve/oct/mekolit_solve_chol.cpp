@@ -348,6 +348,10 @@ DEFUN_DLD(mekolit_solve_chol, args, nargout,
     Matrix F = analyze_only ? Matrix(K.rows(), 0) : args(1).matrix_value();
     const int n_iter = analyze_only ? 1 : static_cast<int>(std::max(1.0, std::min(1000.0, args(2).double_value())));
     const int at = analyze_only ? 2 : 3;  // the ordering's place
+    if (args.length() > at && !args(at).isempty() && !args(at).is_string())
+        error_with_id("mekolit:badOption", "mekolit_solve_chol: die Ordnung ist 'auto', 'amd', 'metis' oder 'nesdis'.");
+    if (!analyze_only && args.length() == 5 && !args(4).is_real_scalar())
+        error_with_id("mekolit:badOption", "mekolit_solve_chol: die Zeitgrenze ist eine reelle Zahl.");
     const std::string ordering =
         args.length() > at && !args(at).isempty() ? args(at).string_value() : std::string("auto");
     const double seconds = !analyze_only && args.length() == 5 ? args(4).double_value() : HUGE_VAL;
