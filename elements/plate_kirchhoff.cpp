@@ -88,21 +88,35 @@ void plate_rigidity(double t, double E, double nu, double D[3][3])
     D[0][2] = D[2][0] = D[1][2] = D[2][1] = 0.0;
 }
 
+namespace {
+
+// The operator at every point of the element's rule (plate_point_at) and
+// the points' weights; the number of points, or 0 for a degenerate element
+// or one whose determinant changes sign (folded).
+int32_t plate_points(int32_t nc, const double* x, const double* y, double* w, plate_point* pt)
+{
+    double a[plane_max_points], b[plane_max_points];
+    const int32_t points = plane_rule(nc, a, b, w);
+    bool positive = false, negative = false;
+    for (int32_t g = 0; g < points; ++g) {
+        if (!plate_point_at(nc, x, y, a[g], b[g], &pt[g])) return 0;
+        (pt[g].det > 0.0 ? positive : negative) = true;
+    }
+    return positive && negative ? 0 : points;
+}
+
+}  // namespace
+
 int32_t plate_bending_matrix(int32_t nc, const double* x, const double* y, double t, double E, double nu,
                              double* ke)
 {
     if (1.0 - nu * nu == 0.0) return 0;
     double D[3][3];
     plate_rigidity(t, E, nu, D);
-    double a[plane_max_points], b[plane_max_points], w[plane_max_points];
-    const int32_t points = plane_rule(nc, a, b, w);
+    double w[plane_max_points];
     plate_point pt[plane_max_points];
-    bool positive = false, negative = false;
-    for (int32_t g = 0; g < points; ++g) {
-        if (!plate_point_at(nc, x, y, a[g], b[g], &pt[g])) return 0;
-        (pt[g].det > 0.0 ? positive : negative) = true;
-    }
-    if (positive && negative) return 0;
+    const int32_t points = plate_points(nc, x, y, w, pt);
+    if (points == 0) return 0;
     const int32_t m = 3 * nc;
     for (int32_t r = 0; r < m * m; ++r) ke[r] = 0.0;
     for (int32_t g = 0; g < points; ++g) {
@@ -126,15 +140,10 @@ int32_t plate_thermal_load(int32_t nc, const double* x, const double* y, double 
     if (1.0 - nu * nu == 0.0) return 0;
     double D[3][3];
     plate_rigidity(t, E, nu, D);
-    double a[plane_max_points], b[plane_max_points], w[plane_max_points];
-    const int32_t points = plane_rule(nc, a, b, w);
+    double w[plane_max_points];
     plate_point pt[plane_max_points];
-    bool positive = false, negative = false;
-    for (int32_t g = 0; g < points; ++g) {
-        if (!plate_point_at(nc, x, y, a[g], b[g], &pt[g])) return 0;
-        (pt[g].det > 0.0 ? positive : negative) = true;
-    }
-    if (positive && negative) return 0;
+    const int32_t points = plate_points(nc, x, y, w, pt);
+    if (points == 0) return 0;
     const int32_t m = 3 * nc;
     const double Dk[3] = {(D[0][0] + D[0][1]) * kT, (D[1][0] + D[1][1]) * kT, 0.0};
     for (int32_t d = 0; d < m; ++d) fe[d] = 0.0;
